@@ -1,0 +1,65 @@
+#pragma once
+
+#include "showpicture.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+namespace faunapad {
+
+// A transparent click area over a button painted on the skin. It draws nothing and takes no
+// focus; as a button it is still a push button to screen readers.
+class Hotspot : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit Hotspot(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The left screen: shows one picture at its own size, never scaled; its top-left corner stays
+// put and its size follows the picture.
+class PictureScreen : public QAbstractButton, public PictureDisplay
+{
+    Q_OBJECT
+public:
+    explicit PictureScreen(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture) override;
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    QPixmap m_pixmap;
+};
+
+// The busy light: a rectangle of one colour, navy when idle and cyan while busy.
+class BusyLight : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    static constexpr QColor IdleColour{0, 0, 128};
+    static constexpr QColor BusyColour{0, 255, 255};
+
+    explicit BusyLight(QWidget *parent = nullptr);
+
+    // Paints the new colour at once, before the caller goes on with its work.
+    void setLit(bool on);
+    bool isLit() const { return m_lit; }
+    QColor colour() const { return m_lit ? BusyColour : IdleColour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_lit = false;
+};
+
+} // namespace faunapad

@@ -1,0 +1,342 @@
+#include "form1.h"
+
+#include "datatext.h"
+#include "decodefile.h"
+#include "elements.h"
+#include "error.h"
+#include "helpmode.h"
+#include "platform.h"
+#include "showpicture.h"
+#include "topics.h"
+#include "workingdata.h"
+#include "workingfiles.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <new>
+
+namespace faunapad {
+
+namespace {
+
+const QString StartNotice = QStringLiteral("Click light blue button to exit Faunapad when you're done.");
+const QString OldDataNotice = QStringLiteral("This datafile is old. Download the new datafile at ");
+const QString UpdateNotice =
+    QStringLiteral("This feature was taken out to make the download time shorter.  It is "
+                   "assumed you have your own browser.");
+
+// Where new data files are published.
+const QString DataFilePage = QStringLiteral("https://faunapad.example.org/datafiles/");
+
+constexpr char StartPicture[] = "start.img";
+constexpr char ChartPicture[] = "chart.img";
+constexpr int VersionField = 4;
+constexpr int ChartTextField = 5;
+
+const QString InitialKeyword = QStringLiteral("glimmox");
+
+// Places of the live elements in the client area, in pixels.
+constexpr QRect PictureScreenPlace{56, 112, 121, 121};
+constexpr QRect BusyLightPlace{56, 296, 65, 41};
+constexpr QRect TextPanePlace{272, 88, 169, 81};
+constexpr QRect KeywordBoxPlace{272, 328, 169, 19};
+
+struct HotspotPlace
+{
+    const char *name;
+    QRect place;
+    const char *accessibleName;
+};
+
+constexpr HotspotPlace Hotspots[] = {
+    {"imgPower", {16, 24, 41, 33}, "Power button"},
+    {"imgSpiffy", {80, 24, 41, 9}, "Spiffy lights"},
+    {"imgPrevImg", {272, 192, 25, 17}, "Previous picture"},
+    {"imgNextImg", {272, 216, 25, 17}, "Next picture"},
+    {"imgListTopics", {304, 192, 33, 17}, "Topic list"},
+    {"imgChart", {304, 216, 33, 25}, "Battle chart"},
+    {"imgUpDate", {344, 192, 25, 17}, "Update"},
+    {"imgPrevTopic", {416, 192, 25, 17}, "Previous topic"},
+    {"imgNextTopic", {416, 216, 25, 17}, "Next topic"},
+    {"imgHelp", {264, 264, 41, 33}, "Help"},
+    {"imgVersion", {304, 264, 57, 33}, "Version"},
+    {"ImgSearch", {400, 280, 33, 33}, "Search button"},
+};
+
+QString messageFor(const std::exception &failure)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&failure))
+        return QStringLiteral("There is not enough memory to finish this.");
+    if (dynamic_cast<const Error *>(&failure))
+        return QString::fromStdString(failure.what());
+    return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
+}
+
+} // namespace
+
+// One row per clickable element. In help mode a row with a help key shows that key's help;
+// a row without one runs its action in both modes. A row without an action does nothing
+// outside help mode.
+struct Form1::Route
+{
+    const char *element;
+    void (Form1::*handler)();
+    const char *helpKey;
+    void (Form1::*normal)();
+};
+
+const Form1::Route Form1::Routes[] = {
+    {"imgPower", &Form1::imgPower_Click, "imgPower", &Form1::powerOff},
+    {"imgSpiffy", &Form1::imgSpiffy_Click, "imgSpiffy", nullptr},
+    {"imgOutput", &Form1::imgOutput_Click, "imgOutput", nullptr},
+    {"picAccessing", &Form1::picAccessing_Click, "picAccessing", nullptr},
+    {"imgPrevImg", &Form1::imgPrevImg_Click, "imgArrowImg", nullptr},
+    {"imgNextImg", &Form1::imgNextImg_Click, "imgArrowImg", nullptr},
+    {"imgListTopics", &Form1::imgListTopics_Click, "imgTopics", &Form1::listTopics},
+    {"imgPrevTopic", &Form1::imgPrevTopic_Click, "imgArrowTopic", &Form1::stepToPreviousTopic},
+    {"imgNextTopic", &Form1::imgNextTopic_Click, "imgArrowTopic", &Form1::stepToNextTopic},
+    {"ImgSearch", &Form1::ImgSearch_Click, "ImgSearch", &Form1::searchTopics},
+    {"imgChart", &Form1::imgChart_Click, "imgChart", &Form1::showBattleChart},
+    {"imgVersion", &Form1::imgVersion_Click, nullptr, &Form1::showVersionText},
+    {"imgUpDate", &Form1::imgUpDate_Click, nullptr, &Form1::showUpdateNotice},
+    {"imgHelp", &Form1::imgHelp_Click, nullptr, &Form1::toggleHelp},
+};
+
+Form1::Form1(Platform &platform, QWidget *parent) : QWidget(parent), m_platform(platform)
+{
+    setUpWindow();
+    createElements();
+    createRouting();
+    setFocusOrder();
+}
+
+Form1::~Form1() = default;
+
+void Form1::setUpWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Faunapad \u00df-1 (Beta-One)"));
+    // A title bar with the caption only: the power button is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(ClientSize);
+    setWindowIcon(QIcon(QStringLiteral(":/faunapad/icon.png")));
+    m_skin.load(QStringLiteral(":/faunapad/skin.bmp"));
+}
+
+Hotspot *Form1::createHotspot(const char *name, const QRect &place, const QString &accessibleName)
+{
+    auto *hotspot = new Hotspot(this);
+    hotspot->setObjectName(QLatin1String(name));
+    hotspot->setGeometry(place);
+    hotspot->setAccessibleName(accessibleName);
+    return hotspot;
+}
+
+void Form1::createElements()
+{
+    for (const HotspotPlace &spot : Hotspots)
+        createHotspot(spot.name, spot.place, QString::fromLatin1(spot.accessibleName));
+
+    m_imgOutput = new PictureScreen(this);
+    m_imgOutput->setObjectName(QStringLiteral("imgOutput"));
+    m_imgOutput->setGeometry(PictureScreenPlace);
+    m_imgOutput->setAccessibleName(QStringLiteral("Picture display"));
+
+    m_picAccessing = new BusyLight(this);
+    m_picAccessing->setObjectName(QStringLiteral("picAccessing"));
+    m_picAccessing->setGeometry(BusyLightPlace);
+    m_picAccessing->setAccessibleName(QStringLiteral("Busy light"));
+
+    m_txtOutput = new QPlainTextEdit(this);
+    m_txtOutput->setObjectName(QStringLiteral("txtOutput"));
+    m_txtOutput->setGeometry(TextPanePlace);
+    m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
+    m_txtOutput->setReadOnly(true);
+    m_txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                         Qt::TextSelectableByKeyboard);
+    m_txtOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtOutput->setTabChangesFocus(true);
+    QPalette pane = m_txtOutput->palette();
+    pane.setColor(QPalette::Base, Qt::black);
+    pane.setColor(QPalette::Text, Qt::white);
+    m_txtOutput->setPalette(pane);
+
+    m_txtKeyword = new QLineEdit(InitialKeyword, this);
+    m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
+    m_txtKeyword->setGeometry(KeywordBoxPlace);
+    m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
+}
+
+void Form1::createRouting()
+{
+    for (const Route &row : Routes) {
+        auto *element = findChild<QAbstractButton *>(QLatin1String(row.element));
+        Q_ASSERT(element);
+        connect(element, &QAbstractButton::clicked, this, row.handler);
+    }
+}
+
+void Form1::setFocusOrder()
+{
+    setTabOrder(m_txtKeyword, m_txtOutput);
+    setTabOrder(m_txtOutput, m_picAccessing);
+    m_txtKeyword->setFocus();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, m_skin);
+}
+
+void Form1::imgPower_Click() { route("imgPower"); }
+void Form1::imgSpiffy_Click() { route("imgSpiffy"); }
+void Form1::imgOutput_Click() { route("imgOutput"); }
+void Form1::picAccessing_Click() { route("picAccessing"); }
+void Form1::imgPrevImg_Click() { route("imgPrevImg"); }
+void Form1::imgNextImg_Click() { route("imgNextImg"); }
+void Form1::imgListTopics_Click() { route("imgListTopics"); }
+void Form1::imgPrevTopic_Click() { route("imgPrevTopic"); }
+void Form1::imgNextTopic_Click() { route("imgNextTopic"); }
+void Form1::ImgSearch_Click() { route("ImgSearch"); }
+void Form1::imgChart_Click() { route("imgChart"); }
+void Form1::imgVersion_Click() { route("imgVersion"); }
+void Form1::imgUpDate_Click() { route("imgUpDate"); }
+void Form1::imgHelp_Click() { route("imgHelp"); }
+
+// Runs the row's action for the current mode. A failure stops the handler, is reported, and
+// leaves the device working: the data file is closed by then and the light is put out.
+void Form1::route(const char *element)
+{
+    const auto row = std::find_if(std::begin(Routes), std::end(Routes),
+                                  [element](const Route &r) { return qstrcmp(r.element, element) == 0; });
+    Q_ASSERT(row != std::end(Routes));
+    try {
+        if (m_helpMode && row->helpKey)
+            ShowHelp(*this, row->helpKey);
+        else if (row->normal)
+            (this->*row->normal)();
+    } catch (const std::exception &failure) {
+        reportFailure(failure);
+    }
+}
+
+void Form1::reportFailure(const std::exception &failure)
+{
+    std::remove(WorkingPictureFile);
+    setBusyLight(false);
+    m_platform.showMessage(this, messageFor(failure));
+}
+
+bool Form1::Form_Load()
+{
+    try {
+        startUp();
+        return true;
+    } catch (const std::exception &failure) {
+        m_platform.showMessage(this, messageFor(failure));
+        return false;
+    }
+}
+
+void Form1::startUp()
+{
+    m_platform.showMessage(this, StartNotice);
+    DecodeFile(ScrambledDataFile, WorkingDataFile);
+    m_helpMode = false;
+    m_topicIndex = 0;
+
+    DataReader data = openWorkingData();
+    checkValidUntil(data.readField());
+    setOutputText(fromDataText(data.readField()));
+    data.readField();
+    ShowPicture(StartPicture, pictureDisplay());
+    data.close();
+}
+
+void Form1::checkValidUntil(const std::string &field)
+{
+    const QString text = fromDataText(field);
+    const std::optional<QDate> validUntil = parseValidUntil(text);
+    if (!validUntil)
+        throw Error("The first field of the data file " + inQuotes(ScrambledDataFile) +
+                    " should be its valid-until date, but " + inQuotes(text.toStdString()) +
+                    " is not a date.");
+    if (m_platform.today().daysTo(*validUntil) < 0)
+        m_platform.showMessage(this, OldDataNotice + DataFilePage);
+}
+
+void Form1::powerOff()
+{
+    std::remove(WorkingDataFile);
+    hide();
+    m_platform.endProgram(0);
+}
+
+void Form1::searchTopics() { searchForKeyword(*this); }
+void Form1::stepToNextTopic() { showNextTopic(*this); }
+void Form1::stepToPreviousTopic() { showPreviousTopic(*this); }
+void Form1::listTopics() { showTopicList(*this); }
+void Form1::toggleHelp() { toggleHelpMode(*this); }
+
+void Form1::showBattleChart()
+{
+    ShowPicture(ChartPicture, pictureDisplay());
+    DataReader data = openWorkingData();
+    setOutputText(fromDataText(data.readHeaderField(ChartTextField)));
+    data.close();
+}
+
+void Form1::showVersionText()
+{
+    DataReader data = openWorkingData();
+    setOutputText(fromDataText(data.readHeaderField(VersionField)));
+    data.close();
+}
+
+void Form1::showUpdateNotice()
+{
+    m_platform.showMessage(this, UpdateNotice);
+}
+
+QString Form1::keyword() const
+{
+    return m_txtKeyword->text();
+}
+
+void Form1::setKeyword(const QString &text)
+{
+    m_txtKeyword->setText(text);
+}
+
+void Form1::setOutputText(const QString &text)
+{
+    m_txtOutput->setPlainText(text);
+}
+
+void Form1::setBusyLight(bool on)
+{
+    m_picAccessing->setLit(on);
+}
+
+PictureDisplay &Form1::pictureDisplay()
+{
+    return *m_imgOutput;
+}
+
+void Form1::setHelpPointer(bool on)
+{
+    if (on)
+        setCursor(Qt::WhatsThisCursor);
+    else
+        unsetCursor();
+}
+
+} // namespace faunapad

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "helpview.h"
+#include "topicview.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <exception>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace faunapad {
+
+class BusyLight;
+class Hotspot;
+class Platform;
+class PictureScreen;
+
+// The device window: the skin with its hotspots, the picture display, the text pane, the
+// keyword box and the busy light. Every click runs one handler, chosen by the routing table.
+class Form1 : public QWidget, public TopicView, public HelpView
+{
+    Q_OBJECT
+public:
+    static constexpr QSize ClientSize{485, 387};
+
+    explicit Form1(Platform &platform, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: runs once, before the window is first shown. On failure it has told the user
+    // why and returns false; the program then ends without showing the window.
+    bool Form_Load();
+
+    // Click handlers, one per routed element.
+    void imgPower_Click();
+    void imgSpiffy_Click();
+    void imgOutput_Click();
+    void picAccessing_Click();
+    void imgPrevImg_Click();
+    void imgNextImg_Click();
+    void imgListTopics_Click();
+    void imgPrevTopic_Click();
+    void imgNextTopic_Click();
+    void ImgSearch_Click();
+    void imgChart_Click();
+    void imgVersion_Click();
+    void imgUpDate_Click();
+    void imgHelp_Click();
+
+    // Window state and elements, as topic lookup and help mode see them.
+    QString keyword() const override;
+    void setKeyword(const QString &text) override;
+    void setOutputText(const QString &text) override;
+    void setBusyLight(bool on) override;
+    PictureDisplay &pictureDisplay() override;
+    int topicIndex() const override { return m_topicIndex; }
+    void setTopicIndex(int ordinal) override { m_topicIndex = ordinal; }
+    bool helpMode() const override { return m_helpMode; }
+    void setHelpMode(bool on) override { m_helpMode = on; }
+    void setHelpPointer(bool on) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Route;
+    static const Route Routes[];
+
+    void setUpWindow();
+    void createElements();
+    void createRouting();
+    void setFocusOrder();
+    Hotspot *createHotspot(const char *name, const QRect &place, const QString &accessibleName);
+
+    void route(const char *element);
+    void startUp();
+    void checkValidUntil(const std::string &field);
+    void reportFailure(const std::exception &failure);
+
+    // Normal actions that belong to the window itself.
+    void powerOff();
+    void searchTopics();
+    void stepToNextTopic();
+    void stepToPreviousTopic();
+    void listTopics();
+    void showBattleChart();
+    void showVersionText();
+    void showUpdateNotice();
+    void toggleHelp();
+
+    Platform &m_platform;
+    QPixmap m_skin;
+    PictureScreen *m_imgOutput = nullptr;
+    BusyLight *m_picAccessing = nullptr;
+    QPlainTextEdit *m_txtOutput = nullptr;
+    QLineEdit *m_txtKeyword = nullptr;
+
+    bool m_helpMode = false;
+    // Ordinal of the topic last found; 32 bits, so that large data files step correctly.
+    int m_topicIndex = 0;
+};
+
+} // namespace faunapad

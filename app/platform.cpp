@@ -1,0 +1,26 @@
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace faunapad {
+
+QDate DesktopPlatform::today() const
+{
+    return QDate::currentDate();
+}
+
+void DesktopPlatform::showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void DesktopPlatform::endProgram(int status)
+{
+    QCoreApplication::exit(status);
+}
+
+} // namespace faunapad

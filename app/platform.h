@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace faunapad {
+
+// What the device asks of the system beyond its own window: today's date, a modal message
+// with one OK button, and ending the program. Tests put a recording stand-in here.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+    virtual QDate today() const = 0;
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    virtual void endProgram(int status) = 0;
+};
+
+// The real thing: the system clock, QMessageBox and the application's event loop.
+class DesktopPlatform : public Platform
+{
+public:
+    QDate today() const override;
+    void showMessage(QWidget *parent, const QString &text) override;
+    void endProgram(int status) override;
+};
+
+} // namespace faunapad

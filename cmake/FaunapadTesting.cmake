@@ -1,0 +1,11 @@
+# faunapad_add_test(NAME SOURCES ... LIBRARIES ...): one test executable per layer, each of
+# its cases a ctest test run under Qt's offscreen platform with a timeout, so that a stray
+# modal dialog fails fast instead of hanging.
+function(faunapad_add_test name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,253 @@
+#include "datareader.h"
+
+#include "error.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace faunapad {
+
+namespace {
+
+constexpr std::size_t ReadChunkSize = 256 * 1024;
+constexpr int EndOfData = -1;
+
+bool isFieldSpacing(int c)
+{
+    return c == ' ' || c == '\r' || c == '\n';
+}
+
+bool isPlainFieldEnd(unsigned char c)
+{
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+DataReader::DataReader(std::string fileName, std::string shownName)
+    : m_fileName(std::move(fileName))
+    , m_shownName(shownName.empty() ? inQuotes(m_fileName) : std::move(shownName))
+{
+}
+
+DataReader::~DataReader() = default;
+
+void DataReader::open()
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(m_fileName, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw Error("Cannot read " + m_shownName + ": it is not a regular file.");
+    m_file.reset(std::fopen(m_fileName.c_str(), "rb"));
+    if (!m_file)
+        throw Error("Cannot open " + m_shownName + ": " + std::strerror(errno) + ".");
+    m_buffer.resize(ReadChunkSize);
+    m_pos = m_end = 0;
+    m_line = 1;
+}
+
+void DataReader::close()
+{
+    m_file.reset();
+}
+
+bool DataReader::fill()
+{
+    if (m_pos < m_end)
+        return true;
+    if (!m_file)
+        return false;
+    m_pos = 0;
+    m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file.get());
+    if (m_end == 0 && std::ferror(m_file.get()))
+        throw Error("Cannot read " + m_shownName + ": " + std::strerror(errno) + ".");
+    return m_end > 0;
+}
+
+int DataReader::peek()
+{
+    return fill() ? m_buffer[m_pos] : EndOfData;
+}
+
+void DataReader::advance(std::size_t count)
+{
+    m_pos += count;
+}
+
+bool DataReader::atEnd()
+{
+    return !fill();
+}
+
+void DataReader::skipFieldSpacing()
+{
+    bool afterCR = false;
+    for (int c = peek(); isFieldSpacing(c); c = peek()) {
+        if (c == '\r' || (c == '\n' && !afterCR))
+            ++m_line;
+        afterCR = c == '\r';
+        advance(1);
+    }
+}
+
+// Consumes a CR and an LF right behind it, or a lone LF.
+void DataReader::consumeLineEnd()
+{
+    const int c = peek();
+    if (c == '\r') {
+        advance(1);
+        if (peek() == '\n')
+            advance(1);
+        ++m_line;
+    } else if (c == '\n') {
+        advance(1);
+        ++m_line;
+    }
+}
+
+void DataReader::appendChecked(std::string &text, const unsigned char *from, std::size_t count)
+{
+    if (text.size() + count > MaxLineLength)
+        throwTooLong();
+    text.append(reinterpret_cast<const char *>(from), count);
+}
+
+std::string DataReader::readField()
+{
+    skipFieldSpacing();
+    const int c = peek();
+    if (c == EndOfData)
+        throwPastEnd("a field");
+    return c == '"' ? readQuotedField() : readPlainField();
+}
+
+std::string DataReader::readPlainField()
+{
+    std::string field;
+    while (fill()) {
+        const unsigned char *start = m_buffer.data() + m_pos;
+        const unsigned char *stop = m_buffer.data() + m_end;
+        const unsigned char *delimiter = start;
+        while (delimiter != stop && !isPlainFieldEnd(*delimiter))
+            ++delimiter;
+        appendChecked(field, start, static_cast<std::size_t>(delimiter - start));
+        advance(static_cast<std::size_t>(delimiter - start));
+        if (delimiter != stop) {
+            if (*delimiter == ',')
+                advance(1);
+            else
+                consumeLineEnd();
+            break;
+        }
+    }
+    return field;
+}
+
+std::string DataReader::readQuotedField()
+{
+    const long openedOn = m_line;
+    advance(1); // the opening quote
+    std::string field;
+    for (;;) {
+        if (!fill())
+            throw Error("Unexpected end of " + m_shownName + ": the quote opened on line " +
+                        std::to_string(openedOn) + " is never closed.");
+        const unsigned char *start = m_buffer.data() + m_pos;
+        const std::size_t available = m_end - m_pos;
+        const auto *quote = static_cast<const unsigned char *>(std::memchr(start, '"', available));
+        const std::size_t taken = quote ? static_cast<std::size_t>(quote - start) : available;
+        appendChecked(field, start, taken);
+        for (std::size_t i = 0; i < taken; ++i)
+            m_line += start[i] == '\r';
+        advance(taken);
+        if (quote) {
+            advance(1);
+            break;
+        }
+    }
+    consumeAfterQuotedField();
+    return field;
+}
+
+// Drops anything between a closing quote and the next delimiter, then the delimiter itself.
+void DataReader::consumeAfterQuotedField()
+{
+    for (int c = peek(); c != EndOfData; c = peek()) {
+        if (c == ',') {
+            advance(1);
+            return;
+        }
+        if (c == '\r' || c == '\n') {
+            consumeLineEnd();
+            return;
+        }
+        advance(1);
+    }
+}
+
+std::string DataReader::readHeaderField(int n)
+{
+    std::string field;
+    for (int i = 0; i < n; ++i)
+        field = readField();
+    return field;
+}
+
+void DataReader::skipHeader()
+{
+    for (int i = 0; i < HeaderFieldCount; ++i)
+        readField();
+}
+
+std::string_view DataReader::readDataLine()
+{
+    if (!fill())
+        throwPastEnd("a line");
+    const unsigned char *start = m_buffer.data() + m_pos;
+    const std::size_t available = m_end - m_pos;
+    const auto *cr = static_cast<const unsigned char *>(std::memchr(start, '\r', available));
+
+    // Usual case: the whole line and the byte after its CR lie in the buffer.
+    if (cr && static_cast<std::size_t>(cr - start) + 1 < available) {
+        const std::size_t length = static_cast<std::size_t>(cr - start);
+        if (length > MaxLineLength)
+            throwTooLong();
+        advance(length + 1);
+        if (m_buffer[m_pos] == '\n')
+            advance(1);
+        ++m_line;
+        return {reinterpret_cast<const char *>(start), length};
+    }
+
+    // The line runs past the buffer: gather it in a reused string.
+    m_spanningLine.clear();
+    while (fill()) {
+        const unsigned char *from = m_buffer.data() + m_pos;
+        const std::size_t count = m_end - m_pos;
+        const auto *end = static_cast<const unsigned char *>(std::memchr(from, '\r', count));
+        const std::size_t taken = end ? static_cast<std::size_t>(end - from) : count;
+        appendChecked(m_spanningLine, from, taken);
+        advance(taken);
+        if (end) {
+            consumeLineEnd();
+            return m_spanningLine;
+        }
+    }
+    ++m_line;
+    return m_spanningLine;
+}
+
+void DataReader::throwPastEnd(const char *what) const
+{
+    throw Error("Unexpected end of " + m_shownName + ": " + what + " was expected on line " +
+                std::to_string(m_line) + ".");
+}
+
+void DataReader::throwTooLong() const
+{
+    throw Error("Line " + std::to_string(m_line) + " of " + m_shownName + " is longer than " +
+                std::to_string(MaxLineLength) + " bytes.");
+}
+
+} // namespace faunapad

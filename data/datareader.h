@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace faunapad {
+
+// Number of fields in the data file's header, all read before the first body line.
+inline constexpr int HeaderFieldCount = 10;
+
+// Longest field or line the reader accepts, in bytes. Real lines are a few hundred bytes;
+// the cap keeps a file without line ends from filling memory.
+inline constexpr std::size_t MaxLineLength = 1024 * 1024;
+
+// Sequential reader of the plain data file (the working data file while the device runs):
+// a header of comma- or line-separated fields, then lines ended by CR LF or a lone CR.
+//
+// Bytes are returned as they stand in the file (Windows-1252); converting them for the
+// screen is the caller's job. The reader is buffered and reuses its buffers, so a pass over
+// the file allocates nothing per line. Every failure throws Error naming the file.
+class DataReader
+{
+public:
+    // `shownName` is how messages name the file, for example "the data file “x” (working copy
+    // “temp.345”)"; by default the quoted file name.
+    explicit DataReader(std::string fileName, std::string shownName = {});
+    ~DataReader();
+    DataReader(const DataReader &) = delete;
+    DataReader &operator=(const DataReader &) = delete;
+    DataReader(DataReader &&) = default;
+    DataReader &operator=(DataReader &&) = default;
+
+    // Opens the file, positioned at its first byte.
+    void open();
+    void close();
+
+    // Reads the next field: quoted ("a, b") or up to the next comma or line end.
+    std::string readField();
+    // Reads `n` fields from the current position and returns the last of them.
+    std::string readHeaderField(int n);
+    // Reads and drops the ten header fields.
+    void skipHeader();
+    // Returns the characters up to the next line end. The view stays valid until the next
+    // read.
+    std::string_view readDataLine();
+    // True when no bytes remain.
+    bool atEnd();
+
+    const std::string &fileName() const { return m_fileName; }
+    // 1-based number of the line the next read starts on, for messages.
+    long lineNumber() const { return m_line; }
+
+private:
+    bool fill();
+    int peek();
+    void advance(std::size_t count);
+    void skipFieldSpacing();
+    void consumeLineEnd();
+    void consumeAfterQuotedField();
+    std::string readQuotedField();
+    std::string readPlainField();
+    void appendChecked(std::string &text, const unsigned char *from, std::size_t count);
+    [[noreturn]] void throwPastEnd(const char *what) const;
+    [[noreturn]] void throwTooLong() const;
+
+    struct FileCloser
+    {
+        void operator()(std::FILE *file) const { std::fclose(file); }
+    };
+
+    std::string m_fileName;
+    std::string m_shownName;
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::vector<unsigned char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+    std::string m_spanningLine;
+    long m_line = 1;
+};
+
+} // namespace faunapad

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace faunapad {
+
+// The data file's bytes are Windows-1252 text. Bytes that code page leaves undefined map to
+// the code point of the same value.
+QString fromDataText(std::string_view bytes);
+// The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot
+// hold give std::nullopt, since no line of the file can equal such a text.
+std::optional<std::string> toDataText(const QString &text);
+
+// Reads the valid-until date (header field 1): ISO 8601 (2031-12-31) in any locale, or the
+// locale's short or long date form written with a four-digit year (12/31/2031 in en_US).
+std::optional<QDate> parseValidUntil(const QString &text, const QLocale &locale = QLocale());
+
+} // namespace faunapad

@@ -1,0 +1,68 @@
+#include "datatext.h"
+
+#include <gtest/gtest.h>
+
+namespace faunapad {
+namespace {
+
+TEST(DataTextTest, DecodesWindows1252)
+{
+    EXPECT_EQ(fromDataText("caf\xe9 \x80 \x93x\x94"), QStringLiteral("caf\u00e9 \u20ac \u201cx\u201d"));
+}
+
+TEST(DataTextTest, UndefinedBytesKeepTheirValue)
+{
+    for (const unsigned char byte : {0x81, 0x8d, 0x8f, 0x90, 0x9d}) {
+        const std::string text(1, static_cast<char>(byte));
+        EXPECT_EQ(fromDataText(text), QString(QChar(byte))) << int(byte);
+    }
+}
+
+TEST(DataTextTest, EncodesTypedTextForComparison)
+{
+    EXPECT_EQ(toDataText(QStringLiteral("OTTER 2\u00e9")), std::optional<std::string>("OTTER 2\xe9"));
+    EXPECT_EQ(toDataText(QStringLiteral("\u4e00")), std::nullopt);
+}
+
+struct DateCase
+{
+    const char *label;
+    QLocale locale;
+    QString text;
+    QDate date;
+};
+
+class ValidUntilTest : public ::testing::TestWithParam<DateCase>
+{
+};
+
+TEST_P(ValidUntilTest, ReadsIsoAndLocaleForms)
+{
+    const std::optional<QDate> parsed = parseValidUntil(GetParam().text, GetParam().locale);
+    if (GetParam().date.isValid()) {
+        ASSERT_TRUE(parsed) << GetParam().label;
+        EXPECT_EQ(*parsed, GetParam().date);
+    } else {
+        EXPECT_FALSE(parsed) << GetParam().label;
+    }
+}
+
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale Germany(QLocale::German, QLocale::Germany);
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ValidUntilTest,
+    ::testing::Values(DateCase{"iso_us", UnitedStates, "2031-12-31", {2031, 12, 31}},
+                      DateCase{"iso_de", Germany, "2031-12-31", {2031, 12, 31}},
+                      DateCase{"us_short", UnitedStates, "12/31/2031", {2031, 12, 31}},
+                      DateCase{"us_long", UnitedStates, "Wednesday, December 31, 2031",
+                               {2031, 12, 31}},
+                      DateCase{"de_short", Germany, "31.12.2031", {2031, 12, 31}},
+                      DateCase{"spaces_around", UnitedStates, " 2031-12-31 ", {2031, 12, 31}},
+                      DateCase{"not_a_date", UnitedStates, "soon", QDate()},
+                      DateCase{"empty", UnitedStates, "", QDate()},
+                      DateCase{"impossible_day", UnitedStates, "2031-02-30", QDate()}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace faunapad

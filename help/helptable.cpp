@@ -1,0 +1,46 @@
+#include "helptable.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace faunapad {
+
+namespace {
+
+// Searched from the top. Both picture arrows share "imgArrowImg", both topic arrows
+// "imgArrowTopic"; the search button's key is spelled with a capital I.
+constexpr HelpEntry HelpTable[] = {
+    {"ImgSearch",
+     "Search button. Click this after typing a word in the textbox. Your faunapad will tell you "
+     "all it knows about that word.",
+     "search.img"},
+    {"imgOutput",
+     "This is the display screen. You can see pictures of things that you type into the textbox "
+     "and click the orange search button.",
+     ""},
+    {"imgPower", "This is the power button. Click it to turn off your faunapad.", "power.img"},
+    {"picAccessing", "This light turns on when your faunapad is searching its memory.",
+     "access.img"},
+    {"imgArrowImg",
+     "Use these buttons to move back and forth among more than one picture on a single topic.",
+     "ar_pic.img"},
+    {"imgArrowTopic", "Use these buttons to move to the previous or next alphabetical topic.",
+     "ar_txt.img"},
+    {"imgTopics", "This will display all the topics in your faunapad.", ""},
+    {"imgSpiffy",
+     "These are just some spiffy buttons that my brother put here.  Can you come up with a use "
+     "for them?",
+     ""},
+    {"imgChart", "Brings up a Battle Chart.", ""},
+};
+
+} // namespace
+
+const HelpEntry *findHelp(std::string_view key)
+{
+    const auto entry = std::find_if(std::begin(HelpTable), std::end(HelpTable),
+                                    [key](const HelpEntry &e) { return e.key == key; });
+    return entry == std::end(HelpTable) ? nullptr : entry;
+}
+
+} // namespace faunapad

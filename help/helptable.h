@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace faunapad {
+
+// One explanation shown in help mode: its text for the text pane and, where it has one, the
+// scrambled picture that illustrates it.
+struct HelpEntry
+{
+    std::string_view key;
+    std::string_view text;
+    std::string_view picture; // empty: the entry has no picture
+};
+
+// The entry whose key equals `key` exactly (case-sensitive), or nullptr.
+const HelpEntry *findHelp(std::string_view key);
+
+} // namespace faunapad

@@ -1,0 +1,120 @@
+#include "decodefile.h"
+
+#include "error.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace faunapad {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t CopyChunkSize = 256 * 1024;
+
+struct FileCloser
+{
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+FileHandle openSource(const std::string &source)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(source, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw Error("Cannot read " + inQuotes(source) + ": it is not a regular file.");
+    FileHandle file(std::fopen(source.c_str(), "rb"));
+    if (!file)
+        throwSystemError("open", source);
+    return file;
+}
+
+// The new copy is written under a hidden name in the destination's folder, so the final
+// rename stays inside one file system and replaces the old name in one step.
+std::string partialNameFor(const std::string &destination)
+{
+    const fs::path path(destination);
+    return (path.parent_path() / ("." + path.filename().string() + ".partial")).string();
+}
+
+// Creates the partial file exclusively ("x"), so that nothing planted at its name is followed.
+FileHandle createPartial(const std::string &partial, const std::string &destination)
+{
+    std::remove(partial.c_str());
+    FileHandle file(std::fopen(partial.c_str(), "wbx"));
+    if (!file)
+        throwSystemError("write the working file", destination);
+    return file;
+}
+
+void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
+                      const std::string &destination)
+{
+    std::vector<unsigned char> buffer(CopyChunkSize);
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (got > 0) {
+            complementBytes(buffer.data(), got);
+            if (std::fwrite(buffer.data(), 1, got, out) != got)
+                throwSystemError("write the working file", destination);
+        }
+        if (got < buffer.size()) {
+            if (std::ferror(in))
+                throwSystemError("read", source);
+            return;
+        }
+    }
+}
+
+// Removes the partial file unless the copy was completed and renamed.
+class PartialFileGuard
+{
+public:
+    explicit PartialFileGuard(std::string name) : m_name(std::move(name)) {}
+    ~PartialFileGuard()
+    {
+        if (!m_done)
+            std::remove(m_name.c_str());
+    }
+    void release() { m_done = true; }
+
+private:
+    std::string m_name;
+    bool m_done = false;
+};
+
+} // namespace
+
+void complementBytes(unsigned char *bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<unsigned char>(~bytes[i]);
+}
+
+void DecodeFile(const std::string &source, const std::string &destination)
+{
+    FileHandle in = openSource(source);
+    const std::string partial = partialNameFor(destination);
+    PartialFileGuard guard(partial);
+    FileHandle out = createPartial(partial, destination);
+
+    copyComplemented(in.get(), out.get(), source, destination);
+    in.reset();
+    if (std::fclose(out.release()) != 0)
+        throwSystemError("write the working file", destination);
+
+    std::error_code error;
+    fs::rename(partial, destination, error);
+    if (error)
+        throw Error("Cannot replace the working file " + inQuotes(destination) + ": " +
+                    error.message() + ".");
+    guard.release();
+}
+
+} // namespace faunapad

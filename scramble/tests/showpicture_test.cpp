@@ -1,0 +1,124 @@
+#include "contentfixture.h"
+#include "error.h"
+#include "showpicture.h"
+
+#include <gtest/gtest.h>
+
+namespace faunapad {
+namespace {
+
+using test::fileExists;
+
+class RecordingDisplay : public PictureDisplay
+{
+public:
+    void setPicture(const QImage &picture) override
+    {
+        shown = picture;
+        workingFileExisted = fileExists("temp.123");
+    }
+    QImage shown;
+    bool workingFileExisted = false;
+};
+
+struct FormatCase
+{
+    const char *format;
+};
+
+class ShowPictureFormatTest : public ::testing::TestWithParam<FormatCase>
+{
+protected:
+    test::TestFolder folder;
+    RecordingDisplay display;
+};
+
+// The loader tells the format from the content: every picture here is named ".img".
+TEST_P(ShowPictureFormatTest, LoadsByContentAndRemovesTheWorkingFile)
+{
+    test::writeScrambledPicture("x.img", test::solidPicture(37, 23, Qt::red), GetParam().format);
+    ShowPicture("x.img", display);
+    EXPECT_EQ(display.shown.size(), QSize(37, 23));
+    EXPECT_TRUE(display.workingFileExisted);
+    EXPECT_FALSE(fileExists("temp.123"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ShowPictureFormatTest,
+                         ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"},
+                                           FormatCase{"PNG"}, FormatCase{"ICO"}),
+                         [](const auto &info) { return std::string(info.param.format); });
+
+TEST(ShowPictureTest, LoadsAGif)
+{
+    test::TestFolder folder;
+    // A 2 x 1 GIF: a red and a blue pixel.
+    const unsigned char gif[] = {
+        'G',  'I',  'F',  '8',  '9',  'a',  2,    0,    1,    0,    0x80, 0,    0,
+        0xff, 0,    0,    0,    0,    0xff, ',',  0,    0,    0,    0,    2,    0,
+        1,    0,    0,    2,    2,    0x44, 0x0a, 0,    ';'};
+    test::writeScrambled("g.img", std::string(reinterpret_cast<const char *>(gif), sizeof gif));
+    RecordingDisplay display;
+    ShowPicture("g.img", display);
+    EXPECT_EQ(display.shown.size(), QSize(2, 1));
+    EXPECT_EQ(display.shown.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(display.shown.pixelColor(1, 0), QColor(Qt::blue));
+}
+
+struct BadPictureCase
+{
+    const char *label;
+    std::string plain;
+};
+
+class ShowPictureFailureTest : public ::testing::TestWithParam<BadPictureCase>
+{
+};
+
+TEST_P(ShowPictureFailureTest, ReportsTheNameKeepsTheDisplayAndRemovesTheWorkingFile)
+{
+    test::TestFolder folder;
+    test::writeScrambled("bad.img", GetParam().plain);
+    RecordingDisplay display;
+    try {
+        ShowPicture("bad.img", display);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_NE(std::string(error.what()).find("bad.img"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(display.shown.isNull());
+    EXPECT_FALSE(fileExists("temp.123"));
+}
+
+// A BMP header that claims a picture far larger than any real one.
+std::string hugeBmpHeader()
+{
+    std::string bmp = test::encodedPicture(test::solidPicture(4, 4, Qt::green), "BMP");
+    const auto put32 = [&bmp](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put32(18, 60000);
+    put32(22, 60000);
+    return bmp;
+}
+
+INSTANTIATE_TEST_SUITE_P(BadPictures, ShowPictureFailureTest,
+                         ::testing::Values(BadPictureCase{"empty", ""},
+                                           BadPictureCase{"text", "just some words\r\n"},
+                                           BadPictureCase{"huge", hugeBmpHeader()}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST(ShowPictureTest, MissingPictureIsNamed)
+{
+    test::TestFolder folder;
+    RecordingDisplay display;
+    try {
+        ShowPicture("gone.img", display);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_NE(std::string(error.what()).find("gone.img"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace faunapad

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace faunapad {
+
+// The two working files, always in the current folder. "temp.345" holds the plain data file
+// from start-up to power-off; "temp.123" holds one plain picture while it is being loaded.
+inline constexpr const char WorkingDataFile[] = "temp.345";
+inline constexpr const char WorkingPictureFile[] = "temp.123";
+
+// The scrambled data file the device ships with.
+inline constexpr const char ScrambledDataFile[] = "faunapad.dat";
+
+// Scrambled pictures carry this ending whatever format they hold.
+inline constexpr const char PictureFileEnding[] = ".img";
+
+} // namespace faunapad

@@ -1,0 +1,86 @@
+#include "devicefixture.h"
+
+#include "elements.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace faunapad::test {
+
+namespace {
+
+const char *const SamplePictureNames[] = {"start",  "chart",  "search", "power", "access",
+                                          "ar_pic", "ar_txt", "ant",    "bee",   "cat"};
+
+} // namespace
+
+bool DeviceTest::start()
+{
+    window = std::make_unique<Form1>(platform);
+    const bool loaded = window->Form_Load();
+    if (loaded) {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    return loaded;
+}
+
+void DeviceTest::click(const char *name)
+{
+    QWidget *target = element(name);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+
+std::string DeviceTest::shownPicture() const
+{
+    const QImage &picture = pictureScreen()->picture();
+    if (picture.isNull())
+        return "(none)";
+    for (const char *name : SamplePictureNames) {
+        if (picture.size() == samplePictureSize(name) &&
+            picture.pixelColor(0, 0) == samplePictureColour(name))
+            return name;
+    }
+    return "(unknown)";
+}
+
+QString DeviceTest::outputText() const
+{
+    return textPane()->toPlainText();
+}
+
+QString DeviceTest::keywordText() const
+{
+    return keywordBox()->text();
+}
+
+QLineEdit *DeviceTest::keywordBox() const
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"));
+}
+
+QPlainTextEdit *DeviceTest::textPane() const
+{
+    return window->findChild<QPlainTextEdit *>(QStringLiteral("txtOutput"));
+}
+
+BusyLight *DeviceTest::busyLight() const
+{
+    return window->findChild<BusyLight *>(QStringLiteral("picAccessing"));
+}
+
+PictureScreen *DeviceTest::pictureScreen() const
+{
+    return window->findChild<PictureScreen *>(QStringLiteral("imgOutput"));
+}
+
+QWidget *DeviceTest::element(const char *name) const
+{
+    QWidget *found = window->findChild<QWidget *>(QLatin1String(name));
+    if (!found)
+        throw std::invalid_argument(std::string("no element ") + name);
+    return found;
+}
+
+} // namespace faunapad::test

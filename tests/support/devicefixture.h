@@ -1,0 +1,46 @@
+#pragma once
+
+#include "contentfixture.h"
+#include "fakeplatform.h"
+#include "form1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace faunapad {
+class BusyLight;
+class PictureScreen;
+} // namespace faunapad
+
+namespace faunapad::test {
+
+// A device window in its own folder with the sample content. Tests change the content
+// before calling start(), then click the real hotspots and read the real widgets.
+class DeviceTest : public ::testing::Test
+{
+protected:
+    // Creates, loads and shows the window; returns what Form_Load returned.
+    bool start();
+    // Clicks the middle of the element with this object name.
+    void click(const char *element);
+    // The name of the picture on display, found by its size and colour among the samples.
+    std::string shownPicture() const;
+
+    QString outputText() const;
+    QString keywordText() const;
+    QLineEdit *keywordBox() const;
+    QPlainTextEdit *textPane() const;
+    BusyLight *busyLight() const;
+    PictureScreen *pictureScreen() const;
+    QWidget *element(const char *name) const;
+
+    TestFolder folder;
+    FakePlatform platform;
+    std::unique_ptr<Form1> window;
+};
+
+} // namespace faunapad::test
