@@ -78,6 +78,9 @@ std::vector<Swatch> histogram(const QImage &image, const QList<QRgb> &keep)
         if (!keep.contains(colour))
             swatches.push_back({{qRed(colour), qGreen(colour), qBlue(colour)}, count});
     }
+    // A fixed order makes the palette, and so the committed bitmap, reproducible.
+    std::sort(swatches.begin(), swatches.end(),
+              [](const Swatch &a, const Swatch &b) { return a.channel < b.channel; });
     return swatches;
 }
 
@@ -85,8 +88,8 @@ std::vector<Swatch> histogram(const QImage &image, const QList<QRgb> &keep)
 std::pair<Box, Box> split(const Box &box)
 {
     const int c = box.widestChannel();
-    std::sort(box.begin, box.end,
-              [c](const Swatch &a, const Swatch &b) { return a.channel[c] < b.channel[c]; });
+    std::stable_sort(box.begin, box.end,
+                     [c](const Swatch &a, const Swatch &b) { return a.channel[c] < b.channel[c]; });
     const std::int64_t half = box.population() / 2;
     std::int64_t seen = 0;
     auto cut = box.begin;
