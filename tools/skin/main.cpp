@@ -1,13 +1,17 @@
+#include "icon.h"
+#include "pictures.h"
 #include "plastic.h"
 #include "quantise.h"
 #include "skin.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -19,13 +23,62 @@ QList<QRgb> exactSkinColours()
             plastic::busyNavy.rgb()};
 }
 
+void reportFailure(const QString &path)
+{
+    std::fprintf(stderr, "faunapad-skin: cannot write %s\n",
+                 qPrintable(QDir::toNativeSeparators(path)));
+}
+
 bool save(const QImage &image, const QString &path, const char *format)
 {
     if (image.save(path, format))
         return true;
-    std::fprintf(stderr, "faunapad-skin: cannot write %s\n",
-                 qPrintable(QDir::toNativeSeparators(path)));
+    reportFailure(path);
     return false;
+}
+
+bool saveText(const QString &text, const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(text.toLatin1() + '\n') == text.size() + 1)
+        return true;
+    reportFailure(path);
+    return false;
+}
+
+bool writeSkin(const QDir &out)
+{
+    return save(toIndexed8(drawSkin(), exactSkinColours()), out.filePath("skin.bmp"), "BMP");
+}
+
+bool writeIcons(const QDir &out)
+{
+    bool ok = save(drawIcon(32), out.filePath("icon.png"), "PNG");
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        ok = save(drawIcon(size), out.filePath(QStringLiteral("icons/faunapad-%1.png").arg(size)),
+                  "PNG") &&
+             ok;
+    return ok;
+}
+
+bool writePictures(const QDir &out)
+{
+    const std::pair<const char *, std::function<QImage()>> all[] = {
+        {"start", pictures::drawStart},
+        {"chart", pictures::drawChart},
+        {"search", pictures::drawSearchHelp},
+        {"power", pictures::drawPowerHelp},
+        {"access", pictures::drawAccessHelp},
+        {"ar_pic", pictures::drawPictureArrowsHelp},
+        {"ar_txt", pictures::drawTopicArrowsHelp},
+    };
+    bool ok = true;
+    for (const auto &[name, draw] : all)
+        ok = save(draw(), out.filePath(QStringLiteral("content/pictures/%1.png").arg(name)),
+                  "PNG") &&
+             ok;
+    return saveText(pictures::chartLegend(), out.filePath("content/chart-legend.txt")) && ok;
 }
 
 } // namespace
@@ -38,14 +91,19 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: faunapad-skin OUTDIR [PREVIEW.png]\n");
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: faunapad-skin OUTDIR [LAYOUT-PREVIEW.png]\n");
         return 2;
     }
-    const QDir out(args.at(1));
-    const QImage skin = drawSkin();
-    bool ok = save(toIndexed8(skin, exactSkinColours()), out.filePath("skin.bmp"), "BMP");
-    if (args.size() > 2)
-        ok = save(drawLayoutPreview(skin), args.at(2), "PNG") && ok;
+    QDir out(args.at(1));
+    if (!out.mkpath("icons") || !out.mkpath("content/pictures")) {
+        reportFailure(out.path());
+        return 1;
+    }
+    bool ok = writeSkin(out);
+    ok = writeIcons(out) && ok;
+    ok = writePictures(out) && ok;
+    if (args.size() == 3)
+        ok = save(drawLayoutPreview(drawSkin()), args.at(2), "PNG") && ok;
     return ok ? 0 : 1;
 }
