@@ -5,7 +5,8 @@
 
 namespace faunapad {
 
-Hotspot::Hotspot(QWidget *parent) : QAbstractButton(parent)
+Hotspot::Hotspot(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -16,7 +17,8 @@ void Hotspot::paintEvent(QPaintEvent *)
     // The skin underneath shows the button.
 }
 
-PictureScreen::PictureScreen(QWidget *parent) : QAbstractButton(parent)
+PictureScreen::PictureScreen(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -37,7 +39,8 @@ void PictureScreen::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_pixmap);
 }
 
-BusyLight::BusyLight(QWidget *parent) : QAbstractButton(parent)
+BusyLight::BusyLight(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -23,7 +23,8 @@ namespace faunapad {
 
 namespace {
 
-const QString StartNotice = QStringLiteral("Click light blue button to exit Faunapad when you're done.");
+const QString StartNotice =
+    QStringLiteral("Click light blue button to exit Faunapad when you're done.");
 const QString OldDataNotice = QStringLiteral("This datafile is old. Download the new datafile at ");
 const QString UpdateNotice =
     QStringLiteral("This feature was taken out to make the download time shorter.  It is "
@@ -106,7 +107,9 @@ const Form1::Route Form1::Routes[] = {
     {"imgHelp", &Form1::imgHelp_Click, nullptr, &Form1::toggleHelp},
 };
 
-Form1::Form1(Platform &platform, QWidget *parent) : QWidget(parent), m_platform(platform)
+Form1::Form1(Platform &platform, QWidget *parent)
+    : QWidget(parent)
+    , m_platform(platform)
 {
     setUpWindow();
     createElements();
@@ -156,8 +159,7 @@ void Form1::createElements()
     m_txtOutput->setGeometry(TextPanePlace);
     m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
     m_txtOutput->setReadOnly(true);
-    m_txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                         Qt::TextSelectableByKeyboard);
+    m_txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -196,27 +198,70 @@ void Form1::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_skin);
 }
 
-void Form1::imgPower_Click() { route("imgPower"); }
-void Form1::imgSpiffy_Click() { route("imgSpiffy"); }
-void Form1::imgOutput_Click() { route("imgOutput"); }
-void Form1::picAccessing_Click() { route("picAccessing"); }
-void Form1::imgPrevImg_Click() { route("imgPrevImg"); }
-void Form1::imgNextImg_Click() { route("imgNextImg"); }
-void Form1::imgListTopics_Click() { route("imgListTopics"); }
-void Form1::imgPrevTopic_Click() { route("imgPrevTopic"); }
-void Form1::imgNextTopic_Click() { route("imgNextTopic"); }
-void Form1::ImgSearch_Click() { route("ImgSearch"); }
-void Form1::imgChart_Click() { route("imgChart"); }
-void Form1::imgVersion_Click() { route("imgVersion"); }
-void Form1::imgUpDate_Click() { route("imgUpDate"); }
-void Form1::imgHelp_Click() { route("imgHelp"); }
+void Form1::imgPower_Click()
+{
+    route("imgPower");
+}
+void Form1::imgSpiffy_Click()
+{
+    route("imgSpiffy");
+}
+void Form1::imgOutput_Click()
+{
+    route("imgOutput");
+}
+void Form1::picAccessing_Click()
+{
+    route("picAccessing");
+}
+void Form1::imgPrevImg_Click()
+{
+    route("imgPrevImg");
+}
+void Form1::imgNextImg_Click()
+{
+    route("imgNextImg");
+}
+void Form1::imgListTopics_Click()
+{
+    route("imgListTopics");
+}
+void Form1::imgPrevTopic_Click()
+{
+    route("imgPrevTopic");
+}
+void Form1::imgNextTopic_Click()
+{
+    route("imgNextTopic");
+}
+void Form1::ImgSearch_Click()
+{
+    route("ImgSearch");
+}
+void Form1::imgChart_Click()
+{
+    route("imgChart");
+}
+void Form1::imgVersion_Click()
+{
+    route("imgVersion");
+}
+void Form1::imgUpDate_Click()
+{
+    route("imgUpDate");
+}
+void Form1::imgHelp_Click()
+{
+    route("imgHelp");
+}
 
 // Runs the row's action for the current mode. A failure stops the handler, is reported, and
 // leaves the device working: the data file is closed by then and the light is put out.
 void Form1::route(const char *element)
 {
-    const auto row = std::find_if(std::begin(Routes), std::end(Routes),
-                                  [element](const Route &r) { return qstrcmp(r.element, element) == 0; });
+    const auto row = std::find_if(std::begin(Routes), std::end(Routes), [element](const Route &r) {
+        return qstrcmp(r.element, element) == 0;
+    });
     Q_ASSERT(row != std::end(Routes));
     try {
         if (m_helpMode && row->helpKey)
@@ -280,11 +325,26 @@ void Form1::powerOff()
     m_platform.endProgram(0);
 }
 
-void Form1::searchTopics() { searchForKeyword(*this); }
-void Form1::stepToNextTopic() { showNextTopic(*this); }
-void Form1::stepToPreviousTopic() { showPreviousTopic(*this); }
-void Form1::listTopics() { showTopicList(*this); }
-void Form1::toggleHelp() { toggleHelpMode(*this); }
+void Form1::searchTopics()
+{
+    searchForKeyword(*this);
+}
+void Form1::stepToNextTopic()
+{
+    showNextTopic(*this);
+}
+void Form1::stepToPreviousTopic()
+{
+    showPreviousTopic(*this);
+}
+void Form1::listTopics()
+{
+    showTopicList(*this);
+}
+void Form1::toggleHelp()
+{
+    toggleHelpMode(*this);
+}
 
 void Form1::showBattleChart()
 {

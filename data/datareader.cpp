@@ -28,8 +28,7 @@ bool isPlainFieldEnd(unsigned char c)
 DataReader::DataReader(std::string fileName, std::string shownName)
     : m_fileName(std::move(fileName))
     , m_shownName(shownName.empty() ? inQuotes(m_fileName) : std::move(shownName))
-{
-}
+{}
 
 DataReader::~DataReader() = default;
 

@@ -76,7 +76,9 @@ void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
 class PartialFileGuard
 {
 public:
-    explicit PartialFileGuard(std::string name) : m_name(std::move(name)) {}
+    explicit PartialFileGuard(std::string name)
+        : m_name(std::move(name))
+    {}
     ~PartialFileGuard()
     {
         if (!m_done)

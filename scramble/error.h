@@ -10,7 +10,9 @@ namespace faunapad {
 class Error : public std::runtime_error
 {
 public:
-    explicit Error(const std::string &message) : std::runtime_error(message) {}
+    explicit Error(const std::string &message)
+        : std::runtime_error(message)
+    {}
 };
 
 // Quotes a file name for a message, so that empty or odd names stay visible.

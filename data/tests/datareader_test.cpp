@@ -11,6 +11,8 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+
 // Opens a reader on a file holding `bytes`.
 class ReaderTest : public ::testing::Test
 {
@@ -47,19 +49,18 @@ TEST_P(FieldSyntaxTest, SplitsFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldSyntaxTest,
-    ::testing::Values(
-        FieldCase{"one_per_line", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
-        FieldCase{"commas", "a,b,c\r\n", {"a", "b", "c"}},
-        FieldCase{"quoted_with_comma", "\"a, b\",c\r\n", {"a, b", "c"}},
-        FieldCase{"quoted_with_spaces", "\"  x  \"\r\n", {"  x  "}},
-        FieldCase{"blank_lines_skipped", "a\r\n\r\n\r\nb\r\n", {"a", "b"}},
-        FieldCase{"leading_spaces_skipped", "   a\r\n", {"a"}},
-        FieldCase{"lone_cr", "a\rb\rc", {"a", "b", "c"}},
-        FieldCase{"lone_lf", "a\nb\n", {"a", "b"}},
-        FieldCase{"ends_at_end_of_file", "a\r\nlast", {"a", "last"}},
-        FieldCase{"empty_quoted", "\"\"\r\n\"\"\r\n", {"", ""}},
-        FieldCase{"text_after_closing_quote_dropped", "\"a\"junk,b\r\n", {"a", "b"}},
-        FieldCase{"windows_1252_bytes_kept", "caf\xe9\r\n", {"caf\xe9"}}),
+    ::testing::Values(FieldCase{"one_per_line", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+                      FieldCase{"commas", "a,b,c\r\n", {"a", "b", "c"}},
+                      FieldCase{"quoted_with_comma", "\"a, b\",c\r\n", {"a, b", "c"}},
+                      FieldCase{"quoted_with_spaces", "\"  x  \"\r\n", {"  x  "}},
+                      FieldCase{"blank_lines_skipped", "a\r\n\r\n\r\nb\r\n", {"a", "b"}},
+                      FieldCase{"leading_spaces_skipped", "   a\r\n", {"a"}},
+                      FieldCase{"lone_cr", "a\rb\rc", {"a", "b", "c"}},
+                      FieldCase{"lone_lf", "a\nb\n", {"a", "b"}},
+                      FieldCase{"ends_at_end_of_file", "a\r\nlast", {"a", "last"}},
+                      FieldCase{"empty_quoted", "\"\"\r\n\"\"\r\n", {"", ""}},
+                      FieldCase{"text_after_closing_quote_dropped", "\"a\"junk,b\r\n", {"a", "b"}},
+                      FieldCase{"windows_1252_bytes_kept", "caf\xe9\r\n", {"caf\xe9"}}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ReaderTest, SkipHeaderThenReadDataLineGivesTheEleventhLine)

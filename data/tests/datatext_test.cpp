@@ -7,7 +7,8 @@ namespace {
 
 TEST(DataTextTest, DecodesWindows1252)
 {
-    EXPECT_EQ(fromDataText("caf\xe9 \x80 \x93x\x94"), QStringLiteral("caf\u00e9 \u20ac \u201cx\u201d"));
+    EXPECT_EQ(fromDataText("caf\xe9 \x80 \x93x\x94"),
+              QStringLiteral("caf\u00e9 \u20ac \u201cx\u201d"));
 }
 
 TEST(DataTextTest, UndefinedBytesKeepTheirValue)
@@ -20,7 +21,8 @@ TEST(DataTextTest, UndefinedBytesKeepTheirValue)
 
 TEST(DataTextTest, EncodesTypedTextForComparison)
 {
-    EXPECT_EQ(toDataText(QStringLiteral("OTTER 2\u00e9")), std::optional<std::string>("OTTER 2\xe9"));
+    EXPECT_EQ(toDataText(QStringLiteral("OTTER 2\u00e9")),
+              std::optional<std::string>("OTTER 2\xe9"));
     EXPECT_EQ(toDataText(QStringLiteral("\u4e00")), std::nullopt);
 }
 
@@ -55,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DateCase{"iso_us", UnitedStates, "2031-12-31", {2031, 12, 31}},
                       DateCase{"iso_de", Germany, "2031-12-31", {2031, 12, 31}},
                       DateCase{"us_short", UnitedStates, "12/31/2031", {2031, 12, 31}},
-                      DateCase{"us_long", UnitedStates, "Wednesday, December 31, 2031",
-                               {2031, 12, 31}},
+                      DateCase{
+                          "us_long", UnitedStates, "Wednesday, December 31, 2031", {2031, 12, 31}},
                       DateCase{"de_short", Germany, "31.12.2031", {2031, 12, 31}},
                       DateCase{"spaces_around", UnitedStates, " 2031-12-31 ", {2031, 12, 31}},
                       DateCase{"not_a_date", UnitedStates, "soon", QDate()},

@@ -73,8 +73,7 @@ TEST_F(DecodeFileTest, MissingSourceNamesTheFileAndLeavesTheDestinationAlone)
         DecodeFile("missing.img", "out");
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("missing.img"), std::string::npos)
-            << error.what();
+        EXPECT_NE(std::string(error.what()).find("missing.img"), std::string::npos) << error.what();
     }
     EXPECT_EQ(readFile("out"), "old");
 }

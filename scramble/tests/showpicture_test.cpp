@@ -7,6 +7,8 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+
 using test::fileExists;
 
 class RecordingDisplay : public PictureDisplay
@@ -44,18 +46,17 @@ TEST_P(ShowPictureFormatTest, LoadsByContentAndRemovesTheWorkingFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ShowPictureFormatTest,
-                         ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"},
-                                           FormatCase{"PNG"}, FormatCase{"ICO"}),
+                         ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"}, FormatCase{"PNG"},
+                                           FormatCase{"ICO"}),
                          [](const auto &info) { return std::string(info.param.format); });
 
 TEST(ShowPictureTest, LoadsAGif)
 {
     test::TestFolder folder;
     // A 2 x 1 GIF: a red and a blue pixel.
-    const unsigned char gif[] = {
-        'G',  'I',  'F',  '8',  '9',  'a',  2,    0,    1,    0,    0x80, 0,    0,
-        0xff, 0,    0,    0,    0,    0xff, ',',  0,    0,    0,    0,    2,    0,
-        1,    0,    0,    2,    2,    0x44, 0x0a, 0,    ';'};
+    const unsigned char gif[] = {'G', 'I',  'F', '8', '9', 'a', 2,    0,    1,    0, 0x80, 0,
+                                 0,   0xff, 0,   0,   0,   0,   0xff, ',',  0,    0, 0,    0,
+                                 2,   0,    1,   0,   0,   2,   2,    0x44, 0x0a, 0, ';'};
     test::writeScrambled("g.img", std::string(reinterpret_cast<const char *>(gif), sizeof gif));
     RecordingDisplay display;
     ShowPicture("g.img", display);

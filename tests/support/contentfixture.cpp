@@ -56,7 +56,8 @@ std::string DataFile::bytes() const
     return text + extraBody;
 }
 
-TestFolder::TestFolder() : m_previous(QDir::currentPath())
+TestFolder::TestFolder()
+    : m_previous(QDir::currentPath())
 {
     if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
         throw std::runtime_error("cannot make a temporary folder");
@@ -142,9 +143,9 @@ void writeSampleContent(const DataFile &data)
 {
     writeScrambled("faunapad.dat", data.bytes());
     for (const SamplePicture &picture : SamplePictures) {
-        writeScrambledPicture(std::string(picture.name) + ".img",
-                              solidPicture(picture.size.width(), picture.size.height(),
-                                           picture.colour));
+        writeScrambledPicture(
+            std::string(picture.name) + ".img",
+            solidPicture(picture.size.width(), picture.size.height(), picture.colour));
     }
 }
 

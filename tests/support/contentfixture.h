@@ -4,10 +4,19 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace faunapad::test {
+
+// Cases of parameterised tests carry a label: print it in test names instead of their bytes.
+// Test files bring it in with `using faunapad::test::operator<<;` beside their case structs.
+template <typename Case>
+auto operator<<(std::ostream &out, const Case &testCase) -> decltype(out << testCase.label)
+{
+    return out << testCase.label;
+}
 
 // A topic record as the data file's body holds it.
 struct Topic
@@ -21,9 +30,16 @@ struct Topic
 // every line ended by CR LF.
 struct DataFile
 {
-    std::vector<std::string> header{"\"2036-12-31\"", "\"Welcome, traveller.\"", "Field",
-                                    "\"Test data, version 1\"", "\"How to read the chart\"",
-                                    "\"\"", "\"\"", "\"\"", "\"\"", "\"\""};
+    std::vector<std::string> header{"\"2036-12-31\"",
+                                    "\"Welcome, traveller.\"",
+                                    "Field",
+                                    "\"Test data, version 1\"",
+                                    "\"How to read the chart\"",
+                                    "\"\"",
+                                    "\"\"",
+                                    "\"\"",
+                                    "\"\"",
+                                    "\"\""};
     std::vector<Topic> topics;
     std::string extraBody; // appended as it stands after the topics
 

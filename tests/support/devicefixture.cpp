@@ -2,10 +2,6 @@
 
 #include "elements.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTest>
-
 namespace faunapad::test {
 
 namespace {
@@ -14,6 +10,21 @@ const char *const SamplePictureNames[] = {"start",  "chart",  "search", "power",
                                           "ar_pic", "ar_txt", "ant",    "bee",   "cat"};
 
 } // namespace
+
+LightWatcher::LightWatcher(const BusyLight *light, QWidget *watched, QEvent::Type type)
+    : QObject(watched)
+    , m_light(light)
+    , m_type(type)
+{
+    watched->installEventFilter(this);
+}
+
+bool LightWatcher::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == m_type)
+        litAtEvents.push_back(m_light->isLit());
+    return false;
+}
 
 bool DeviceTest::start()
 {

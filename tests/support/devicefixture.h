@@ -4,12 +4,15 @@
 #include "fakeplatform.h"
 #include "form1.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class QLineEdit;
-class QPlainTextEdit;
+#include <vector>
 
 namespace faunapad {
 class BusyLight;
@@ -17,6 +20,22 @@ class PictureScreen;
 } // namespace faunapad
 
 namespace faunapad::test {
+
+// Notes whether the busy light is lit each time `watched` receives an event of `type`, so
+// a test can see the light from inside a running handler.
+class LightWatcher : public QObject
+{
+public:
+    LightWatcher(const BusyLight *light, QWidget *watched, QEvent::Type type);
+    std::vector<bool> litAtEvents;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const BusyLight *m_light;
+    QEvent::Type m_type;
+};
 
 // A device window in its own folder with the sample content. Tests change the content
 // before calling start(), then click the real hotspots and read the real widgets.

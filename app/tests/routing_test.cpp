@@ -1,0 +1,193 @@
+#include "devicefixture.h"
+#include "elements.h"
+
+#include <QCursor>
+
+namespace faunapad::test {
+namespace {
+
+using faunapad::test::operator<<;
+
+const QString Welcome = QStringLiteral("Welcome, traveller.");
+const QString HelpOnText =
+    QStringLiteral("Click on a button, screen, or other object to learn more about it. To quit "
+                   "help, click the 'Help' button again.");
+const QString UpdateNotice =
+    QStringLiteral("This feature was taken out to make the download time shorter.  It is "
+                   "assumed you have your own browser.");
+
+// What the device shows after one click.
+struct Outcome
+{
+    QString text;
+    std::string picture;
+    QString keyword;
+    int topicIndex;
+};
+
+struct NormalCase
+{
+    const char *element;
+    Outcome outcome;
+    QStringList messagesAfterStart;
+};
+
+class NormalRoutingTest : public DeviceTest, public ::testing::WithParamInterface<NormalCase>
+{
+};
+
+TEST_P(NormalRoutingTest, EachClickRunsItsNormalAction)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    click(GetParam().element);
+    const Outcome &expected = GetParam().outcome;
+    EXPECT_EQ(outputText(), expected.text);
+    EXPECT_EQ(shownPicture(), expected.picture);
+    EXPECT_EQ(keywordText(), expected.keyword);
+    EXPECT_EQ(window->topicIndex(), expected.topicIndex);
+    EXPECT_EQ(platform.messages.mid(1), GetParam().messagesAfterStart);
+    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(platform.endStatus);
+}
+
+const QString Glimmox = QStringLiteral("glimmox");
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, NormalRoutingTest,
+    ::testing::Values(NormalCase{"imgSpiffy", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"imgOutput", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"picAccessing", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"imgPrevImg", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"imgNextImg", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"imgListTopics", {"ANT, BEE, CAT", "start", Glimmox, 0}, {}},
+                      NormalCase{"imgPrevTopic", {Welcome, "start", Glimmox, 0}, {}},
+                      NormalCase{"imgNextTopic", {"A small hard worker.", "ant", "ANT", 1}, {}},
+                      NormalCase{"ImgSearch", {"No such topic.", "start", "GLIMMOX", 3}, {}},
+                      NormalCase{"imgChart", {"How to read the chart", "chart", Glimmox, 0}, {}},
+                      NormalCase{"imgVersion", {"Test data, version 1", "start", Glimmox, 0}, {}},
+                      NormalCase{"imgUpDate", {Welcome, "start", Glimmox, 0}, {UpdateNotice}},
+                      NormalCase{"imgHelp", {HelpOnText, "start", Glimmox, 0}, {}}),
+    [](const auto &info) { return std::string(info.param.element); });
+
+struct HelpCase
+{
+    const char *element;
+    QString text;
+    std::string picture;
+};
+
+class HelpRoutingTest : public DeviceTest, public ::testing::WithParamInterface<HelpCase>
+{
+};
+
+// In help mode every routed element explains itself; the keyword, the topic and the mode stay.
+TEST_P(HelpRoutingTest, EachClickShowsItsHelp)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    click("imgNextTopic"); // ANT, so that a changed topic or keyword would show
+    click("imgHelp");
+    keywordBox()->setText(QStringLiteral("bee"));
+    click(GetParam().element);
+    EXPECT_EQ(outputText(), GetParam().text);
+    EXPECT_EQ(shownPicture(), GetParam().picture);
+    EXPECT_EQ(keywordText(), QStringLiteral("bee"));
+    EXPECT_EQ(window->topicIndex(), 1);
+    EXPECT_TRUE(window->helpMode());
+    EXPECT_EQ(platform.messages.size(), 1);
+    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(platform.endStatus);
+    EXPECT_TRUE(fileExists("temp.345"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, HelpRoutingTest,
+    ::testing::Values(
+        HelpCase{"ImgSearch",
+                 "Search button. Click this after typing a word in the textbox. Your faunapad "
+                 "will tell you all it knows about that word.",
+                 "search"},
+        HelpCase{"imgOutput",
+                 "This is the display screen. You can see pictures of things that you type into "
+                 "the textbox and click the orange search button.",
+                 "ant"},
+        HelpCase{"imgPower", "This is the power button. Click it to turn off your faunapad.",
+                 "power"},
+        HelpCase{"picAccessing", "This light turns on when your faunapad is searching its memory.",
+                 "access"},
+        HelpCase{"imgPrevImg",
+                 "Use these buttons to move back and forth among more than one picture on a "
+                 "single topic.",
+                 "ar_pic"},
+        HelpCase{"imgNextImg",
+                 "Use these buttons to move back and forth among more than one picture on a "
+                 "single topic.",
+                 "ar_pic"},
+        HelpCase{"imgPrevTopic",
+                 "Use these buttons to move to the previous or next alphabetical topic.", "ar_txt"},
+        HelpCase{"imgNextTopic",
+                 "Use these buttons to move to the previous or next alphabetical topic.", "ar_txt"},
+        HelpCase{"imgListTopics", "This will display all the topics in your faunapad.", "ant"},
+        HelpCase{"imgSpiffy",
+                 "These are just some spiffy buttons that my brother put here.  Can you come up "
+                 "with a use for them?",
+                 "ant"},
+        HelpCase{"imgChart", "Brings up a Battle Chart.", "ant"},
+        HelpCase{"imgVersion", "Test data, version 1", "ant"}),
+    [](const auto &info) { return std::string(info.param.element); });
+
+class HelpModeTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        writeSampleContent();
+        ASSERT_TRUE(start());
+    }
+};
+
+TEST_F(HelpModeTest, HelpSwitchesThePointerOverTheWindowAndItsHotspots)
+{
+    click("imgHelp");
+    EXPECT_TRUE(window->helpMode());
+    for (const char *name : {"Form1", "imgPower", "ImgSearch", "imgOutput", "picAccessing"}) {
+        QWidget *widget = qstrcmp(name, "Form1") == 0 ? window.get() : element(name);
+        EXPECT_EQ(widget->cursor().shape(), Qt::WhatsThisCursor) << name;
+    }
+    click("imgHelp");
+    EXPECT_FALSE(window->helpMode());
+    EXPECT_EQ(outputText(), QStringLiteral("You have turned off Help."));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(element("imgPower")->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(HelpModeTest, AHelpPictureStaysAfterHelpEnds)
+{
+    click("imgHelp");
+    click("ImgSearch");
+    click("imgHelp");
+    EXPECT_EQ(shownPicture(), "search");
+}
+
+TEST_F(HelpModeTest, UpdateNoticeAppearsInHelpModeToo)
+{
+    click("imgHelp");
+    click("imgUpDate");
+    EXPECT_EQ(platform.messages.mid(1), QStringList{UpdateNotice});
+    EXPECT_EQ(outputText(), HelpOnText);
+    EXPECT_TRUE(window->helpMode());
+}
+
+TEST_F(HelpModeTest, TheBusyLightIsLitWhileHelpIsShown)
+{
+    // The light is observed from inside ShowHelp: when the help picture reaches the display.
+    LightWatcher watcher(busyLight(), pictureScreen(), QEvent::Resize);
+    click("imgHelp");
+    click("imgPower");
+    EXPECT_EQ(watcher.litAtEvents, std::vector<bool>{true});
+    EXPECT_FALSE(busyLight()->isLit());
+}
+
+} // namespace
+} // namespace faunapad::test

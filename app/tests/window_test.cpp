@@ -1,0 +1,150 @@
+#include "devicefixture.h"
+#include "elements.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace faunapad::test {
+namespace {
+
+using faunapad::test::operator<<;
+
+class WindowTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        writeSampleContent();
+        ASSERT_TRUE(start());
+    }
+};
+
+TEST_F(WindowTest, HasTheCaptionFixedSizeAndATitleBarWithoutButtons)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Faunapad \u00df-1 (Beta-One)"));
+    EXPECT_EQ(window->size(), QSize(485, 387));
+    EXPECT_EQ(window->minimumSize(), QSize(485, 387));
+    EXPECT_EQ(window->maximumSize(), QSize(485, 387));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+}
+
+TEST_F(WindowTest, HasTheIconAndTheSkinOnWhite)
+{
+    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QImage shot = window->grab().toImage();
+    // The skin covers 480 x 384 from the top-left corner; white shows to its right and below.
+    EXPECT_EQ(shot.pixelColor(482, 100), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(100, 385), QColor(Qt::white));
+    EXPECT_NE(shot.pixelColor(240, 200), QColor(Qt::white)) << "the hinge is painted";
+}
+
+struct PlaceCase
+{
+    const char *element;
+    QRect place;
+};
+
+class ElementPlaceTest : public WindowTest, public ::testing::WithParamInterface<PlaceCase>
+{
+};
+
+TEST_P(ElementPlaceTest, SitsAtItsPlace)
+{
+    EXPECT_EQ(element(GetParam().element)->geometry(), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, ElementPlaceTest,
+    ::testing::Values(
+        PlaceCase{"imgPower", {16, 24, 41, 33}}, PlaceCase{"imgSpiffy", {80, 24, 41, 9}},
+        PlaceCase{"imgOutput", {56, 112, 121, 121}}, PlaceCase{"picAccessing", {56, 296, 65, 41}},
+        PlaceCase{"txtOutput", {272, 88, 169, 81}}, PlaceCase{"txtKeyword", {272, 328, 169, 19}},
+        PlaceCase{"imgPrevImg", {272, 192, 25, 17}}, PlaceCase{"imgNextImg", {272, 216, 25, 17}},
+        PlaceCase{"imgListTopics", {304, 192, 33, 17}}, PlaceCase{"imgChart", {304, 216, 33, 25}},
+        PlaceCase{"imgUpDate", {344, 192, 25, 17}}, PlaceCase{"imgPrevTopic", {416, 192, 25, 17}},
+        PlaceCase{"imgNextTopic", {416, 216, 25, 17}}, PlaceCase{"imgHelp", {264, 264, 41, 33}},
+        PlaceCase{"imgVersion", {304, 264, 57, 33}}, PlaceCase{"ImgSearch", {400, 280, 33, 33}}),
+    [](const auto &info) { return std::string(info.param.element); });
+
+TEST_F(WindowTest, HotspotsAreTransparentAndTakeNoFocus)
+{
+    const QImage before = window->grab().toImage();
+    for (Hotspot *hotspot : window->findChildren<Hotspot *>()) {
+        EXPECT_EQ(hotspot->focusPolicy(), Qt::NoFocus) << hotspot->objectName().toStdString();
+        const QRect place = hotspot->geometry();
+        const QImage underneath = before.copy(place);
+        hotspot->hide();
+        EXPECT_EQ(window->grab(place).toImage(), underneath) << hotspot->objectName().toStdString();
+        hotspot->show();
+    }
+    EXPECT_EQ(window->findChildren<Hotspot *>().size(), 12);
+}
+
+TEST_F(WindowTest, BusyLightIsNavyWhenIdleAndCyanWhenLit)
+{
+    const auto colourOf = [this] {
+        return busyLight()->grab().toImage().pixelColor(30, 20);
+    };
+    EXPECT_EQ(colourOf(), QColor(0, 0, 128));
+    window->setBusyLight(true);
+    EXPECT_EQ(colourOf(), QColor(0, 255, 255));
+    window->setBusyLight(false);
+    EXPECT_EQ(colourOf(), QColor(0, 0, 128));
+}
+
+TEST_F(WindowTest, TextPaneIsReadOnlySelectableWrappedAndWhiteOnBlack)
+{
+    QPlainTextEdit *pane = textPane();
+    EXPECT_TRUE(pane->isReadOnly());
+    EXPECT_TRUE(pane->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(pane->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(pane->palette().color(QPalette::Text), QColor(Qt::white));
+
+    QTest::keyClicks(pane, "typed");
+    EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
+}
+
+TEST_F(WindowTest, FocusMovesFromKeywordToTextPaneToBusyLight)
+{
+    EXPECT_EQ(keywordBox()->nextInFocusChain(), textPane());
+    QWidget *afterPane = textPane()->nextInFocusChain();
+    while (afterPane->focusPolicy() == Qt::NoFocus || !afterPane->isVisibleTo(window.get()))
+        afterPane = afterPane->nextInFocusChain();
+    EXPECT_EQ(afterPane, busyLight());
+}
+
+TEST_F(WindowTest, EnterInTheKeywordBoxStartsNothing)
+{
+    keywordBox()->setText(QStringLiteral("ant"));
+    QTest::keyClick(keywordBox(), Qt::Key_Return);
+    EXPECT_EQ(keywordText(), QStringLiteral("ant"));
+    EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
+    EXPECT_EQ(window->topicIndex(), 0);
+}
+
+TEST_F(WindowTest, PictureDisplayTakesEachPicturesSizeAtAFixedCorner)
+{
+    for (const QSize size : {QSize(200, 150), QSize(20, 10), QSize(121, 121)}) {
+        pictureScreen()->setPicture(solidPicture(size.width(), size.height(), Qt::magenta));
+        EXPECT_EQ(pictureScreen()->geometry(), QRect(QPoint(56, 112), size));
+    }
+}
+
+TEST_F(WindowTest, PowerOffRemovesTheWorkingDataFileAndEnds)
+{
+    click("imgPower");
+    EXPECT_FALSE(fileExists("temp.345"));
+    EXPECT_EQ(platform.endStatus, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace faunapad::test
