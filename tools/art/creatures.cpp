@@ -28,6 +28,36 @@ void raindrops(QPainter &p, QRgb colour)
     p.restore();
 }
 
+QPainterPath roundedBox(QRectF box, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    return path;
+}
+
+// Soft see-through puffs: steam, breath, ink clouds.
+void puffs(QPainter &p, std::initializer_list<Circle> circles, QColor colour)
+{
+    for (const Circle &puff : circles)
+        paintFlat(p, ellipsePath(puff.centre, puff.r, puff.r), colour);
+}
+
+// The sleeper's "z z", drawn as ink strokes growing up and to the right.
+void snoring(QPainter &p, QPointF start)
+{
+    qreal size = 4;
+    QPointF at = start;
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath z(at);
+        z.lineTo(at + QPointF(size, 0));
+        z.lineTo(at + QPointF(0, size));
+        z.lineTo(at + QPointF(size, size));
+        inkLine(p, z, 1.4);
+        at += QPointF(size + 2, -size - 3);
+        size += 1.5;
+    }
+}
+
 void drawAmberwing(QPainter &p)
 {
     discBackdrop(p, 0x8fcfe0, 0xd4f1f4);
@@ -353,6 +383,572 @@ void drawJunipod(QPainter &p)
     leaf(p, QPointF(64, 32), 14, 5, 30, tone(0x6bb04a));
 }
 
+void drawKettleback(QPainter &p)
+{
+    horizonBackdrop(p, 0xf2dcc8, 0x7a8c5a, 92);
+    groundShadow(p, QPointF(58, 100), 38);
+    const Tone skin = tone(0x7f9a6a);
+    for (qreal x : {34.0, 48.0, 70.0, 84.0})
+        limb(p, QPointF(x, 86), QPointF(x, 98), 8, skin);
+    limb(p, QPointF(84, 82), QPointF(98, 72), 9, skin);
+    blob(p, QPointF(100, 68), 9, 8, skin);
+    beadEye(p, QPointF(103, 65), 2.2);
+    smile(p, QPointF(104, 72), 2.5, 1);
+    horn(p, QPointF(28, 74), 20, 9, 150, -0.2, tone(0xb8612f));
+    domeShell(p, QPointF(58, 88), 32, 34, tone(0xc8703a), tone(0xe39152));
+    blob(p, QPointF(58, 53), 6, 3, tone(0x8a4a24));
+    blob(p, QPointF(58, 48), 3, 3, tone(0x3b2a20));
+    puffs(p, {{{12, 52}, 4}, {{8, 40}, 6}, {{14, 26}, 8}}, QColor(255, 255, 255, 150));
+}
+
+void drawKnobbleknee(QPainter &p)
+{
+    horizonBackdrop(p, 0xcdeaf0, 0x5d9c8f, 92);
+    for (qreal x : {10.0, 16.0, 104.0, 111.0})
+        leaf(p, QPointF(x, 96), 30, 3, 92 - (x - 60) * 0.05, tone(0x5f8f3a));
+    const Tone legs = tone(0xe08a3a);
+    for (qreal x : {50.0, 62.0}) {
+        bentLimb(p, QPointF(x, 56), QPointF(x + 6, 76), QPointF(x, 100), 3.5, legs);
+        blob(p, QPointF(x + 6, 76), 4.5, 4.5, legs);
+    }
+    const Tone feathers = tone(0x3f9ccc);
+    fin(p, QPointF(42, 46), 14, 14, 170, tone(0x2d6f9c));
+    blob(p, QPointF(56, 48), 18, 12, feathers);
+    QPainterPath neck(QPointF(68, 44));
+    neck.quadTo(QPointF(80, 34), QPointF(74, 24));
+    paintShape(p, strokePath(neck, 6), feathers);
+    blob(p, QPointF(76, 22), 7, 6, feathers);
+    horn(p, QPointF(82, 22), 20, 5, -20, 0.05, tone(0xf2b33a));
+    eye(p, QPointF(76, 20), 3, 0x2a2a2a);
+}
+
+void drawLumenloop(QPainter &p)
+{
+    nightBackdrop(p, 0x17394c, 0xbff5e8);
+    glow(p, QPointF(60, 50), 44, 0x6ff2d8);
+    const Tone jelly = glassy(tone(0x67d9c9), 210);
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 44 + i * 10.5;
+        QPainterPath trail(QPointF(x, 62));
+        trail.quadTo(QPointF(x + (i % 2 ? 6 : -6), 76), QPointF(x, 88));
+        paintShape(p, strokePath(trail, 3.5), jelly);
+        coil(p, QPointF(x + 4, 92), 5, 3, 180, -300, jelly);
+    }
+    QPainterPath bell(QPointF(32, 62));
+    bell.cubicTo(QPointF(30, 22), QPointF(90, 22), QPointF(88, 62));
+    bell.quadTo(QPointF(60, 70), QPointF(32, 62));
+    paintShape(p, bell, jelly);
+    blob(p, QPointF(60, 46), 8, 8, tone(0xfff3a6));
+    glow(p, QPointF(60, 46), 16, 0xfff3a6);
+    sleepyEye(p, QPointF(50, 56), 3);
+    sleepyEye(p, QPointF(70, 56), 3);
+}
+
+void drawMagmallow(QPainter &p)
+{
+    horizonBackdrop(p, 0x4a2c3a, 0x2e1d1f, 90);
+    glow(p, QPointF(60, 70), 50, 0xff6a2a);
+    groundShadow(p, QPointF(60, 100), 34);
+    const QPainterPath body = roundedBox(QRectF(30, 44, 60, 54), 16);
+    paintShape(p, body, tone(0xf7eee2));
+    paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(0xd9822b));
+    for (qreal x : {42.0, 62.0, 78.0}) {
+        QPainterPath drip(QPointF(x - 4, 56));
+        drip.quadTo(QPointF(x, 74 - (x - 42) * 0.2), QPointF(x + 4, 56));
+        paintShape(p, drip, tone(0xff6a1f));
+    }
+    pairOfEyes(p, QPointF(60, 74), 18, 5, 0x7a2a10);
+    smile(p, QPointF(60, 84), 5, 2);
+    cheek(p, QPointF(42, 84), 4);
+    cheek(p, QPointF(78, 84), 4);
+}
+
+void drawMosswaddle(QPainter &p)
+{
+    discBackdrop(p, 0xd2e6bf, 0xf2f6df);
+    groundShadow(p, QPointF(60, 104), 26);
+    for (qreal x : {50.0, 70.0})
+        foot(p, QPointF(x, 102), 5, tone(0xf29a36));
+    leaf(p, QPointF(38, 64), 18, 6, 230, tone(0x3f7a32));
+    leaf(p, QPointF(82, 64), 18, 6, 310, tone(0x3f7a32));
+    paintShape(p,
+               unitedCircles({{{60, 44}, 18},
+                              {{48, 62}, 14},
+                              {{72, 62}, 14},
+                              {{52, 84}, 16},
+                              {{68, 84}, 16},
+                              {{44, 46}, 8},
+                              {{76, 46}, 8}}),
+               tone(0x4f8b3b));
+    blob(p, QPointF(60, 78), 14, 18, tone(0xcfdd93));
+    pairOfEyes(p, QPointF(60, 46), 14, 5, 0x3b5a1e);
+    horn(p, QPointF(60, 55), 7, 6, -90, 0, tone(0xf2b33a));
+    limb(p, QPointF(66, 28), QPointF(68, 20), 3, tone(0xf4ecd8));
+    paintShape(p, ellipsePath(QPointF(68, 19), 7, 4).intersected(rectPath({0, 0, 121, 20})),
+               tone(0xd4493a));
+}
+
+void drawMuddlewump(QPainter &p)
+{
+    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 70);
+    paintShape(p, ellipsePath(QPointF(60, 92), 50, 16), tone(0x5a4230));
+    const Tone mud = tone(0x8c6a48);
+    for (qreal x : {48.0, 72.0}) {
+        limb(p, QPointF(x, 84), QPointF(x + (x - 60) * 0.6, 50), 5, mud);
+        eye(p, QPointF(x + (x - 60) * 0.6, 46), 6, 0x6a8a2a);
+    }
+    paintShape(p, ellipsePath(QPointF(60, 90), 36, 12).intersected(rectPath({0, 0, 121, 92})), mud);
+    smile(p, QPointF(60, 86), 6, 1.5);
+    puffs(p, {{{26, 92}, 3}, {{92, 96}, 2.5}, {{100, 88}, 2}}, QColor(0x7a5a3e));
+}
+
+void drawNoodlenewt(QPainter &p)
+{
+    discBackdrop(p, 0x2b4a5a, 0x4f7c79);
+    const Tone skin = tone(0xf07a2a);
+    QPainterPath body(QPointF(14, 96));
+    body.cubicTo(QPointF(40, 110), QPointF(30, 56), QPointF(58, 62));
+    body.cubicTo(QPointF(84, 68), QPointF(70, 30), QPointF(94, 32));
+    for (QPointF hip : {QPointF(36, 84), QPointF(70, 56)}) {
+        bentLimb(p, hip, hip + QPointF(-10, 4), hip + QPointF(-12, 12), 4, skin);
+        bentLimb(p, hip, hip + QPointF(10, 6), hip + QPointF(14, 12), 4, skin);
+    }
+    paintShape(p, strokePath(body, 11), skin);
+    blob(p, QPointF(96, 30), 11, 9, skin);
+    for (QPointF spot : {QPointF(28, 96), QPointF(42, 74), QPointF(58, 62), QPointF(76, 52)}) {
+        glow(p, spot, 7, 0xfff27a);
+        blob(p, spot, 2.5, 2.5, tone(0xffe04a));
+    }
+    eye(p, QPointF(98, 26), 4.5, 0x1f3a2a);
+    smile(p, QPointF(100, 34), 4, 1.2);
+}
+
+void drawOchrelope(QPainter &p)
+{
+    horizonBackdrop(p, 0xfbe2b0, 0xd3a24c, 90);
+    groundShadow(p, QPointF(56, 106), 30);
+    const Tone coat = tone(0xc98a2e);
+    for (qreal x : {38.0, 48.0, 66.0, 76.0})
+        bentLimb(p, QPointF(x, 74), QPointF(x + 2, 90), QPointF(x, 104), 4, coat);
+    blob(p, QPointF(56, 70), 26, 13, coat);
+    blob(p, QPointF(56, 78), 18, 5, tone(0xf4e6c8));
+    limb(p, QPointF(76, 64), QPointF(86, 46), 9, coat);
+    horn(p, QPointF(84, 38), 30, 4, 110, 0.1, tone(0x4a3426));
+    horn(p, QPointF(90, 38), 28, 4, 100, 0.1, tone(0x5c4332));
+    blob(p, QPointF(90, 42), 9, 7, coat);
+    eye(p, QPointF(90, 40), 3, 0x3b2a20);
+    beadEye(p, QPointF(98, 45), 1.4);
+    fin(p, QPointF(32, 64), 10, 6, 200, tone(0x3b2a20));
+}
+
+void drawOpalure(QPainter &p)
+{
+    waterBackdrop(p, 0x12304f, 0x050e20);
+    QPainterPath rod(QPointF(58, 34));
+    rod.quadTo(QPointF(62, 8), QPointF(92, 18));
+    inkLine(p, rod, 2.2);
+    glow(p, QPointF(94, 22), 20, 0x9ff0ff);
+    blob(p, QPointF(94, 22), 6, 6, tone(0xe0c8ff));
+    sparkle(p, QPointF(92, 20), 4, 0xffffff);
+    const Tone skin = tone(0x4a3a72);
+    fin(p, QPointF(24, 66), 18, 24, 180, skin);
+    blob(p, QPointF(56, 66), 34, 30, skin);
+    fin(p, QPointF(54, 80), 12, 12, 230, tone(0x6a5a9a));
+    QPainterPath mouth(QPointF(60, 76));
+    mouth.quadTo(QPointF(76, 92), QPointF(90, 70));
+    mouth.quadTo(QPointF(76, 84), QPointF(60, 76));
+    paintFlat(p, mouth, QColor(0x1a1230));
+    for (QPointF tooth : {QPointF(72, 80), QPointF(82, 78)})
+        paintFlat(p, polygonPath({tooth, tooth + QPointF(4, 0), tooth + QPointF(2, 5)}), Qt::white);
+    eye(p, QPointF(70, 54), 8, 0x9ff0ff);
+}
+
+void drawPebblepip(QPainter &p)
+{
+    horizonBackdrop(p, 0xd8eef0, 0xb5aa98, 88);
+    for (Circle stone : {Circle{{20, 100}, 9}, Circle{{100, 98}, 11}, Circle{{86, 112}, 7}})
+        paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
+    const Tone feathers = tone(0x9c9a93);
+    for (qreal x : {54.0, 66.0})
+        bentLimb(p, QPointF(x, 86), QPointF(x, 98), QPointF(x + 4, 100), 2.5, tone(0xe0823a));
+    fin(p, QPointF(38, 66), 12, 12, 160, feathers);
+    blob(p, QPointF(60, 68), 22, 20, feathers);
+    blob(p, QPointF(62, 76), 13, 11, tone(0xe8e0d0));
+    for (QPointF speck : {QPointF(48, 58), QPointF(56, 52), QPointF(46, 70), QPointF(70, 56)})
+        blob(p, speck, 1.6, 1.4, tone(0x5a564e));
+    eye(p, QPointF(68, 60), 4.5);
+    horn(p, QPointF(78, 64), 8, 6, -5, 0, tone(0xf2a33a));
+    leaf(p, QPointF(46, 64), 18, 7, 200, tone(0x7a776f));
+}
+
+void drawPipsquall(QPainter &p)
+{
+    discBackdrop(p, 0x66799f, 0x9bb0d6);
+    raindrops(p, 0xdbe8ff);
+    for (qreal x : {48.0, 72.0})
+        limb(p, QPointF(x, 76), QPointF(x, 96), 3.5, tone(0x3b3f56));
+    for (qreal x : {46.0, 74.0})
+        foot(p, QPointF(x, 98), 5, tone(0xf2c531));
+    paintShape(p,
+               unitedCircles(
+                   {{{38, 62}, 14}, {{56, 50}, 18}, {{78, 56}, 15}, {{60, 68}, 14}, {{88, 68}, 9}}),
+               tone(0x5f6f8f));
+    bolt(p, QPointF(30, 86), 16, 60);
+    bolt(p, QPointF(94, 88), 14, 120);
+    eye(p, QPointF(52, 58), 5, 0xf2c531);
+    eye(p, QPointF(70, 58), 5, 0xf2c531);
+    inkLine(p, curvePath(QPointF(46, 50), QPointF(52, 50), QPointF(56, 53)), 2);
+    inkLine(p, curvePath(QPointF(76, 50), QPointF(70, 50), QPointF(66, 53)), 2);
+    smile(p, QPointF(61, 68), 4, -1.5);
+}
+
+void drawPrismantis(QPainter &p)
+{
+    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 96);
+    groundShadow(p, QPointF(60, 102), 30);
+    const Tone crystal = tone(0x58c6d8);
+    const Tone facet = tone(0xe48ad0);
+    for (qreal x : {44.0, 58.0, 72.0})
+        bentLimb(p, QPointF(x, 84), QPointF(x - 8, 92), QPointF(x - 12, 102), 2.5, crystal);
+    wing(p, QPointF(58, 78), 42, 9, 190, glassy(facet, 170));
+    paintShape(p, polygonPath({{36, 88}, {58, 72}, {70, 80}, {48, 94}}), crystal);
+    paintShape(p, polygonPath({{58, 76}, {68, 44}, {76, 48}, {68, 80}}), facet);
+    bentLimb(p, QPointF(70, 52), QPointF(88, 58), QPointF(80, 40), 4, crystal);
+    paintShape(p, polygonPath({{62, 40}, {76, 28}, {88, 38}, {76, 46}}), crystal);
+    eye(p, QPointF(74, 35), 3.5, 0x2a7a4a);
+    eye(p, QPointF(82, 36), 3, 0x2a7a4a);
+    antenna(p, QPointF(74, 30), QPointF(64, 14), 0xf2e86a);
+    antenna(p, QPointF(80, 30), QPointF(92, 14), 0xf2e86a);
+    sparkle(p, QPointF(40, 40), 6);
+    sparkle(p, QPointF(100, 70), 5);
+}
+
+void drawQuillip(QPainter &p)
+{
+    waterBackdrop(p, 0x6fd0df, 0x2b8eae);
+    const Tone body = tone(0xf2c04a);
+    const QPointF centre(58, 60);
+    fin(p, QPointF(30, 60), 16, 22, 180, tone(0xe0893a));
+    spikes(p, centre, 26, 25, 18, 9, 0, 360, tone(0xfbf1d4));
+    blob(p, centre, 26, 25, body);
+    for (QPointF spot : {QPointF(46, 48), QPointF(54, 72), QPointF(40, 64)})
+        blob(p, spot, 3, 2.5, tone(0xc98a2a));
+    eye(p, QPointF(68, 52), 6.5, 0x2b5a8a);
+    paintFlat(p, ellipsePath(QPointF(82, 64), 3.5, 3), QColor(0xa9473a));
+    fin(p, QPointF(58, 68), 10, 10, 240, tone(0xe0893a));
+}
+
+void drawRumblebug(QPainter &p)
+{
+    horizonBackdrop(p, 0xe9dcc0, 0x6b8a3a, 96);
+    paintShape(p, roundedBox(QRectF(8, 88, 105, 16), 8), tone(0x8a5a34));
+    const Tone shiny = tone(0x2f6b5a);
+    const Tone legs = tone(0x2a2a2a);
+    for (qreal x : {40.0, 56.0, 72.0})
+        bentLimb(p, QPointF(x, 76), QPointF(x - 8, 82), QPointF(x - 10, 90), 3.5, legs);
+    blob(p, QPointF(86, 74), 11, 10, tone(0x24483f));
+    horn(p, QPointF(90, 68), 20, 7, 60, 0.3, shiny);
+    domeShell(p, QPointF(56, 80), 32, 30, shiny, tone(0x3f8a74));
+    inkLine(p, curvePath(QPointF(56, 52), QPointF(58, 66), QPointF(56, 80)), 1.6);
+    for (qreal x : {46.0, 62.0, 78.0})
+        bentLimb(p, QPointF(x, 80), QPointF(x + 6, 86), QPointF(x + 4, 92), 3.5, legs);
+    eye(p, QPointF(92, 76), 3.5, 0x9ad84a);
+}
+
+void drawScorchsnail(QPainter &p)
+{
+    horizonBackdrop(p, 0xffdfb6, 0x8b5a3a, 94);
+    groundShadow(p, QPointF(60, 100), 40);
+    const Tone foot = tone(0xc0ad90);
+    QPainterPath body(QPointF(20, 94));
+    body.lineTo(QPointF(86, 94));
+    body.quadTo(QPointF(96, 92), QPointF(94, 74));
+    paintShape(p, strokePath(body, 12), foot);
+    antenna(p, QPointF(92, 70), QPointF(86, 50), 0xc0ad90);
+    antenna(p, QPointF(96, 70), QPointF(104, 52), 0xc0ad90);
+    flame(p, QPointF(50, 44), 22, 16, 95);
+    spiralShell(p, QPointF(50, 70), 24, tone(0xe0542a));
+    eye(p, QPointF(94, 80), 4, 0x3b2a20);
+    smile(p, QPointF(98, 88), 3, 1);
+}
+
+void drawShiverfin(QPainter &p)
+{
+    horizonBackdrop(p, 0xdff3ff, 0x6fb0d6, 80);
+    paintShape(p, polygonPath({{8, 96}, {20, 84}, {98, 82}, {116, 96}, {100, 104}, {16, 104}}),
+               tone(0xf4fbff));
+    const Tone skin = tone(0xa7c2d8);
+    fin(p, QPointF(28, 84), 16, 18, 200, skin);
+    fin(p, QPointF(58, 60), 16, 16, 100, tone(0x7fa3c2));
+    blob(p, QPointF(62, 76), 34, 13, skin);
+    fin(p, QPointF(64, 84), 14, 12, 250, tone(0x7fa3c2));
+    eye(p, QPointF(84, 70), 5, 0x233a5a);
+    beadEye(p, QPointF(94, 75), 1.8);
+    for (qreal x : {22.0, 100.0}) {
+        inkLine(p, curvePath(QPointF(x, 60), QPointF(x + 3, 64), QPointF(x, 68)), 1.4);
+        inkLine(p, curvePath(QPointF(x + 5, 58), QPointF(x + 8, 63), QPointF(x + 5, 70)), 1.4);
+    }
+    paintShape(p, roundedBox(QRectF(70, 79, 24, 5), 2.5), tone(0xe0484a));
+}
+
+void drawSnoozlepod(QPainter &p)
+{
+    discBackdrop(p, 0x6b5a9c, 0xa08fc8);
+    const Tone leafTone = tone(0x9fcf6a);
+    leaf(p, QPointF(42, 60), 30, 11, 160, leafTone);
+    leaf(p, QPointF(78, 60), 30, 11, 20, leafTone);
+    paintShape(p, ellipsePath(QPointF(60, 64), 20, 28), tone(0xc4b0e0));
+    inkLine(p, curvePath(QPointF(60, 36), QPointF(54, 64), QPointF(60, 92)), 1.2);
+    limb(p, QPointF(60, 36), QPointF(62, 28), 3, tone(0x6a9a3a));
+    sleepyEye(p, QPointF(52, 62), 4);
+    sleepyEye(p, QPointF(68, 62), 4);
+    cheek(p, QPointF(48, 70), 3.5);
+    cheek(p, QPointF(72, 70), 3.5);
+    snoring(p, QPointF(84, 40));
+    groundShadow(p, QPointF(60, 108), 16);
+}
+
+void drawStaticrab(QPainter &p)
+{
+    horizonBackdrop(p, 0xfff0c4, 0xf1d49a, 74);
+    paintShape(p, rectPath({-2, 64, 125, 10}), tone(0x4fb0c8));
+    groundShadow(p, QPointF(60, 100), 38);
+    const Tone shell = tone(0xf4cf38);
+    for (int i = 0; i < 3; ++i) {
+        const qreal dx = 18 + i * 5;
+        bentLimb(p, QPointF(60 - dx, 84), QPointF(42 - dx, 86), QPointF(44 - dx, 98), 3.5, shell);
+        bentLimb(p, QPointF(60 + dx, 84), QPointF(78 + dx, 86), QPointF(76 + dx, 98), 3.5, shell);
+    }
+    limb(p, QPointF(40, 78), QPointF(24, 60), 6, shell);
+    limb(p, QPointF(80, 78), QPointF(96, 60), 6, shell);
+    for (qreal x : {22.0, 98.0}) {
+        blob(p, QPointF(x, 52), 10, 9, shell);
+        paintFlat(p, polygonPath({{x - 3, 42}, {x + 3, 42}, {x, 52}}), QColor(0xfff0c4));
+    }
+    blob(p, QPointF(60, 82), 26, 14, shell);
+    for (qreal x : {52.0, 68.0}) {
+        limb(p, QPointF(x, 72), QPointF(x, 62), 3, shell);
+        eye(p, QPointF(x, 58), 4.5);
+    }
+    smile(p, QPointF(60, 86), 5, 1.5);
+    bolt(p, QPointF(60, 40), 16, 90);
+}
+
+void drawThistlepuff(QPainter &p)
+{
+    horizonBackdrop(p, 0xe5efff, 0x8fc06a, 96);
+    groundShadow(p, QPointF(60, 104), 20);
+    const Tone stalk = tone(0x5a9a3c);
+    for (qreal x : {54.0, 66.0})
+        limb(p, QPointF(x, 90), QPointF(x, 102), 4, stalk);
+    leaf(p, QPointF(46, 80), 20, 6, 200, stalk);
+    leaf(p, QPointF(74, 80), 20, 6, 340, stalk);
+    spikes(p, QPointF(60, 46), 22, 20, 14, 12, 0, 180, tone(0xa85ad0));
+    blob(p, QPointF(60, 46), 22, 18, tone(0xb96de0));
+    QPainterPath cup(QPointF(40, 52));
+    cup.cubicTo(QPointF(40, 98), QPointF(80, 98), QPointF(80, 52));
+    cup.closeSubpath();
+    paintShape(p, cup, stalk);
+    for (QPointF scale : {QPointF(50, 68), QPointF(70, 68), QPointF(60, 82)})
+        inkLine(p, curvePath(scale - QPointF(5, 0), scale + QPointF(0, 4), scale + QPointF(5, 0)),
+                1.1);
+    pairOfEyes(p, QPointF(60, 60), 14, 4.5, 0x5a2a7a);
+}
+
+void drawTideWhisker(QPainter &p)
+{
+    horizonBackdrop(p, 0xd5eef7, 0x3f86a8, 70);
+    const Tone fur = tone(0x8c603e);
+    coil(p, QPointF(22, 80), 10, 7, 0, 200, fur);
+    blob(p, QPointF(58, 80), 34, 12, fur);
+    blob(p, QPointF(58, 76), 26, 6, tone(0xe8cfa6));
+    blob(p, QPointF(94, 74), 12, 11, fur);
+    blob(p, QPointF(100, 78), 6, 4.5, tone(0xe8cfa6));
+    beadEye(p, QPointF(102, 76), 1.6);
+    sleepyEye(p, QPointF(92, 70), 3);
+    for (qreal lift : {-3.0, 1.0, 5.0})
+        inkLine(p, curvePath(QPointF(104, 80), QPointF(112, 80 + lift), QPointF(118, 82 + lift)),
+                0.9);
+    spiralShell(p, QPointF(60, 66), 7, tone(0xf4a7b4));
+    for (qreal x : {52.0, 68.0})
+        blob(p, QPointF(x, 70), 4, 3.5, fur);
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
+    for (qreal x : {16.0, 46.0, 80.0})
+        p.drawLine(QPointF(x, 96), QPointF(x + 16, 96));
+    p.restore();
+}
+
+void drawTumbleweave(QPainter &p)
+{
+    horizonBackdrop(p, 0xf7e8c8, 0xd9b27a, 90);
+    groundShadow(p, QPointF(60, 100), 28);
+    p.save();
+    p.setPen(QPen(QColor(160, 110, 60, 180), 2, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : {50.0, 62.0, 74.0})
+        p.drawLine(QPointF(4, y), QPointF(22, y));
+    p.restore();
+    const QPointF centre(64, 66);
+    blob(p, centre, 30, 30, tone(0x9a6a3a));
+    blob(p, centre, 16, 14, tone(0x2a1f1a));
+    for (int i = 0; i < 9; ++i) {
+        const QPointF a = polar(centre, 28, i * 40);
+        const QPointF b = polar(centre, 26, i * 40 + 140);
+        QPainterPath twig(a);
+        twig.quadTo(polar(centre, 14, i * 40 + 60), b);
+        paintShape(p, strokePath(twig, 2.6), tone(0xc8914e));
+    }
+    for (qreal x : {57.0, 71.0})
+        eye(p, QPointF(x, 64), 4, 0xe0b23a);
+}
+
+void drawUmbrellow(QPainter &p)
+{
+    discBackdrop(p, 0x86a3b6, 0xc6d6e0);
+    raindrops(p, 0xeef6ff);
+    groundShadow(p, QPointF(60, 106), 18);
+    const Tone stem = tone(0xf2ead8);
+    for (qreal x : {54.0, 66.0})
+        foot(p, QPointF(x, 104), 4.5, tone(0xb8a48a));
+    paintShape(p, roundedBox(QRectF(46, 52, 28, 52), 12), stem);
+    pairOfEyes(p, QPointF(60, 70), 12, 4.5, 0x5a4a2a);
+    smile(p, QPointF(60, 80), 3, 1.5);
+    QPainterPath cap(QPointF(18, 56));
+    cap.cubicTo(QPointF(20, 10), QPointF(100, 10), QPointF(102, 56));
+    cap.quadTo(QPointF(60, 46), QPointF(18, 56));
+    paintShape(p, cap, tone(0xf2c230));
+    for (Circle spot :
+         {Circle{{44, 34}, 5}, Circle{{64, 26}, 6}, Circle{{84, 38}, 4.5}, Circle{{32, 48}, 3}})
+        paintFlat(p, ellipsePath(spot.centre, spot.r, spot.r * 0.8), QColor(0xfffbe8));
+}
+
+void drawVelvetusk(QPainter &p)
+{
+    horizonBackdrop(p, 0xffd8a8, 0xd98f4a, 88);
+    paintShape(p, ellipsePath(QPointF(100, 92), 40, 10).intersected(rectPath({0, 0, 121, 92})),
+               tone(0xe4a45e));
+    groundShadow(p, QPointF(58, 104), 34);
+    const Tone velvet = tone(0xb8473a);
+    for (qreal x : {38.0, 50.0, 66.0, 78.0})
+        limb(p, QPointF(x, 88), QPointF(x, 102), 8, velvet);
+    blob(p, QPointF(58, 74), 30, 22, velvet);
+    horn(p, QPointF(50, 54), 12, 9, 140, 0, velvet);
+    horn(p, QPointF(66, 54), 12, 9, 40, 0, velvet);
+    blob(p, QPointF(58, 84), 12, 9, tone(0xe07a6a));
+    for (qreal x : {54.0, 62.0})
+        beadEye(p, QPointF(x, 84), 1.6);
+    horn(p, QPointF(46, 86), 16, 6, 120, -0.5, tone(0xf6efdf));
+    horn(p, QPointF(70, 86), 16, 6, 60, 0.5, tone(0xf6efdf));
+    pairOfEyes(p, QPointF(58, 68), 20, 4.5, 0x5a2a10);
+}
+
+void drawWattlewing(QPainter &p)
+{
+    discBackdrop(p, 0xf4d6e2, 0xfff1f5);
+    const Tone feathers = tone(0xf6cf36);
+    wing(p, QPointF(56, 58), 44, 16, 140, tone(0xe8a92a));
+    fin(p, QPointF(40, 70), 22, 20, 200, tone(0x3a8fd0));
+    blob(p, QPointF(58, 66), 22, 18, feathers);
+    blob(p, QPointF(80, 52), 12, 11, feathers);
+    horn(p, QPointF(90, 54), 12, 7, -10, 0.1, tone(0xf28a2a));
+    paintShape(p, unitedCircles({{{88, 64}, 4}, {{86, 70}, 3.5}}), tone(0xe03a4a));
+    eye(p, QPointF(82, 49), 4.5, 0x2a3a6a);
+    wing(p, QPointF(58, 60), 40, 14, 60, feathers);
+    bolt(p, QPointF(24, 30), 14, 60);
+    bolt(p, QPointF(98, 96), 12, 60);
+    for (qreal x : {52.0, 62.0})
+        bentLimb(p, QPointF(x, 82), QPointF(x - 2, 92), QPointF(x + 3, 96), 2.5, tone(0xf28a2a));
+}
+
+void drawWisperwillow(QPainter &p)
+{
+    nightBackdrop(p, 0x26304f, 0xe8f0cf);
+    glow(p, QPointF(60, 54), 40, 0xc8f0a0);
+    const Tone strand = tone(0x8cc06a);
+    for (int i = 0; i < 7; ++i) {
+        const qreal x = 36 + i * 8;
+        const qreal length = 30 + (i % 3) * 8;
+        limb(p, QPointF(x, 56), QPointF(x + 2, 56 + length), 2, tone(0x5a7a3a));
+        leaf(p, QPointF(x + 2, 56 + length), 12, 4, 270, strand);
+        leaf(p, QPointF(x + 1, 56 + length * 0.55), 10, 3.5, 250 + (i % 2) * 40, strand);
+    }
+    paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}), tone(0xb4de8a));
+    pairOfEyes(p, QPointF(60, 46), 16, 5, 0x3a6a2a);
+    smile(p, QPointF(60, 55), 3.5, 1.5);
+    for (Circle mote : {Circle{{22, 70}, 4}, Circle{{100, 62}, 5}, Circle{{90, 100}, 3}})
+        sparkle(p, mote.centre, mote.r, 0xe8ffc8);
+}
+
+void drawXylofant(QPainter &p)
+{
+    horizonBackdrop(p, 0xd0ecf6, 0x9cc46a, 92);
+    groundShadow(p, QPointF(56, 104), 36);
+    const Tone hide = tone(0x8d9bb8);
+    for (qreal x : {32.0, 46.0, 64.0, 78.0})
+        limb(p, QPointF(x, 88), QPointF(x, 102), 10, hide);
+    blob(p, QPointF(54, 76), 32, 20, hide);
+    const QRgb keys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
+    for (int i = 0; i < 5; ++i)
+        paintShape(p, roundedBox(QRectF(30 + i * 9, 50 + i * 0.6, 7, 14 - i), 2), tone(keys[i]));
+    QPainterPath trunk(QPointF(94, 76));
+    trunk.cubicTo(QPointF(106, 90), QPointF(112, 60), QPointF(104, 46));
+    paintShape(p, strokePath(trunk, 8), hide);
+    blob(p, QPointF(88, 66), 14, 13, hide);
+    blob(p, QPointF(80, 66), 9, 12, tone(0x7a88a8));
+    eye(p, QPointF(92, 62), 3.8);
+    puffs(p, {{{100, 36}, 3}, {{108, 30}, 2.5}, {{96, 28}, 2}}, QColor(200, 235, 255, 200));
+}
+
+void drawYawnbough(QPainter &p)
+{
+    horizonBackdrop(p, 0xf0c8a8, 0x5a6b3a, 96);
+    groundShadow(p, QPointF(60, 104), 34);
+    const Tone wood = tone(0x7a5432);
+    for (qreal side : {-1.0, 1.0}) {
+        const QPointF base(60 + side * 8, 42);
+        const QPointF elbow(60 + side * 22, 24);
+        bentLimb(p, base, elbow, QPointF(60 + side * 26, 8), 3.5, wood);
+        limb(p, elbow, QPointF(60 + side * 36, 20), 3, wood);
+        leaf(p, QPointF(60 + side * 36, 20), 12, 5, side > 0 ? 20 : 160, tone(0x6aa84a));
+        leaf(p, QPointF(60 + side * 26, 8), 10, 4, 90 - side * 30, tone(0x6aa84a));
+    }
+    const Tone coat = tone(0xc9926a);
+    blob(p, QPointF(60, 88), 30, 16, coat);
+    blob(p, QPointF(60, 58), 18, 17, coat);
+    blob(p, QPointF(60, 68), 10, 8, tone(0xf2dcc0));
+    paintFlat(p, ellipsePath(QPointF(60, 70), 4, 5), QColor(0x6a2a2a));
+    sleepyEye(p, QPointF(52, 54), 3.5);
+    sleepyEye(p, QPointF(68, 54), 3.5);
+    horn(p, QPointF(44, 50), 10, 6, 170, 0, coat);
+    horn(p, QPointF(76, 50), 10, 6, 10, 0, coat);
+}
+
+void drawZephyrkite(QPainter &p)
+{
+    discBackdrop(p, 0x9cd2f4, 0xddf1ff);
+    puffs(p, {{{20, 96}, 8}, {{32, 100}, 9}, {{96, 30}, 6}}, QColor(255, 255, 255, 200));
+    QPainterPath ribbon(QPointF(60, 82));
+    ribbon.cubicTo(QPointF(40, 96), QPointF(70, 104), QPointF(46, 116));
+    inkLine(p, ribbon, 1.6);
+    for (QPointF bow : {QPointF(52, 94), QPointF(56, 106)}) {
+        paintShape(p, polygonPath({bow, bow + QPointF(-6, -4), bow + QPointF(-6, 4)}),
+                   tone(0xe05a8a));
+        paintShape(p, polygonPath({bow, bow + QPointF(6, -4), bow + QPointF(6, 4)}),
+                   tone(0xe05a8a));
+    }
+    const QPainterPath kite = polygonPath({{60, 14}, {88, 46}, {60, 84}, {32, 46}});
+    paintShape(p, kite, tone(0x8a5ad0));
+    paintShape(p, polygonPath({{60, 14}, {88, 46}, {60, 46}}), tone(0xb48af0));
+    inkLine(p, curvePath(QPointF(60, 14), QPointF(60, 50), QPointF(60, 84)), 1.2);
+    pairOfEyes(p, QPointF(60, 48), 16, 4.5, 0x3a2a6a);
+    smile(p, QPointF(60, 58), 3.5, 1.5);
+    for (qreal side : {-1.0, 1.0})
+        inkLine(p,
+                curvePath(QPointF(60 + side * 12, 56), QPointF(60 + side * 20, 54),
+                          QPointF(60 + side * 24, 58)),
+                0.9);
+}
+
 } // namespace
 
 const std::vector<Creature> &creatures()
@@ -391,7 +987,8 @@ const std::vector<Creature> &creatures()
          "(Wisp kind)"},
         {"EMBERLING", F::Jpeg, drawEmberling,
          "A scarlet lizard no longer than a pencil whose tail tip burns with a tidy little flame. "
-         "It lives among warm volcanic stones and lends its light to lost beetles. (Ember kind)"},
+         "It lives among warm volcanic stones and lends its light to beetles who’ve lost their "
+         "way. (Ember kind)"},
         {"FERNWICK", F::Gif, drawFernwick,
          "A shy woodland walker with a bark body and a crown of fern fronds, easy to mistake for "
          "a sapling. It stands perfectly still when watched and has been found in photographs of "
@@ -418,6 +1015,117 @@ const std::vector<Creature> &creatures()
         {"JUNIPOD", F::Gif, drawJunipod,
          "A seed pod on eight wiry legs with a cap of blue juniper scales. It scuttles over "
          "forest floors planting one seed a day, always exactly where the sun will fall. (Thorn "
+         "kind)"},
+        {"KETTLEBACK", F::Bmp, drawKettleback,
+         "A slow meadow turtle whose copper shell has a spout and a lid. On cold mornings it "
+         "basks until the shell whistles, and travellers have been known to brew tea on it, "
+         "with permission. (Ember kind)"},
+        {"KNOBBLEKNEE", F::Jpeg, drawKnobbleknee,
+         "A blue marsh wader on orange stilts with knees like walnuts. It stands on one leg to "
+         "think and on the other to remember; nobody has seen it stand on both. (Tide kind)"},
+        {"LUMENLOOP", F::Gif, drawLumenloop,
+         "A sea-green jelly that drifts over night harbours with a small sun glowing in its bell. "
+         "Its curled tentacles tie themselves into loops, and fishermen steer home by the light. "
+         "(Wisp kind)"},
+        {"MAGMALLOW", F::Bmp, drawMagmallow,
+         "A soft white cube with a toasted crust, found bobbing at the edges of lava lakes. It is "
+         "warm to hold, smells faintly of crème caramel, and melts into a puddle when embarrassed. "
+         "(Ember kind)"},
+        {"MOSSWADDLE", F::Jpeg, drawMosswaddle,
+         "A waddling forest bird so overgrown with moss that it is mostly garden. A red mushroom "
+         "sprouts on its head each autumn; it is very proud of it and walks carefully all week. "
+         "(Thorn kind)"},
+        {"MUDDLEWUMP", F::Gif, drawMuddlewump,
+         "A flat, cheerful blob of river mud with two eyes on tall stalks. It lies in puddles "
+         "for weeks and can tell from the ripples who is walking by and whether they have "
+         "snacks. (Stone kind)"},
+        {"NOODLENEWT", F::Bmp, drawNoodlenewt,
+         "An orange newt as long as a skipping rope, with spots that glow yellow in damp caves. "
+         "It ties itself into loose knots to sleep and needs a good ten minutes to untie in the "
+         "morning. (Spark kind)"},
+        {"OCHRELOPE", F::Jpeg, drawOchrelope,
+         "A slender grassland runner the colour of dry clay, with two long ringed horns. Its "
+         "hooves leave ochre prints that artists collect as paint; it seems to find this "
+         "flattering. (Stone kind)"},
+        {"OPALURE", F::Gif, drawOpalure,
+         "A deep-sea angler with a dark violet body and a glowing opal on a rod above its head. "
+         "Despite the grin it eats only drifting snow of plankton, and it lends its light to "
+         "passing shrimp. (Wisp kind)"},
+        {"PEBBLEPIP", F::Bmp, drawPebblepip,
+         "A grey, speckled bird no bigger than a plum that nests among river stones and looks "
+         "exactly like one. It counts the pebbles around its nest at dawn and fusses if one is "
+         "missing. (Stone kind)"},
+        {"PIPSQUALL", F::Jpeg, drawPipsquall,
+         "A tiny thundercloud on two thin legs and yellow boots, stomping across hilltops in "
+         "spring. It rains only on its own feet, sneezes lightning, and apologises at once. "
+         "(Spark kind)"},
+        {"PRISMANTIS", F::Gif, drawPrismantis,
+         "A mantis grown from living crystal, blue and rose, that stands in sunny grass and "
+         "splits the light into rainbows. Insects stop to admire the colours; it bows to each "
+         "one. (Spark kind)"},
+        {"QUILLIP", F::Bmp, drawQuillip,
+         "A golden reef puffer ringed with soft cream quills. When it is surprised it swells to "
+         "the size of a melon, then slowly lets the water out again with a long, embarrassed "
+         "whistle. (Tide kind)"},
+        {"RUMBLEBUG", F::Jpeg, drawRumblebug,
+         "A beetle with a shell like polished green jade and a single curved horn. It lives "
+         "under old logs and rumbles like a small engine when content, which is most of the "
+         "time. (Stone kind)"},
+        {"SCORCHSNAIL", F::Gif, drawScorchsnail,
+         "A sandy snail whose spiral shell is hot enough to toast bread and crowned by a small "
+         "steady flame. It leaves a trail of warm glass behind it, a useful path on frosty "
+         "nights. (Ember kind)"},
+        {"SHIVERFIN", F::Bmp, drawShiverfin,
+         "A pale blue seal of the ice floes with a fin on its back and a red scarf of skin at "
+         "its neck. It shivers all day on purpose: the shaking keeps it warm and makes a "
+         "pleasant hum. (Tide kind)"},
+        {"SNOOZLEPOD", F::Jpeg, drawSnoozlepod,
+         "A lilac seed pod with two leaf wings that floats, fast asleep, through evening skies. "
+         "It has never been seen awake; gardeners say it dreams where it will land next spring. "
+         "(Wisp kind)"},
+        {"STATICRAB", F::Gif, drawStaticrab,
+         "A yellow beach crab whose claws crackle when it waves them. It rubs its shell on dry "
+         "sand until a small bolt jumps between its pincers, and it does this mostly to show "
+         "off. (Spark kind)"},
+        {"THISTLEPUFF", F::Bmp, drawThistlepuff,
+         "A purple thistle head on little green legs, roaming summer meadows. Its crown is "
+         "prickly but its cup is soft, and in autumn it lets go of its fluff with a proud sigh. "
+         "(Thorn kind)"},
+        {"TIDE-WHISKER", F::Jpeg, drawTideWhisker,
+         "A brown river swimmer with very long whiskers that floats on its back for hours. It "
+         "carries a favourite pink shell on its belly and will trade it only for a nicer one. "
+         "(Tide kind)"},
+        {"TUMBLEWEAVE", F::Gif, drawTumbleweave,
+         "A ball of woven twigs that rolls across dry plains on the wind, two amber eyes "
+         "watching from inside. It collects a feather or a ribbon from each town it passes "
+         "through. (Wisp kind)"},
+        {"UMBRELLOW", F::Bmp, drawUmbrellow,
+         "A yellow mushroom with a cream stalk, two small feet and a cap it opens wide in the "
+         "rain. Beetles, frogs and the occasional lost hiker shelter beneath it, and it hums "
+         "while they wait. (Thorn kind)"},
+        {"VELVETUSK", F::Jpeg, drawVelvetusk,
+         "A round, rust-red dune wanderer with velvet fur and two ivory tusks that curl like "
+         "moustaches. It sleeps buried in warm sand with only its snout showing, snoring softly. "
+         "(Ember kind)"},
+        {"WATTLEWING", F::Gif, drawWattlewing,
+         "A sunny yellow bird with a blue tail and red wattles that flicker with sparks as it "
+         "sings. Its song crackles like a radio, and flocks at sunrise sound like a station "
+         "tuning in. (Spark kind)"},
+        {"WISPERWILLOW", F::Bmp, drawWisperwillow,
+         "A pale green glow with long leafy strands that drifts through riverside woods at night. "
+         "It whispers in the voice of the wind and braids the strands of real willows while "
+         "they sleep. (Wisp kind)"},
+        {"XYLOFANT", F::Jpeg, drawXylofant,
+         "A blue-grey elephant with five bright keys along its back, each a different note. It "
+         "sprays water with its trunk and the falling drops play a tune: every herd has its own "
+         "song. (Tide kind)"},
+        {"YAWNBOUGH", F::Gif, drawYawnbough,
+         "A sleepy forest deer whose antlers are living branches with leaves. It yawns so widely "
+         "at dusk that birds nesting in its antlers yawn too, and soon the whole wood is asleep. "
+         "(Thorn kind)"},
+        {"ZEPHYRKITE", F::Bmp, drawZephyrkite,
+         "A violet diamond of a creature that rides the upper winds, trailing a ribbon tail tied "
+         "with pink bows. It lands only to let children hold its string for a while. (Wisp "
          "kind)"},
     };
     return table;
