@@ -168,6 +168,10 @@ void Form1::createElements()
     pane.setColor(QPalette::Base, Qt::black);
     pane.setColor(QPalette::Text, Qt::white);
     m_txtOutput->setPalette(pane);
+    // Some desktop styles paint text fields from their own theme; the sheet keeps the pane
+    // white on black everywhere.
+    m_txtOutput->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background-color: black; color: white; }"));
 
     m_txtKeyword = new QLineEdit(InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
