@@ -277,12 +277,15 @@ void drawGlimmox(QPainter &p)
     blob(p, QPointF(92, 55), 7.5, 7.5, tone(0xa8f4ff));
     sparkle(p, QPointF(92, 55), 6, 0xffffff);
     blob(p, QPointF(58, 86), 20, 17, fur);
+    for (qreal x : {49.0, 67.0})
+        foot(p, QPointF(x, 102), 4.5, fur);
     horn(p, QPointF(46, 48), 20, 11, 112, 0.05, fur);
     horn(p, QPointF(70, 48), 20, 11, 68, -0.05, fur);
     horn(p, QPointF(47, 50), 12, 5, 112, 0.05, tone(0xf4a7c8));
     horn(p, QPointF(69, 50), 12, 5, 68, -0.05, tone(0xf4a7c8));
     blob(p, QPointF(58, 62), 18, 15, fur);
     pairOfEyes(p, QPointF(58, 60), 14, 5.5, 0x3fb4d8);
+    sparkle(p, QPointF(58, 51), 3, 0xa8f4ff);
     cheek(p, QPointF(46, 68), 3.5);
     cheek(p, QPointF(70, 68), 3.5);
     smile(p, QPointF(58, 69), 3, 1.5);
@@ -405,7 +408,7 @@ void drawKnobbleknee(QPainter &p)
 {
     horizonBackdrop(p, 0xcdeaf0, 0x5d9c8f, 92);
     for (qreal x : {10.0, 16.0, 104.0, 111.0})
-        leaf(p, QPointF(x, 96), 30, 3, 92 - (x - 60) * 0.05, tone(0x5f8f3a));
+        leaf(p, QPointF(x, 98), 30, 5, 92 - (x - 60) * 0.05, tone(0x7fb04a));
     const Tone legs = tone(0xe08a3a);
     for (qreal x : {50.0, 62.0}) {
         bentLimb(p, QPointF(x, 56), QPointF(x + 6, 76), QPointF(x, 100), 3.5, legs);
@@ -757,25 +760,31 @@ void drawThistlepuff(QPainter &p)
 
 void drawTideWhisker(QPainter &p)
 {
-    horizonBackdrop(p, 0xd5eef7, 0x3f86a8, 70);
+    horizonBackdrop(p, 0xd5eef7, 0x3f86a8, 64);
     const Tone fur = tone(0x8c603e);
-    coil(p, QPointF(22, 80), 10, 7, 0, 200, fur);
-    blob(p, QPointF(58, 80), 34, 12, fur);
-    blob(p, QPointF(58, 76), 26, 6, tone(0xe8cfa6));
-    blob(p, QPointF(94, 74), 12, 11, fur);
-    blob(p, QPointF(100, 78), 6, 4.5, tone(0xe8cfa6));
-    beadEye(p, QPointF(102, 76), 1.6);
-    sleepyEye(p, QPointF(92, 70), 3);
-    for (qreal lift : {-3.0, 1.0, 5.0})
-        inkLine(p, curvePath(QPointF(104, 80), QPointF(112, 80 + lift), QPointF(118, 82 + lift)),
+    const Tone belly = tone(0xe8cfa6);
+    for (qreal x : {26.0, 34.0})
+        foot(p, QPointF(x, 60), 4.5, fur);
+    blob(p, QPointF(56, 76), 34, 13, fur);
+    blob(p, QPointF(56, 70), 24, 6, belly);
+    spiralShell(p, QPointF(58, 62), 8, tone(0xf4a7b4));
+    for (qreal x : {50.0, 66.0})
+        blob(p, QPointF(x, 66), 4.5, 3.5, fur);
+    blob(p, QPointF(92, 62), 14, 13, fur);
+    blob(p, QPointF(98, 68), 8, 5.5, belly);
+    blob(p, QPointF(102, 65), 2.6, 2, tone(0x3b2a20));
+    eye(p, QPointF(90, 58), 4, 0x3b2a20, {0.3, 0});
+    for (qreal lift : {-4.0, 0.0, 4.0})
+        inkLine(p, curvePath(QPointF(104, 69), QPointF(112, 68 + lift), QPointF(118, 70 + lift)),
                 0.9);
-    spiralShell(p, QPointF(60, 66), 7, tone(0xf4a7b4));
-    for (qreal x : {52.0, 68.0})
-        blob(p, QPointF(x, 70), 4, 3.5, fur);
+    // The river covers the lower half of the floating body.
     p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
-    for (qreal x : {16.0, 46.0, 80.0})
-        p.drawLine(QPointF(x, 96), QPointF(x + 16, 96));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3f, 0x86, 0xa8, 170));
+    p.drawRect(QRectF(0, 80, kCanvasSize, kCanvasSize - 80));
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (qreal x : {12.0, 40.0, 70.0, 96.0})
+        p.drawLine(QPointF(x, 80), QPointF(x + 14, 80));
     p.restore();
 }
 
@@ -825,8 +834,6 @@ void drawUmbrellow(QPainter &p)
 void drawVelvetusk(QPainter &p)
 {
     horizonBackdrop(p, 0xffd8a8, 0xd98f4a, 88);
-    paintShape(p, ellipsePath(QPointF(100, 92), 40, 10).intersected(rectPath({0, 0, 121, 92})),
-               tone(0xe4a45e));
     groundShadow(p, QPointF(58, 104), 34);
     const Tone velvet = tone(0xb8473a);
     for (qreal x : {38.0, 50.0, 66.0, 78.0})
@@ -864,13 +871,14 @@ void drawWisperwillow(QPainter &p)
 {
     nightBackdrop(p, 0x26304f, 0xe8f0cf);
     glow(p, QPointF(60, 54), 40, 0xc8f0a0);
-    const Tone strand = tone(0x8cc06a);
     for (int i = 0; i < 7; ++i) {
         const qreal x = 36 + i * 8;
         const qreal length = 30 + (i % 3) * 8;
-        limb(p, QPointF(x, 56), QPointF(x + 2, 56 + length), 2, tone(0x5a7a3a));
-        leaf(p, QPointF(x + 2, 56 + length), 12, 4, 270, strand);
-        leaf(p, QPointF(x + 1, 56 + length * 0.55), 10, 3.5, 250 + (i % 2) * 40, strand);
+        const QPointF tip(x + (x - 60) * 0.3, 56 + length);
+        QPainterPath strand(QPointF(x, 56));
+        strand.quadTo(QPointF(x + (x - 60) * 0.4, 56 + length * 0.5), tip);
+        paintShape(p, strokePath(strand, 3.5), tone(0x9ccf72));
+        leaf(p, tip, 14, 7, 270 - (x - 60) * 0.8, i % 2 ? tone(0xb4de8a) : tone(0x8cc06a));
     }
     paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}), tone(0xb4de8a));
     pairOfEyes(p, QPointF(60, 46), 16, 5, 0x3a6a2a);
@@ -913,14 +921,20 @@ void drawYawnbough(QPainter &p)
         leaf(p, QPointF(60 + side * 26, 8), 10, 4, 90 - side * 30, tone(0x6aa84a));
     }
     const Tone coat = tone(0xc9926a);
-    blob(p, QPointF(60, 88), 30, 16, coat);
-    blob(p, QPointF(60, 58), 18, 17, coat);
-    blob(p, QPointF(60, 68), 10, 8, tone(0xf2dcc0));
-    paintFlat(p, ellipsePath(QPointF(60, 70), 4, 5), QColor(0x6a2a2a));
-    sleepyEye(p, QPointF(52, 54), 3.5);
-    sleepyEye(p, QPointF(68, 54), 3.5);
-    horn(p, QPointF(44, 50), 10, 6, 170, 0, coat);
-    horn(p, QPointF(76, 50), 10, 6, 10, 0, coat);
+    blob(p, QPointF(98, 84), 5, 4, tone(0xf2dcc0));
+    blob(p, QPointF(76, 88), 26, 14, coat);
+    for (qreal x : {58.0, 70.0})
+        foot(p, QPointF(x, 100), 5, tone(0x6a4a32));
+    blob(p, QPointF(70, 90), 4, 3, tone(0xf2dcc0));
+    horn(p, QPointF(44, 50), 12, 7, 165, 0, coat);
+    horn(p, QPointF(76, 50), 12, 7, 15, 0, coat);
+    blob(p, QPointF(60, 60), 18, 17, coat);
+    blob(p, QPointF(60, 70), 10, 8, tone(0xf2dcc0));
+    paintFlat(p, ellipsePath(QPointF(60, 71), 4, 5), QColor(0x6a2a2a));
+    sleepyEye(p, QPointF(52, 56), 3.5);
+    sleepyEye(p, QPointF(68, 56), 3.5);
+    cheek(p, QPointF(48, 64), 3);
+    cheek(p, QPointF(72, 64), 3);
 }
 
 void drawZephyrkite(QPainter &p)

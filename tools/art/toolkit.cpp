@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -137,7 +138,9 @@ void paintShape(QPainter &p, const QPainterPath &shape, const Tone &t)
 {
     // Cel shading: a crescent of shadow on the lower right, of light on the upper left.
     const QRectF box = shape.boundingRect();
-    const QPointF towardLight(-box.width() * 0.16, -box.height() * 0.16);
+    // The crescents scale with the shape's narrow side, so thin limbs keep their middle tone.
+    const qreal shift = std::min(box.width(), box.height()) * 0.18;
+    const QPointF towardLight(-shift, -shift);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(t.mid);
