@@ -494,8 +494,8 @@ void drawMosswaddle(QPainter &p)
 void drawMuddlewump(QPainter &p)
 {
     horizonBackdrop(p, 0xe4dac6, 0x8a7356, 70);
-    paintShape(p, ellipsePath(QPointF(60, 92), 50, 16), tone(0x5a4230));
-    const Tone mud = tone(0x8c6a48);
+    paintShape(p, ellipsePath(QPointF(60, 92), 50, 16), tone(0x56705a));
+    const Tone mud = tone(0xb07a4a);
     for (qreal x : {48.0, 72.0}) {
         limb(p, QPointF(x, 84), QPointF(x + (x - 60) * 0.6, 50), 5, mud);
         eye(p, QPointF(x + (x - 60) * 0.6, 46), 6, 0x6a8a2a);
@@ -560,7 +560,7 @@ void drawOpalure(QPainter &p)
     QPainterPath mouth(QPointF(60, 76));
     mouth.quadTo(QPointF(76, 92), QPointF(90, 70));
     mouth.quadTo(QPointF(76, 84), QPointF(60, 76));
-    paintFlat(p, mouth, QColor(0x1a1230));
+    paintFlat(p, mouth, QColor(0x8a2a4e));
     for (QPointF tooth : {QPointF(72, 80), QPointF(82, 78)})
         paintFlat(p, polygonPath({tooth, tooth + QPointF(4, 0), tooth + QPointF(2, 5)}), Qt::white);
     eye(p, QPointF(70, 54), 8, 0x9ff0ff);
