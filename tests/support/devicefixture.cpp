@@ -37,6 +37,21 @@ bool DeviceTest::start()
     return loaded;
 }
 
+void DeviceTest::startWith(std::vector<Topic> topics, std::string extraBody)
+{
+    DataFile data = sampleDataFile();
+    data.topics = std::move(topics);
+    data.extraBody = std::move(extraBody);
+    writeSampleContent(data);
+    ASSERT_TRUE(start());
+}
+
+void DeviceTest::search(const QString &keyword)
+{
+    keywordBox()->setText(keyword);
+    click("ImgSearch");
+}
+
 void DeviceTest::click(const char *name)
 {
     QWidget *target = element(name);

@@ -44,6 +44,10 @@ class DeviceTest : public ::testing::Test
 protected:
     // Creates, loads and shows the window; returns what Form_Load returned.
     bool start();
+    // Starts on the sample content with these topics (and `extraBody` after them).
+    void startWith(std::vector<Topic> topics, std::string extraBody = {});
+    // Types `keyword` into the keyword box and clicks the orange button.
+    void search(const QString &keyword);
     // Clicks the middle of the element with this object name.
     void click(const char *element);
     // The name of the picture on display, found by its size and colour among the samples.

@@ -1,30 +1,13 @@
 #include "devicefixture.h"
 #include "elements.h"
 
-#include <QLineEdit>
-
 namespace faunapad::test {
 namespace {
 
 using faunapad::test::operator<<;
 
-// A device whose data file holds `topics`, each with one of the sample pictures.
 class SearchTest : public DeviceTest
 {
-protected:
-    void startWith(std::vector<Topic> topics, std::string extraBody = {})
-    {
-        DataFile data = sampleDataFile();
-        data.topics = std::move(topics);
-        data.extraBody = std::move(extraBody);
-        writeSampleContent(data);
-        ASSERT_TRUE(start());
-    }
-    void search(const QString &keyword)
-    {
-        keywordBox()->setText(keyword);
-        click("ImgSearch");
-    }
 };
 
 const std::vector<Topic> Animals{{"ANT", "ant", "Ant text"},

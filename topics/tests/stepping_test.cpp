@@ -10,20 +10,6 @@ using faunapad::test::operator<<;
 
 class SteppingTest : public DeviceTest
 {
-protected:
-    void startWith(std::vector<Topic> topics, std::string extraBody = {})
-    {
-        DataFile data = sampleDataFile();
-        data.topics = std::move(topics);
-        data.extraBody = std::move(extraBody);
-        writeSampleContent(data);
-        ASSERT_TRUE(start());
-    }
-    void search(const QString &keyword)
-    {
-        keywordBox()->setText(keyword);
-        click("ImgSearch");
-    }
 };
 
 const std::vector<Topic> ThreeTopics{
