@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "crispskin.h"
 #include "datatext.h"
 #include "decodefile.h"
 #include "elements.h"
@@ -127,7 +128,7 @@ void Form1::setUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientSize);
     setWindowIcon(QIcon(QStringLiteral(":/faunapad/icon.png")));
-    m_skin.load(QStringLiteral(":/faunapad/skin.bmp"));
+    m_skinArt.load(QStringLiteral(":/faunapad/skin.bmp"));
 }
 
 Hotspot *Form1::createHotspot(const char *name, const QRect &place, const QString &accessibleName)
@@ -185,7 +186,16 @@ void Form1::createRouting()
         auto *element = findChild<QAbstractButton *>(QLatin1String(row.element));
         Q_ASSERT(element);
         connect(element, &QAbstractButton::clicked, this, row.handler);
+        describeForScreenReaders(element, row.helpKey);
     }
+}
+
+// A screen reader reads an element's help text as its description, so that the help table
+// explains the device in both ways.
+void Form1::describeForScreenReaders(QWidget *element, const char *helpKey)
+{
+    if (helpKey)
+        element->setAccessibleDescription(helpText(helpKey));
 }
 
 void Form1::setFocusOrder()
@@ -197,8 +207,14 @@ void Form1::setFocusOrder()
 
 void Form1::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_skinRatio) {
+        m_skin = crispPixmap(m_skinArt, ratio);
+        m_skinRatio = ratio;
+    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(ratio));
     painter.drawPixmap(0, 0, m_skin);
 }
 

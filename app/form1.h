@@ -3,6 +3,7 @@
 #include "helpview.h"
 #include "topicview.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -72,6 +73,7 @@ private:
     void createElements();
     void createRouting();
     void setFocusOrder();
+    void describeForScreenReaders(QWidget *element, const char *helpKey);
     Hotspot *createHotspot(const char *name, const QRect &place, const QString &accessibleName);
 
     void route(const char *element);
@@ -91,7 +93,10 @@ private:
     void toggleHelp();
 
     Platform &m_platform;
+    QImage m_skinArt;
+    // The skin drawn crisply for the screen last painted on, and that screen's pixel ratio.
     QPixmap m_skin;
+    qreal m_skinRatio = 0;
     PictureScreen *m_imgOutput = nullptr;
     BusyLight *m_picAccessing = nullptr;
     QPlainTextEdit *m_txtOutput = nullptr;

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace faunapad {
 
 QDate DesktopPlatform::today() const
@@ -21,6 +23,12 @@ void DesktopPlatform::showMessage(QWidget *parent, const QString &text)
 void DesktopPlatform::endProgram(int status)
 {
     QCoreApplication::exit(status);
+}
+
+void UnattendedPlatform::showMessage(QWidget *, const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 } // namespace faunapad

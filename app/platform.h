@@ -27,4 +27,12 @@ public:
     void endProgram(int status) override;
 };
 
+// The real thing with no one at the screen, for checking an installation: each message is
+// written to standard error, one line each, instead of waiting in a box for OK.
+class UnattendedPlatform : public DesktopPlatform
+{
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+};
+
 } // namespace faunapad

@@ -37,4 +37,10 @@ void ShowHelp(HelpView &view, std::string_view key)
     view.setBusyLight(false);
 }
 
+QString helpText(std::string_view key)
+{
+    const HelpEntry *entry = findHelp(key);
+    return entry ? fromAscii(entry->text) : QString();
+}
+
 } // namespace faunapad

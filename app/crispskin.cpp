@@ -1,0 +1,34 @@
+#include "crispskin.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace faunapad {
+
+namespace {
+
+int wholeFactorFor(qreal devicePixelRatio)
+{
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
+}
+
+} // namespace
+
+QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio)
+{
+    if (art.isNull())
+        return QPixmap();
+    const int factor = wholeFactorFor(devicePixelRatio);
+    QImage enlarged =
+        art.convertToFormat(QImage::Format_RGB32)
+            .scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(factor);
+    return QPixmap::fromImage(std::move(enlarged));
+}
+
+bool needsSmoothing(qreal devicePixelRatio)
+{
+    return std::abs(devicePixelRatio - wholeFactorFor(devicePixelRatio)) > 1e-6;
+}
+
+} // namespace faunapad
