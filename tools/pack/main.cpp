@@ -1,14 +1,19 @@
-// faunapad-pack: scrambles files and builds runnable content folders for the device.
+// faunapad-pack: scrambles files, checks content folders and builds runnable ones.
 
+#include "contentcheck.h"
 #include "decodefile.h"
-#include "error.h"
 #include "pack.h"
 
-#include <cstring>
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
+
+using faunapad::pack::Findings;
 
 constexpr int Success = 0;
 constexpr int Failure = 1;
@@ -18,37 +23,103 @@ const char Usage[] =
     "Usage: faunapad-pack COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
-    "  scramble IN OUT   complement every byte of IN into OUT (the same command decodes)\n"
-    "  build SRC DIR     make a runnable content folder DIR from the plain sources in SRC\n"
-    "                    (SRC/faunapad.txt and the pictures in SRC/pictures)\n"
+    "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
+    "  check DIR           check the device folder DIR (faunapad.dat and the .img pictures)\n"
+    "  check --plain SRC   check the plain sources in SRC (faunapad.txt and pictures/)\n"
+    "  build SRC DIR       check the plain sources in SRC and, when they have no errors,\n"
+    "                      make the runnable content folder DIR from them\n"
+    "\n"
+    "check and build report each problem on standard error as\n"
+    "  FILE:LINE: error: MESSAGE     or     FILE: warning: MESSAGE\n"
+    "(no line when the problem concerns a whole file). Warnings do not change the exit code.\n"
     "\n"
     "Options:\n"
-    "  --help            show this text\n";
+    "  --help              show this text\n"
+    "\n"
+    "Exit status: 0 done, 1 errors found or the command failed, 2 wrong usage.\n";
 
 int usageError(const std::string &problem)
 {
-    std::cerr << "faunapad-pack: " << problem << "\n\n" << Usage;
+    std::cerr << "faunapad-pack: " << problem << "\n\nTry \u201cfaunapad-pack --help\u201d.\n";
     return UsageError;
 }
 
-int run(int argc, char *argv[])
+std::string counted(std::size_t count, const char *noun)
 {
-    if (argc < 2)
-        return usageError("a command is needed");
-    const std::string command = argv[1];
-    if (command == "--help" || command == "-h") {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Prints the findings and a count of them; returns the exit code they call for.
+int report(const Findings &findings)
+{
+    for (const auto &finding : findings)
+        std::cerr << formatFinding(finding) << '\n';
+    const auto errors = static_cast<std::size_t>(
+        std::count_if(findings.begin(), findings.end(), [](const auto &finding) {
+            return finding.severity == faunapad::pack::Severity::Error;
+        }));
+    if (!findings.empty())
+        std::cerr << "faunapad-pack: " << counted(errors, "error") << ", "
+                  << counted(findings.size() - errors, "warning") << ".\n";
+    return errors > 0 ? Failure : Success;
+}
+
+int check(const std::vector<std::string> &arguments)
+{
+    const bool plain = arguments.size() == 2 && arguments[0] == "--plain";
+    if (arguments.size() != 1 && !plain)
+        return usageError("check takes a folder, optionally after --plain");
+    if (arguments.back().rfind('-', 0) == 0)
+        return usageError("unknown option \u201c" + arguments.back() + "\u201d");
+    using faunapad::pack::ContentForm;
+    return report(faunapad::pack::checkContentFolder(
+        arguments.back(), plain ? ContentForm::Plain : ContentForm::Scrambled));
+}
+
+int build(const std::vector<std::string> &arguments)
+{
+    if (arguments.size() != 2)
+        return usageError("build takes two arguments");
+    const Findings findings =
+        faunapad::pack::checkAndBuildContentFolder(arguments[0], arguments[1]);
+    const int status = report(findings);
+    if (status != Success)
+        std::cerr << "faunapad-pack: nothing was built.\n";
+    return status;
+}
+
+int scramble(const std::vector<std::string> &arguments)
+{
+    if (arguments.size() != 2)
+        return usageError("scramble takes two arguments");
+    faunapad::DecodeFile(arguments[0], arguments[1]);
+    return Success;
+}
+
+bool asksForHelp(const std::vector<std::string> &arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string &argument) {
+                           return argument == "--help" || argument == "-h";
+                       });
+}
+
+int run(const std::vector<std::string> &arguments)
+{
+    if (asksForHelp(arguments)) {
         std::cout << Usage;
         return Success;
     }
-    if (command == "scramble" || command == "build") {
-        if (argc != 4)
-            return usageError(command + " takes two arguments");
-        if (command == "scramble")
-            faunapad::DecodeFile(argv[2], argv[3]);
-        else
-            faunapad::pack::buildContentFolder(argv[2], argv[3]);
-        return Success;
-    }
+    if (arguments.empty())
+        return usageError("a command is needed");
+    const std::string &command = arguments.front();
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (command == "scramble")
+        return scramble(rest);
+    if (command == "check")
+        return check(rest);
+    if (command == "build")
+        return build(rest);
     return usageError("unknown command \u201c" + command + "\u201d");
 }
 
@@ -56,8 +127,10 @@ int run(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The picture loader finds its format plug-ins through the application object.
+    QCoreApplication application(argc, argv);
     try {
-        return run(argc, argv);
+        return run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception &failure) {
         std::cerr << "faunapad-pack: " << failure.what() << '\n';
         return Failure;

@@ -1,14 +1,14 @@
 #include "pack.h"
 
+#include "contentcheck.h"
+#include "contentfolder.h"
 #include "decodefile.h"
 #include "error.h"
 #include "filename.h"
 #include "workingfiles.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace faunapad::pack {
 
@@ -16,30 +16,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char PlainDataFile[] = "faunapad.txt";
-constexpr char PictureFolder[] = "pictures";
-
-std::vector<fs::path> picturesIn(const fs::path &folder)
+// One scrambled "<stem>.img" per stem: two formats of one picture would overwrite each other.
+void refuseSharedNames(const PicturesByStem &pictures)
 {
-    std::vector<fs::path> pictures;
-    std::error_code error;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file())
-            pictures.push_back(entry.path());
+    for (const auto &[stem, files] : pictures) {
+        if (!isPlainFileName(stem + PictureFileEnding))
+            throw Error("The picture " + inQuotes(files.front().string()) +
+                        " has no usable name.");
+        if (files.size() > 1)
+            throw Error("The pictures " + listedNames(files) + " in " +
+                        inQuotes(files.front().parent_path().string()) +
+                        " share one name; keep only one of them.");
     }
-    if (error)
-        throw Error("Cannot list the pictures in " + inQuotes(folder.string()) + ": " +
-                    error.message() + ".");
-    std::sort(pictures.begin(), pictures.end());
-    return pictures;
 }
 
-void scramblePicture(const fs::path &picture, const fs::path &deviceFolder)
+void createFolder(const fs::path &folder)
 {
-    const std::string stem = picture.stem().string();
-    if (!isPlainFileName(stem + PictureFileEnding))
-        throw Error("The picture " + inQuotes(picture.string()) + " has no usable name.");
-    DecodeFile(picture.string(), (deviceFolder / (stem + PictureFileEnding)).string());
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw Error("Cannot create the folder " + inQuotes(folder.string()) + ": " +
+                    error.message() + ".");
 }
 
 } // namespace
@@ -48,15 +45,22 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
 {
     const fs::path source(sourceFolder);
     const fs::path device(deviceFolder);
-    std::error_code error;
-    fs::create_directories(device, error);
-    if (error)
-        throw Error("Cannot create the folder " + inQuotes(device.string()) + ": " +
-                    error.message() + ".");
+    const PicturesByStem pictures = plainPicturesByStem(source / PictureFolder);
+    refuseSharedNames(pictures);
+    createFolder(device);
 
     DecodeFile((source / PlainDataFile).string(), (device / ScrambledDataFile).string());
-    for (const fs::path &picture : picturesIn(source / PictureFolder))
-        scramblePicture(picture, device);
+    for (const auto &[stem, files] : pictures)
+        DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string());
+}
+
+Findings checkAndBuildContentFolder(const std::string &sourceFolder,
+                                    const std::string &deviceFolder)
+{
+    Findings findings = checkContentFolder(sourceFolder, ContentForm::Plain);
+    if (!hasErrors(findings))
+        buildContentFolder(sourceFolder, deviceFolder);
+    return findings;
 }
 
 } // namespace faunapad::pack

@@ -1,0 +1,40 @@
+#include "contentfolder.h"
+
+#include "error.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace faunapad::pack {
+
+namespace fs = std::filesystem;
+
+PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)
+{
+    PicturesByStem pictures;
+    std::error_code error;
+    for (fs::directory_iterator entry(pictureFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file())
+            pictures[entry->path().stem().string()].push_back(entry->path());
+    }
+    if (error)
+        throw Error("Cannot list the pictures in " + inQuotes(pictureFolder.string()) + ": " +
+                    error.message() + ".");
+    for (auto &[stem, files] : pictures)
+        std::sort(files.begin(), files.end());
+    return pictures;
+}
+
+std::string listedNames(const std::vector<fs::path> &files)
+{
+    std::string names;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == files.size() ? " and " : ", ";
+        names += inQuotes(files[i].filename().string());
+    }
+    return names;
+}
+
+} // namespace faunapad::pack

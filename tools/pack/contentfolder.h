@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace faunapad::pack {
+
+// A plain source folder holds the data file and a folder of ordinary picture files, each
+// named after the stem the data file uses ("ant.png" for the picture line "ant").
+inline constexpr char PlainDataFile[] = "faunapad.txt";
+inline constexpr char PictureFolder[] = "pictures";
+
+// The pictures the device shows besides the topics' own, by stem.
+struct FixedPicture
+{
+    const char *stem;
+    const char *role;
+};
+
+inline constexpr FixedPicture FixedPictures[] = {
+    {"start", "start-up picture"},
+    {"chart", "battle chart"},
+    {"search", "help picture of the search button"},
+    {"power", "help picture of the power button"},
+    {"access", "help picture of the busy light"},
+    {"ar_pic", "help picture of the picture screen"},
+    {"ar_txt", "help picture of the text screen"},
+};
+
+// The regular files of a picture folder grouped by stem, each group in name order. More than
+// one file under a stem means the same picture in several formats. Throws Error when the
+// folder cannot be listed.
+using PicturesByStem = std::map<std::string, std::vector<std::filesystem::path>>;
+PicturesByStem plainPicturesByStem(const std::filesystem::path &pictureFolder);
+
+// "“a.png” and “a.bmp”": the files of one stem, for messages.
+std::string listedNames(const std::vector<std::filesystem::path> &files);
+
+} // namespace faunapad::pack
