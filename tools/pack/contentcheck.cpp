@@ -52,7 +52,9 @@ class PictureChecker
 public:
     PictureChecker(const fs::path &folder, ContentForm form, const fs::path &workFolder,
                    Findings &findings)
-        : m_folder(folder), m_form(form), m_decoded(workFolder / DecodedPicture)
+        : m_folder(folder)
+        , m_form(form)
+        , m_decoded(workFolder / DecodedPicture)
     {
         if (form == ContentForm::Plain)
             listPlainPictures(findings);
@@ -141,9 +143,10 @@ class DataChecker
 {
 public:
     DataChecker(std::string shownFile, PictureChecker &pictures, Findings &findings)
-        : m_file(std::move(shownFile)), m_pictures(pictures), m_findings(findings)
-    {
-    }
+        : m_file(std::move(shownFile))
+        , m_pictures(pictures)
+        , m_findings(findings)
+    {}
 
     void check(const std::string &plainFile)
     {
@@ -183,7 +186,7 @@ private:
             try {
                 field = data.readField();
             } catch (const Error &failure) {
-                return headerCutShort(data.lineNumber(), count, failure.what());
+                return headerCutShort(line, count, failure.what());
             }
             if (count == 0)
                 checkValidUntil(field, line);

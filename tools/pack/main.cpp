@@ -98,10 +98,9 @@ int scramble(const std::vector<std::string> &arguments)
 
 bool asksForHelp(const std::vector<std::string> &arguments)
 {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string &argument) {
-                           return argument == "--help" || argument == "-h";
-                       });
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string &argument) {
+        return argument == "--help" || argument == "-h";
+    });
 }
 
 int run(const std::vector<std::string> &arguments)

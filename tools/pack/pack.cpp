@@ -21,8 +21,7 @@ void refuseSharedNames(const PicturesByStem &pictures)
 {
     for (const auto &[stem, files] : pictures) {
         if (!isPlainFileName(stem + PictureFileEnding))
-            throw Error("The picture " + inQuotes(files.front().string()) +
-                        " has no usable name.");
+            throw Error("The picture " + inQuotes(files.front().string()) + " has no usable name.");
         if (files.size() > 1)
             throw Error("The pictures " + listedNames(files) + " in " +
                         inQuotes(files.front().parent_path().string()) +

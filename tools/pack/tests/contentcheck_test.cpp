@@ -1,0 +1,372 @@
+#include "contentcheck.h"
+#include "contentfixture.h"
+#include "contentfolder.h"
+#include "decodefile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace faunapad::pack {
+
+void PrintTo(const Finding &finding, std::ostream *out)
+{
+    *out << formatFinding(finding);
+}
+
+void PrintTo(ContentForm form, std::ostream *out)
+{
+    *out << (form == ContentForm::Plain ? "plain" : "scrambled");
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample header takes lines 1 to 10, so the body starts on line 11.
+std::string withBody(const std::string &body)
+{
+    return test::DataFile{}.bytes() + body;
+}
+
+std::string withHeader(const std::vector<std::string> &fields, const std::string &body = {})
+{
+    test::DataFile data;
+    data.header = fields;
+    return data.bytes() + body;
+}
+
+// The sample content in the form asked for, with the data file and extra pictures replaced.
+class ContentFolder
+{
+public:
+    explicit ContentFolder(ContentForm form)
+        : m_form(form)
+    {
+        test::writeSampleContent();
+        if (form == ContentForm::Plain)
+            turnPlain();
+    }
+
+    void writeData(const std::string &plain)
+    {
+        if (m_form == ContentForm::Plain)
+            test::writeFile(PlainDataFile, plain);
+        else
+            test::writeScrambled("faunapad.dat", plain);
+    }
+
+    void writePicture(const std::string &stem, const std::string &plain)
+    {
+        if (m_form == ContentForm::Plain)
+            test::writeFile(std::string(PictureFolder) + "/" + stem + ".bin", plain);
+        else
+            test::writeScrambled(stem + ".img", plain);
+    }
+
+    void removePicture(const std::string &stem)
+    {
+        if (m_form == ContentForm::Plain)
+            fs::remove(fs::path(PictureFolder) / (stem + ".bmp"));
+        else
+            fs::remove(stem + ".img");
+    }
+
+    std::string dataFile() const
+    {
+        return (fs::path(path()) / (m_form == ContentForm::Plain ? PlainDataFile : "faunapad.dat"))
+            .string();
+    }
+
+    std::string path() const { return m_folder.path(); }
+    Findings check() const { return checkContentFolder(path(), m_form); }
+
+private:
+    // Decodes the scrambled sample into a source folder: faunapad.txt and pictures/*.bmp.
+    void turnPlain()
+    {
+        fs::create_directory(PictureFolder);
+        for (const fs::directory_entry &entry : fs::directory_iterator(".")) {
+            if (entry.path().extension() != ".img")
+                continue;
+            DecodeFile(entry.path().string(),
+                       (fs::path(PictureFolder) / entry.path().stem()).string() + ".bmp");
+            fs::remove(entry.path());
+        }
+        DecodeFile("faunapad.dat", PlainDataFile);
+        fs::remove("faunapad.dat");
+    }
+
+    test::TestFolder m_folder;
+    ContentForm m_form;
+};
+
+const ContentForm BothForms[] = {ContentForm::Scrambled, ContentForm::Plain};
+
+std::string formName(ContentForm form)
+{
+    return form == ContentForm::Plain ? "plain" : "scrambled";
+}
+
+// One finding in the data file, told by its severity, line and a phrase of its message.
+struct Expected
+{
+    Severity severity;
+    long line;
+    const char *phrase;
+};
+
+struct DataCase
+{
+    const char *label;
+    std::string data;
+    std::vector<Expected> findings;
+    std::map<std::string, std::string> extraPictures = {}; // stem → plain bytes
+};
+
+void PrintTo(const DataCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
+
+class DataCheckTest : public ::testing::TestWithParam<std::tuple<DataCase, ContentForm>>
+{
+};
+
+TEST_P(DataCheckTest, ReportsEachProblemAtItsLine)
+{
+    const auto &[testCase, form] = GetParam();
+    ContentFolder content(form);
+    content.writeData(testCase.data);
+    for (const auto &[stem, bytes] : testCase.extraPictures)
+        content.writePicture(stem, bytes);
+
+    const Findings findings = content.check();
+
+    ASSERT_EQ(findings.size(), testCase.findings.size()) << ::testing::PrintToString(findings);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const Expected &expected = testCase.findings[i];
+        EXPECT_EQ(findings[i].severity, expected.severity) << formatFinding(findings[i]);
+        EXPECT_EQ(findings[i].file, content.dataFile());
+        EXPECT_EQ(findings[i].line, expected.line) << formatFinding(findings[i]);
+        EXPECT_NE(findings[i].message.find(expected.phrase), std::string::npos)
+            << formatFinding(findings[i]) << "\nlacks: " << expected.phrase;
+    }
+}
+
+const std::string Ant = "~ANT\r\nant\r\nA small hard worker.\r\n";
+const std::string Bee = "~BEE\r\nbee\r\nBuzzes.\r\n";
+const std::string Cat = "~CAT\r\ncat\r\nSleeps.\r\n";
+constexpr Severity E = Severity::Error;
+constexpr Severity W = Severity::Warning;
+
+const DataCase DataCases[] = {
+    {"sample_is_clean", withBody(Ant + Bee + Cat), {}},
+    {"further_record_lines_are_ignored", withBody(Ant + "a note\r\n\r\n" + Bee), {}},
+    {"lone_cr_line_ends",
+     "\"2036-12-31\"\rW\rF\rV\rC\r\"\"\r\"\"\r\"\"\r\"\"\r\"\"\r~ANT\rant\rA.\r~ANT\rant\rA.\r",
+     {{E, 14, "already used on line 11"}}},
+    {"header_of_seven_fields",
+     withHeader({"\"2036-12-31\"", "W", "F", "V", "C", "\"\"", "\"\""}),
+     {{E, 8, "only 7 of its 10 fields"}}},
+    {"header_quote_never_closed",
+     withHeader({"\"2036-12-31\"", "W", "\"F, unfinished"}),
+     {{E, 3, "only 2 of its 10 fields"}}},
+    {"empty_file", "", {{E, 1, "only 0 of its 10 fields"}}},
+    {"valid_until_not_a_date",
+     withHeader({"\"soon\"", "W", "F", "V", "C", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""},
+                Ant + Bee),
+     {{E, 1, "\u201csoon\u201d, which is not a date"}}},
+    {"valid_until_in_us_form",
+     withHeader({"12/31/2036", "W", "F", "V", "C", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""}, Ant),
+     {}},
+    {"no_topics_after_header", withBody(""), {{E, 11, "no topics after the header"}}},
+    {"first_body_line_not_a_topic",
+     withBody("ANT\r\n" + Ant),
+     {{E, 11, "first line after the header is not a topic line"}}},
+    {"first_body_line_indented_mark",
+     withBody(" ~ANT\r\nant\r\nA.\r\n" + Bee),
+     {{E, 11, "first line after the header is not a topic line"}}},
+    {"record_without_description",
+     withBody(Ant + "~BEE\r\nbee\r\n"),
+     {{E, 14, "\u201cBEE\u201d is cut short: its description line is missing"}}},
+    {"topic_line_last_in_file",
+     withBody(Ant + "~BEE"),
+     {{E, 14, "\u201cBEE\u201d is cut short: its picture line is missing"}}},
+    {"record_cut_by_next_topic",
+     withBody("~ANT\r\n" + Bee),
+     {{E, 11, "\u201cANT\u201d is cut short: its picture line is missing"}}},
+    {"duplicate_name",
+     withBody(Ant + Bee + Ant),
+     {{E, 17, "\u201cANT\u201d is already used on line 11"}}},
+    {"out_of_order",
+     withBody(Bee + Ant + Cat),
+     {{W, 14, "\u201cANT\u201d comes after \u201cBEE\u201d, out of alphabetical order"}}},
+    {"name_with_lower_case",
+     withBody("~Ant\r\nant\r\nA.\r\n" + Bee),
+     {{W, 11, "\u201cAnt\u201d has letters a to z"}}},
+    {"trailing_space_is_part_of_the_name",
+     withBody("~ANT \r\nant\r\nA.\r\n~ANT\r\nant\r\nA.\r\n"),
+     {{W, 14, "\u201cANT\u201d comes after \u201cANT \u201d"}}},
+    {"picture_name_leaves_the_folder",
+     withBody("~ANT\r\n../ant\r\nA.\r\n" + Bee),
+     {{E, 12, "names the picture \u201c../ant\u201d, which is not a plain file name"}}},
+    {"empty_picture_name",
+     withBody("~ANT\r\n\r\nA.\r\n"),
+     {{E, 12, "names the picture \u201c\u201d, which is not a plain file name"}}},
+    {"missing_picture",
+     withBody(Ant + "~BEE\r\nghost\r\nB.\r\n"),
+     {{E, 15, "\u201cBEE\u201d cannot show its picture"}}},
+    {"picture_that_does_not_load",
+     withBody(Ant + "~BEE\r\nbroken\r\nB.\r\n"),
+     {{E, 15, "not in a picture format"}},
+     {{"broken", "this is no picture"}}},
+    {"picture_too_large",
+     withBody(Ant + "~BEE\r\nhuge\r\nB.\r\n"),
+     {{E, 15, "too large"}},
+     {{"huge", test::encodedPicture(test::solidPicture(4097, 1, Qt::red), "BMP")}}},
+    {"several_problems_in_file_order",
+     withBody("~CAT\r\ncat\r\nC.\r\n~BEE\r\nghost\r\nB.\r\n~CAT\r\ncat\r\n"),
+     {{W, 14, "out of alphabetical order"},
+      {E, 15, "cannot show its picture"},
+      {E, 17, "already used on line 11"},
+      {E, 17, "cut short"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataCheckTest,
+                         ::testing::Combine(::testing::ValuesIn(DataCases),
+                                            ::testing::ValuesIn(BothForms)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    formName(std::get<1>(info.param));
+                         });
+
+class FolderCheckTest : public ::testing::TestWithParam<ContentForm>
+{
+};
+
+TEST_P(FolderCheckTest, EveryFixedPictureIsRequired)
+{
+    for (const FixedPicture &fixed : FixedPictures) {
+        SCOPED_TRACE(fixed.stem);
+        ContentFolder content(GetParam());
+        content.removePicture(fixed.stem);
+
+        const Findings findings = content.check();
+
+        ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+        EXPECT_EQ(findings[0].severity, Severity::Error);
+        EXPECT_EQ(findings[0].line, 0);
+        const fs::path expectedPlace =
+            GetParam() == ContentForm::Plain
+                ? fs::path(content.path()) / PictureFolder
+                : fs::path(content.path()) / (fixed.stem + std::string(".img"));
+        EXPECT_EQ(findings[0].file, expectedPlace.string());
+        EXPECT_NE(findings[0].message.find(fixed.role), std::string::npos) << findings[0].message;
+    }
+}
+
+TEST_P(FolderCheckTest, FixedPictureThatDoesNotLoad)
+{
+    ContentFolder content(GetParam());
+    content.removePicture("start");
+    content.writePicture("start", "GIF89a but nothing more");
+
+    const Findings findings = content.check();
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_NE(findings[0].message.find("start-up picture \u201cstart\u201d cannot be shown"),
+              std::string::npos)
+        << findings[0].message;
+}
+
+TEST_P(FolderCheckTest, MissingDataFileIsOneError)
+{
+    ContentFolder content(GetParam());
+    fs::remove(content.dataFile());
+
+    const Findings findings = content.check();
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0], (Finding{Severity::Error, content.dataFile(), 0, findings[0].message}));
+    EXPECT_NE(findings[0].message.find("No such file"), std::string::npos) << findings[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FolderCheckTest, ::testing::ValuesIn(BothForms),
+                         [](const auto &info) { return formName(info.param); });
+
+// Two formats of one picture would both become "ant.img"; which one the device shows would
+// depend on the order they were packed in.
+TEST(PlainFolderCheckTest, PicturesSharingAStemAreAnError)
+{
+    ContentFolder content(ContentForm::Plain);
+    test::writeFile("pictures/ant.png",
+                    test::encodedPicture(test::solidPicture(4, 4, Qt::red), "PNG"));
+
+    const Findings findings = content.check();
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_EQ(findings[0].file, (fs::path(content.path()) / PictureFolder).string());
+    EXPECT_NE(
+        findings[0].message.find("\u201cant.bmp\u201d and \u201cant.png\u201d share one name"),
+        std::string::npos)
+        << findings[0].message;
+}
+
+TEST(PlainFolderCheckTest, MissingPictureFolderIsReported)
+{
+    ContentFolder content(ContentForm::Plain);
+    fs::remove_all(PictureFolder);
+
+    const Findings findings = content.check();
+
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0].file, (fs::path(content.path()) / PictureFolder).string());
+    EXPECT_NE(findings[0].message.find("Cannot list the pictures"), std::string::npos);
+    EXPECT_TRUE(hasErrors(findings));
+}
+
+struct FormatCase
+{
+    const char *label;
+    Finding finding;
+    const char *text;
+};
+
+class FormatFindingTest : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(FormatFindingTest, WritesLocationSeverityAndMessage)
+{
+    EXPECT_EQ(formatFinding(GetParam().finding), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Findings, FormatFindingTest,
+                         ::testing::Values(FormatCase{"error_at_line",
+                                                      {Severity::Error, "d/faunapad.dat", 12,
+                                                       "Bad."},
+                                                      "d/faunapad.dat:12: error: Bad."},
+                                           FormatCase{"warning_for_whole_file",
+                                                      {Severity::Warning, "d/pictures", 0, "Odd."},
+                                                      "d/pictures: warning: Odd."}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST(HasErrorsTest, WarningsAloneAreNoErrors)
+{
+    const Finding warning{Severity::Warning, "f", 1, "w"};
+    const Finding error{Severity::Error, "f", 2, "e"};
+    EXPECT_FALSE(hasErrors({}));
+    EXPECT_FALSE(hasErrors({warning, warning}));
+    EXPECT_TRUE(hasErrors({warning, error}));
+}
+
+} // namespace
+} // namespace faunapad::pack
