@@ -5,7 +5,11 @@ function(faunapad_add_test name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest)
+    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(FAUNAPAD_SANITIZE OR FAUNAPAD_FUZZ)
+        list(APPEND environment ${FAUNAPAD_SANITIZER_ENVIRONMENT})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+        PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()

@@ -1,10 +1,10 @@
 #include "datareader.h"
 
 #include "error.h"
+#include "regularfile.h"
 
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace faunapad {
 
@@ -34,13 +34,7 @@ DataReader::~DataReader() = default;
 
 void DataReader::open()
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(m_fileName, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw Error("Cannot read " + m_shownName + ": it is not a regular file.");
-    m_file.reset(std::fopen(m_fileName.c_str(), "rb"));
-    if (!m_file)
-        throw Error("Cannot open " + m_shownName + ": " + std::strerror(errno) + ".");
+    m_file = openRegularFile(m_fileName, m_shownName);
     m_buffer.resize(ReadChunkSize);
     m_pos = m_end = 0;
     m_line = 1;

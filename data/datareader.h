@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include "regularfile.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,14 +66,9 @@ private:
     [[noreturn]] void throwPastEnd(const char *what) const;
     [[noreturn]] void throwTooLong() const;
 
-    struct FileCloser
-    {
-        void operator()(std::FILE *file) const { std::fclose(file); }
-    };
-
     std::string m_fileName;
     std::string m_shownName;
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    FileHandle m_file;
     std::vector<unsigned char> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;

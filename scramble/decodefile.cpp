@@ -1,11 +1,11 @@
 #include "decodefile.h"
 
 #include "error.h"
+#include "regularfile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -16,24 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t CopyChunkSize = 256 * 1024;
-
-struct FileCloser
-{
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-FileHandle openSource(const std::string &source)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(source, error);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        throw Error("Cannot read " + inQuotes(source) + ": it is not a regular file.");
-    FileHandle file(std::fopen(source.c_str(), "rb"));
-    if (!file)
-        throwSystemError("open", source);
-    return file;
-}
 
 // The new copy is written under a hidden name in the destination's folder, so the final
 // rename stays inside one file system and replaces the old name in one step.
@@ -101,7 +83,7 @@ void complementBytes(unsigned char *bytes, std::size_t size)
 
 void DecodeFile(const std::string &source, const std::string &destination)
 {
-    FileHandle in = openSource(source);
+    FileHandle in = openRegularFile(source, inQuotes(source));
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);
     FileHandle out = createPartial(partial, destination);

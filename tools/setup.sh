@@ -14,6 +14,7 @@ BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 # Everything the build, the tests and the tools need, from Debian 12's archive.
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 libgtest-dev libgmock-dev libbenchmark-dev libgif-dev fonts-dejavu-core
+clang-14 libclang-rt-14-dev
 desktop-file-utils appstream"
 
 usage() {

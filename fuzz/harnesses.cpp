@@ -1,0 +1,180 @@
+#include "harnesses.h"
+
+#include "datareader.h"
+#include "datatext.h"
+#include "error.h"
+#include "filename.h"
+#include "topicreading.h"
+#include "workingdata.h"
+#include "workingfiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace faunapad::fuzz {
+
+namespace {
+
+void require(bool condition, const char *invariant)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "broken invariant: %s\n", invariant);
+    std::abort();
+}
+
+void writeInput(const char *fileName, const std::uint8_t *data, std::size_t size)
+{
+    std::FILE *file = std::fopen(fileName, "wb");
+    require(file != nullptr, "the input file can be created");
+    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+    require(std::fclose(file) == 0 && written, "the input file can be written");
+}
+
+// Runs one reading step; a refusal with a message is an outcome like any other.
+template <typename Step> void refusalIsFine(Step step)
+{
+    try {
+        step();
+    } catch (const Error &) {
+    }
+}
+
+void checkLine(std::string_view line)
+{
+    require(line.size() <= MaxLineLength, "a line is at most MaxLineLength bytes");
+    require(line.find('\r') == std::string_view::npos, "a line holds no CR");
+}
+
+enum class ReadStep { Field, Line, SkipHeader, HeaderField };
+
+ReadStep stepFor(std::uint8_t plan, int i)
+{
+    return static_cast<ReadStep>((plan >> (2 * (i % 4))) & 3);
+}
+
+void readSteps(DataReader &reader, std::uint8_t plan)
+{
+    long lastLine = reader.lineNumber();
+    for (int i = 0; !reader.atEnd(); ++i) {
+        switch (stepFor(plan, i)) {
+        case ReadStep::Field:
+            require(reader.readField().size() <= MaxLineLength, "a field fits the cap");
+            break;
+        case ReadStep::Line:
+            checkLine(reader.readDataLine());
+            break;
+        case ReadStep::SkipHeader:
+            reader.skipHeader();
+            break;
+        case ReadStep::HeaderField:
+            require(reader.readHeaderField(1 + i % 5).size() <= MaxLineLength,
+                    "a header field fits the cap");
+            break;
+        }
+        require(reader.lineNumber() >= lastLine, "line numbers never go back");
+        lastLine = reader.lineNumber();
+    }
+}
+
+void readAsStartUp()
+{
+    DataReader data = openWorkingData();
+    parseValidUntil(fromDataText(data.readField()));
+    fromDataText(data.readField());
+    data.readField();
+    data.close();
+}
+
+void readHeaderFieldAlone(int n)
+{
+    DataReader data = openWorkingData();
+    fromDataText(data.readHeaderField(n));
+    data.close();
+}
+
+// A search for `keyword` with everything a hit reads; returns the ordinal reached.
+int searchFor(const std::string &keyword)
+{
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    const TopicMatch match = findTopic(data, keyword, 0);
+    require(match.ordinal >= 0, "ordinals are not negative");
+    if (match.found) {
+        require(match.name == keyword, "a hit carries the keyword's name");
+        require(match.ordinal >= 1, "a hit has an ordinal");
+        const std::string_view pictureLine = readRecordLine(data, match.name, "picture");
+        refusalIsFine([&] {
+            const std::string picture = pictureFileFor(pictureLine, match.name);
+            require(isPlainFileName(std::string_view(pictureLine)), "only plain names pass");
+            require(picture.size() == pictureLine.size() + 4, "the ending is added");
+        });
+        fromDataText(readRecordLine(data, match.name, "description"));
+    }
+    data.close();
+    return match.ordinal;
+}
+
+// Stepping shows a name by putting it into the keyword box as text and searching for that
+// text, so every name must come back from the screen's text unchanged.
+void checkNameRoundTrip(const std::string &name)
+{
+    const std::optional<std::string> back = toDataText(fromDataText(name));
+    require(back && *back == name, "a topic name survives the trip through the keyword box");
+}
+
+void stepFrom(int ordinal)
+{
+    const std::string name = nameOfTopic(ordinal + 1);
+    checkNameRoundTrip(name);
+    searchFor(name);
+}
+
+} // namespace
+
+void readFieldsAndLines(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    writeInput("fields.txt", data + 1, size - 1);
+    DataReader reader("fields.txt");
+    refusalIsFine([&] {
+        reader.open();
+        readSteps(reader, data[0]);
+    });
+}
+
+void passOverWorkingData(const std::uint8_t *data, std::size_t size)
+{
+    writeInput(WorkingDataFile, data, size);
+    refusalIsFine(readAsStartUp);
+    refusalIsFine([] { readHeaderFieldAlone(4); });
+    refusalIsFine([] { readHeaderFieldAlone(5); });
+    refusalIsFine([] {
+        const int reached = searchFor(nameOfTopic(1));
+        stepFrom(reached);
+        stepFrom(0);
+    });
+    refusalIsFine([] { searchFor("NO SUCH NAME"); });
+    refusalIsFine([] { fromDataText(topicNameList()); });
+}
+
+void checkPlainFileName(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view name(reinterpret_cast<const char *>(data), size);
+    if (!isPlainFileName(name))
+        return;
+    require(!name.empty() && name.size() <= MaxFileNameLength, "a plain name has a sane length");
+    require(name != "." && name != "..", "a plain name is not a folder step");
+    require(name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos,
+            "a plain name holds no separator or NUL");
+    const std::filesystem::path path{std::string(name)};
+    require(!path.has_parent_path() && path.filename() == path,
+            "a plain name stays in the current folder");
+}
+
+} // namespace faunapad::fuzz

@@ -1,0 +1,93 @@
+#include "topicreading.h"
+
+#include "datatext.h"
+#include "error.h"
+#include "filename.h"
+#include "topicline.h"
+#include "workingdata.h"
+#include "workingfiles.h"
+
+namespace faunapad {
+
+namespace {
+
+std::string quotedName(std::string_view topicName)
+{
+    return inQuotes(fromDataText(topicName).toStdString());
+}
+
+} // namespace
+
+TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
+{
+    TopicMatch match;
+    match.ordinal = ordinal;
+    // Lines before the first topic line belong to no topic, so they can match nothing, not
+    // even an empty keyword.
+    bool inTopic = false;
+    while (!data.atEnd() && !match.found) {
+        const std::string_view line = data.readDataLine();
+        if (isTopicLine(line)) {
+            match.name.assign(topicName(line));
+            ++match.ordinal;
+            inTopic = true;
+        }
+        match.found = inTopic && keyword && *keyword == match.name;
+    }
+    return match;
+}
+
+std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role)
+{
+    if (data.atEnd())
+        throw Error("The topic " + quotedName(topicName) + " in the data file " +
+                    inQuotes(ScrambledDataFile) + " is cut short: its " + role +
+                    " line is missing.");
+    return data.readDataLine();
+}
+
+std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName)
+{
+    if (!isPlainFileName(pictureLine))
+        throw Error("The topic " + quotedName(topicName) + " names the picture " +
+                    quotedName(pictureLine) +
+                    ", which is not a plain file name in the device's folder.");
+    return std::string(pictureLine) + PictureFileEnding;
+}
+
+std::string nameOfTopic(int target)
+{
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    std::string name;
+    for (int ordinal = 0; !data.atEnd() && ordinal < target;) {
+        const std::string_view line = data.readDataLine();
+        if (isTopicLine(line)) {
+            name.assign(topicName(line));
+            ++ordinal;
+        }
+    }
+    data.close();
+    return name;
+}
+
+std::string topicNameList()
+{
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    std::string list;
+    bool first = true;
+    while (!data.atEnd()) {
+        const std::string_view line = data.readDataLine();
+        if (!isTopicLine(line))
+            continue;
+        if (!first)
+            list += ", ";
+        list += topicName(line);
+        first = false;
+    }
+    data.close();
+    return list;
+}
+
+} // namespace faunapad

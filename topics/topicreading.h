@@ -1,0 +1,45 @@
+#pragma once
+
+#include "datareader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace faunapad {
+
+// The reading behind search, stepping and the topic list, on the working data file's bytes.
+// It needs no window: what is found is handed back for the caller to show.
+
+// Where a pass over the topic lines stopped.
+struct TopicMatch
+{
+    bool found = false;
+    // Ordinal of the last topic line read, counted on from the ordinal passed in.
+    int ordinal = 0;
+    // Name of the last topic line read; empty if none was read.
+    std::string name;
+};
+
+// Reads body lines until the most recent topic name equals `keyword` (compared after every
+// line, once a topic line has been read) or the file ends. A keyword of std::nullopt matches
+// nothing. On a hit the reader is
+// left just after the line that matched, at the rest of the record.
+TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal);
+
+// Reads the next line of the record of `topicName` ("picture", "description"), which must be
+// there.
+std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role);
+
+// The scrambled picture file a picture line names. Names that could reach outside the
+// device's folder are refused before anything is opened.
+std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName);
+
+// Name of the topic with ordinal `target`, or of the last one if there are fewer; empty if
+// the file has none. Reads the working data file from its first byte.
+std::string nameOfTopic(int target);
+
+// Every topic name in file order, joined by ", ", as the file's bytes.
+std::string topicNameList();
+
+} // namespace faunapad
