@@ -34,8 +34,6 @@ const QString UpdateNotice =
 // Where new data files are published.
 const QString DataFilePage = QStringLiteral("https://faunapad.example.org/datafiles/");
 
-constexpr char StartPicture[] = "start.img";
-constexpr char ChartPicture[] = "chart.img";
 constexpr int VersionField = 4;
 constexpr int ChartTextField = 5;
 

@@ -36,6 +36,11 @@ constexpr HelpEntry HelpTable[] = {
 
 } // namespace
 
+HelpTableRange helpEntries()
+{
+    return {std::begin(HelpTable), std::end(HelpTable)};
+}
+
 const HelpEntry *findHelp(std::string_view key)
 {
     const auto entry = std::find_if(std::begin(HelpTable), std::end(HelpTable),

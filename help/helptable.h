@@ -13,6 +13,16 @@ struct HelpEntry
     std::string_view picture; // empty: the entry has no picture
 };
 
+// Every entry, in table order.
+struct HelpTableRange
+{
+    const HelpEntry *first;
+    const HelpEntry *last;
+    const HelpEntry *begin() const { return first; }
+    const HelpEntry *end() const { return last; }
+};
+HelpTableRange helpEntries();
+
 // The entry whose key equals `key` exactly (case-sensitive), or nullptr.
 const HelpEntry *findHelp(std::string_view key);
 

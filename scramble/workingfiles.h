@@ -10,6 +10,11 @@ inline constexpr const char WorkingPictureFile[] = "temp.123";
 // The scrambled data file the device ships with.
 inline constexpr const char ScrambledDataFile[] = "faunapad.dat";
 
+// The fixed pictures of the device itself: the title card shown at start-up and the battle
+// chart. The help pictures are named by the help table.
+inline constexpr const char StartPicture[] = "start.img";
+inline constexpr const char ChartPicture[] = "chart.img";
+
 // Scrambled pictures carry this ending whatever format they hold.
 inline constexpr const char PictureFileEnding[] = ".img";
 

@@ -337,7 +337,7 @@ std::optional<std::string> plainDataFile(const fs::path &folder, ContentForm for
 
 void checkFixedPictures(PictureChecker &pictures, Findings &findings)
 {
-    for (const FixedPicture &fixed : FixedPictures) {
+    for (const FixedPicture &fixed : fixedPictures()) {
         const std::string &problem = pictures.problemWith(fixed.stem);
         if (!problem.empty())
             addFinding(findings, Severity::Error, pictures.placeOf(fixed.stem), 0,

@@ -1,6 +1,8 @@
 #include "contentfolder.h"
 
 #include "error.h"
+#include "helptable.h"
+#include "workingfiles.h"
 
 #include <algorithm>
 #include <system_error>
@@ -8,6 +10,27 @@
 namespace faunapad::pack {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string stemOf(std::string_view pictureFile)
+{
+    return fs::path(pictureFile).stem().string();
+}
+
+} // namespace
+
+std::vector<FixedPicture> fixedPictures()
+{
+    std::vector<FixedPicture> pictures{{stemOf(StartPicture), "start-up picture"},
+                                       {stemOf(ChartPicture), "battle chart"}};
+    for (const HelpEntry &entry : helpEntries()) {
+        if (!entry.picture.empty())
+            pictures.push_back(
+                {stemOf(entry.picture), "help picture of " + std::string(entry.key)});
+    }
+    return pictures;
+}
 
 PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)
 {

@@ -12,22 +12,14 @@ namespace faunapad::pack {
 inline constexpr char PlainDataFile[] = "faunapad.txt";
 inline constexpr char PictureFolder[] = "pictures";
 
-// The pictures the device shows besides the topics' own, by stem.
+// The pictures the device shows besides the topics' own, by stem: the start-up picture, the
+// battle chart and every picture of the help table.
 struct FixedPicture
 {
-    const char *stem;
-    const char *role;
+    std::string stem;
+    std::string role;
 };
-
-inline constexpr FixedPicture FixedPictures[] = {
-    {"start", "start-up picture"},
-    {"chart", "battle chart"},
-    {"search", "help picture of the search button"},
-    {"power", "help picture of the power button"},
-    {"access", "help picture of the busy light"},
-    {"ar_pic", "help picture of the picture screen"},
-    {"ar_txt", "help picture of the text screen"},
-};
+std::vector<FixedPicture> fixedPictures();
 
 // The regular files of a picture folder grouped by stem, each group in name order. More than
 // one file under a stem means the same picture in several formats. Throws Error when the

@@ -252,7 +252,7 @@ class FolderCheckTest : public ::testing::TestWithParam<ContentForm>
 
 TEST_P(FolderCheckTest, EveryFixedPictureIsRequired)
 {
-    for (const FixedPicture &fixed : FixedPictures) {
+    for (const FixedPicture &fixed : fixedPictures()) {
         SCOPED_TRACE(fixed.stem);
         ContentFolder content(GetParam());
         content.removePicture(fixed.stem);
