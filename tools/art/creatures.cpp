@@ -2,6 +2,7 @@
 // and the table that ties each drawing to its name, picture format and field note.
 
 #include "catalogue.h"
+#include "glimmox.h"
 #include "toolkit.h"
 
 #include <QPainter>
@@ -265,32 +266,16 @@ void drawFizzletoad(QPainter &p)
         foot(p, QPointF(x, 97), 5, skin);
 }
 
+// The device's mascot comes from the shared mascot drawing, so this card shows the same
+// creature as the title card and the window icons.
 void drawGlimmox(QPainter &p)
 {
-    nightBackdrop(p, 0x3b3572, 0xd2f4ff);
-    const Tone fur = tone(0xc9baf2);
-    groundShadow(p, QPointF(58, 104), 26);
-    QPainterPath tail(QPointF(70, 94));
-    tail.cubicTo(QPointF(104, 96), QPointF(106, 66), QPointF(92, 56));
-    paintShape(p, strokePath(tail, 15), fur);
-    glow(p, QPointF(92, 55), 18, 0x7ff0ff);
-    blob(p, QPointF(92, 55), 7.5, 7.5, tone(0xa8f4ff));
-    sparkle(p, QPointF(92, 55), 6, 0xffffff);
-    blob(p, QPointF(58, 86), 20, 17, fur);
-    for (qreal x : {49.0, 67.0})
-        foot(p, QPointF(x, 102), 4.5, fur);
-    horn(p, QPointF(46, 48), 20, 11, 112, 0.05, fur);
-    horn(p, QPointF(70, 48), 20, 11, 68, -0.05, fur);
-    horn(p, QPointF(47, 50), 12, 5, 112, 0.05, tone(0xf4a7c8));
-    horn(p, QPointF(69, 50), 12, 5, 68, -0.05, tone(0xf4a7c8));
-    blob(p, QPointF(58, 62), 18, 15, fur);
-    pairOfEyes(p, QPointF(58, 60), 14, 5.5, 0x3fb4d8);
-    sparkle(p, QPointF(58, 51), 3, 0xa8f4ff);
-    cheek(p, QPointF(46, 68), 3.5);
-    cheek(p, QPointF(70, 68), 3.5);
-    smile(p, QPointF(58, 69), 3, 1.5);
-    for (Circle star : {Circle{{22, 40}, 6}, Circle{{30, 84}, 4}, Circle{{88, 30}, 5},
-                        Circle{{108, 80}, 4}, Circle{{76, 40}, 3}})
+    nightBackdrop(p, 0x30407a, 0xfff3c4);
+    paintShape(p, ellipsePath(QPointF(60, 120), 78, 26), tone(0x3d8a5e));
+    groundShadow(p, QPointF(60, 96), 26);
+    mascot::drawGlimmox(p, QPointF(60, 64), 28);
+    for (Circle star : {Circle{{18, 36}, 5}, Circle{{102, 56}, 4}, Circle{{22, 84}, 3.5},
+                        Circle{{98, 88}, 3}, Circle{{82, 24}, 2.5}})
         sparkle(p, star.centre, star.r);
 }
 
@@ -1012,9 +997,9 @@ const std::vector<Creature> &creatures()
          "with a tiny spark, so on summer nights a whole marsh twinkles like a city. (Spark "
          "kind)"},
         {"GLIMMOX", F::Jpeg, drawGlimmox,
-         "A small lavender creature with tall ears and a tail whose tip glimmers like starlight. "
-         "It lives in quiet meadows and leaves a faint trail of sparkles that fades by morning. "
-         "(Wisp kind)"},
+         "A round teal puffball with big dark eyes, a crown of tufts and glowing specks in its "
+         "fur. It lives on moonlit hillsides; on cold nights a whole family huddles into one "
+         "glowing ball that travellers mistake for a fallen moon. (Wisp kind)"},
         {"GRUMBLESTONE", F::Gif, drawGrumblestone,
          "A boulder with stubby arms, a mossy cap and a permanent frown. It grumbles when it "
          "rolls downhill, grumbles when it rolls uphill, and secretly loves both. Found on "

@@ -30,10 +30,10 @@ void drawScreen(QPainter &p, int size)
     drawRecess(p, glass, 4, screenDark, 2.0);
     p.save();
     p.setClipRect(glass.adjusted(1, 1, -1, -1));
-    drawGlimmox(p, QPointF(32, 27), 7.8);
+    mascot::drawGlimmox(p, QPointF(32, 27), 7.8);
     if (detailed(size)) {
-        drawSparkle(p, QPointF(17, 16), 2.6);
-        drawSparkle(p, QPointF(47, 31), 2.0);
+        mascot::drawSparkle(p, QPointF(17, 16), 2.6);
+        mascot::drawSparkle(p, QPointF(47, 31), 2.0);
     }
     p.restore();
 }

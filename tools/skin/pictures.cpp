@@ -378,12 +378,12 @@ QImage drawStart()
     drawNightSky(p);
     drawMeadow(p);
     drawTitle(p);
-    drawGlimmox(p, QPointF(52, 78), 21);
-    drawGlimmox(p, QPointF(96, 96), 9);
-    drawSparkle(p, QPointF(84, 58), 3.5);
-    drawSparkle(p, QPointF(22, 60), 2.5);
-    drawSparkle(p, QPointF(108, 80), 2.0);
-    drawSparkle(p, QPointF(78, 44), 1.8);
+    mascot::drawGlimmox(p, QPointF(52, 78), 21);
+    mascot::drawGlimmox(p, QPointF(96, 96), 9);
+    mascot::drawSparkle(p, QPointF(84, 58), 3.5);
+    mascot::drawSparkle(p, QPointF(22, 60), 2.5);
+    mascot::drawSparkle(p, QPointF(108, 80), 2.0);
+    mascot::drawSparkle(p, QPointF(78, 44), 1.8);
     return image;
 }
 

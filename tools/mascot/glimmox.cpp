@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mascot {
+
 namespace {
 
 const QColor outline(0x0b, 0x3a, 0x3e);
@@ -159,3 +161,5 @@ void drawSparkle(QPainter &p, const QPointF &centre, qreal size)
     p.drawPath(star);
     p.restore();
 }
+
+} // namespace mascot
