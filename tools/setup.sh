@@ -15,7 +15,7 @@ BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 libgtest-dev libgmock-dev libbenchmark-dev libgif-dev fonts-dejavu-core
 clang-14 libclang-rt-14-dev
-desktop-file-utils appstream"
+desktop-file-utils appstream file"
 
 usage() {
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,404 @@
+// The installed application: every file in its place, the desktop entry and the metainfo as
+// their validators see them, the launcher starting the device in the user's working folder,
+// and the Debian package. The device runs unattended (FAUNAPAD_UNATTENDED=1) on the offscreen
+// platform: its messages go to standard error and it powers itself off once shown.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString AppId = QStringLiteral("org.example.Faunapad");
+const QString StartNotice =
+    QStringLiteral("Click light blue button to exit Faunapad when you're done.");
+constexpr char Prefix[] = "usr";
+
+struct Finished
+{
+    int exitCode = -1;
+    QString output; // standard output and standard error together
+};
+
+Finished run(const QString &program, const QStringList &arguments,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(90'000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("did not finish: ") + process.readAll()};
+    }
+    const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {code, QString::fromLocal8Bit(process.readAll())};
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The content files the build shipped into the device folder.
+QStringList shippedContentNames()
+{
+    return QDir(QStringLiteral(FAUNAPAD_DEVICE_DIR))
+        .entryList({QStringLiteral("faunapad.dat"), QStringLiteral("*.img")}, QDir::Files,
+                   QDir::Name);
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Installs the build into a temporary root, as `cmake --install` with DESTDIR does.
+class InstalledTree
+{
+public:
+    InstalledTree()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), m_root.path());
+        installResult = run(QStringLiteral(CMAKE_COMMAND),
+                            {QStringLiteral("--install"), QStringLiteral(FAUNAPAD_BUILD_DIR),
+                             QStringLiteral("--prefix"), QLatin1Char('/') + Prefix},
+                            environment);
+    }
+
+    QString prefix() const { return m_root.filePath(QLatin1String(Prefix)); }
+    QString path(const QString &relative) const { return prefix() + QLatin1Char('/') + relative; }
+
+    Finished installResult;
+
+private:
+    QTemporaryDir m_root;
+};
+
+const QString BinDir = QStringLiteral(INSTALL_BINDIR);
+const QString LibexecDir = QStringLiteral(INSTALL_LIBEXECDIR);
+const QString DataDir = QStringLiteral(INSTALL_DATADIR);
+const QString Launcher = BinDir + QStringLiteral("/faunapad");
+const QString Program = LibexecDir + QStringLiteral("/faunapad/faunapad");
+const QString ContentDir = DataDir + QStringLiteral("/faunapad");
+const QString DesktopEntry = DataDir + QStringLiteral("/applications/") + AppId + ".desktop";
+const QString Metainfo = DataDir + QStringLiteral("/metainfo/") + AppId + ".metainfo.xml";
+
+class InstallTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        tree = std::make_unique<InstalledTree>();
+        ASSERT_EQ(tree->installResult.exitCode, 0) << tree->installResult.output.toStdString();
+    }
+    static void TearDownTestSuite() { tree.reset(); }
+
+    static std::unique_ptr<InstalledTree> tree;
+};
+
+std::unique_ptr<InstalledTree> InstallTest::tree;
+
+struct InstalledFileCase
+{
+    const char *label;
+    QString path;
+    bool executable;
+};
+
+void PrintTo(const InstalledFileCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class InstalledFileTest : public InstallTest,
+                          public ::testing::WithParamInterface<InstalledFileCase>
+{
+};
+
+TEST_P(InstalledFileTest, IsInPlace)
+{
+    const QFileInfo file(tree->path(GetParam().path));
+    ASSERT_TRUE(file.isFile()) << file.filePath().toStdString();
+    EXPECT_GT(file.size(), 0);
+    EXPECT_EQ(file.isExecutable(), GetParam().executable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tree, InstalledFileTest,
+    ::testing::Values(InstalledFileCase{"launcher", Launcher, true},
+                      InstalledFileCase{"program", Program, true},
+                      InstalledFileCase{"desktop_entry", DesktopEntry, false},
+                      InstalledFileCase{"metainfo", Metainfo, false},
+                      InstalledFileCase{"scalable_icon",
+                                        DataDir + "/icons/hicolor/scalable/apps/" + AppId + ".svg",
+                                        false}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+class InstalledIconTest : public InstallTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(InstalledIconTest, IsAPictureOfItsSize)
+{
+    const int size = GetParam();
+    const QString path = tree->path(
+        QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png").arg(DataDir).arg(size).arg(AppId));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "png") << path.toStdString();
+    EXPECT_EQ(reader.size(), QSize(size, size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hicolor, InstalledIconTest, ::testing::Values(16, 32, 48, 64, 128, 256));
+
+TEST_F(InstallTest, ContentFolderHoldsExactlyTheShippedContent)
+{
+    const QStringList shipped = shippedContentNames();
+    ASSERT_TRUE(shipped.contains(QStringLiteral("faunapad.dat")));
+    const QString content = tree->path(ContentDir);
+    EXPECT_EQ(namesIn(content), shipped);
+    for (const QString &name : shipped) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(contentsOf(content + '/' + name),
+                  contentsOf(QStringLiteral(FAUNAPAD_DEVICE_DIR "/") + name));
+    }
+}
+
+TEST_F(InstallTest, DesktopEntryPassesItsValidatorSilently)
+{
+    const Finished check = run(QStringLiteral(DESKTOP_FILE_VALIDATE), {tree->path(DesktopEntry)});
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(check.output.trimmed(), QString()) << check.output.toStdString();
+}
+
+TEST_F(InstallTest, MetainfoPassesItsValidatorWithoutWarnings)
+{
+    const Finished check =
+        run(QStringLiteral(APPSTREAMCLI),
+            {QStringLiteral("validate"), QStringLiteral("--no-net"), tree->path(Metainfo)});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains(
+        QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
+        << check.output.toStdString();
+}
+
+TEST_F(InstallTest, DesktopEntryNamesTheLauncherAndTheIcon)
+{
+    const QString entry = QString::fromUtf8(contentsOf(tree->path(DesktopEntry)));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=faunapad\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + AppId + '\n'));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nStartupWMClass=faunapad\n")));
+}
+
+// The launcher run by a user with a home folder of their own.
+class LauncherTest : public InstallTest
+{
+protected:
+    QProcessEnvironment userEnvironment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("FAUNAPAD_UNATTENDED"), QStringLiteral("1"));
+        return environment;
+    }
+
+    Finished launch(const QProcessEnvironment &environment, const QString &launcher = QString())
+    {
+        return run(launcher.isEmpty() ? tree->path(Launcher) : launcher, {}, environment);
+    }
+    Finished launch() { return launch(userEnvironment()); }
+
+    QString defaultWorkingFolder() const { return home.filePath(".local/share/faunapad"); }
+
+    // Every shipped file is there, as a link to the installed one.
+    void expectFilledWithLinks(const QString &folder) const
+    {
+        for (const QString &name : shippedContentNames()) {
+            SCOPED_TRACE(name.toStdString());
+            const QFileInfo file(folder + '/' + name);
+            EXPECT_TRUE(file.isSymLink());
+            EXPECT_EQ(file.canonicalFilePath(),
+                      QFileInfo(tree->path(ContentDir + '/' + name)).canonicalFilePath());
+        }
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(LauncherTest, StartsTheDeviceInAFreshWorkingFolderThatItFills)
+{
+    const QStringList installedContent = namesIn(tree->path(ContentDir));
+    const Finished device = launch();
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    EXPECT_TRUE(device.output.contains(StartNotice)) << device.output.toStdString();
+    expectFilledWithLinks(defaultWorkingFolder());
+    // Power-off removed the working data file; the installation gained nothing.
+    EXPECT_FALSE(QFileInfo::exists(defaultWorkingFolder() + "/temp.345"));
+    EXPECT_EQ(namesIn(tree->path(ContentDir)), installedContent);
+}
+
+TEST_F(LauncherTest, StartsAgainInTheFolderItFilledBefore)
+{
+    ASSERT_EQ(launch().exitCode, 0);
+    const Finished again = launch();
+    EXPECT_EQ(again.exitCode, 0) << again.output.toStdString();
+    expectFilledWithLinks(defaultWorkingFolder());
+}
+
+TEST_F(LauncherTest, StartsThroughALinkToTheLauncher)
+{
+    const QString link = home.filePath(QStringLiteral("faunapad-link"));
+    ASSERT_TRUE(QFile::link(tree->path(Launcher), link));
+    const Finished device = launch(userEnvironment(), link);
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    expectFilledWithLinks(defaultWorkingFolder());
+}
+
+TEST_F(LauncherTest, KeepsTheUsersOwnFilesAndReplacesDanglingLinks)
+{
+    const QString folder = defaultWorkingFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(tree->path(ContentDir + "/faunapad.dat"), folder + "/faunapad.dat"));
+    ASSERT_TRUE(QFile::link(home.filePath("gone/start.img"), folder + "/start.img"));
+
+    const Finished device = launch();
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    EXPECT_FALSE(QFileInfo(folder + "/faunapad.dat").isSymLink());
+    EXPECT_EQ(QFileInfo(folder + "/start.img").canonicalFilePath(),
+              QFileInfo(tree->path(ContentDir + "/start.img")).canonicalFilePath());
+}
+
+TEST_F(LauncherTest, ReportsAFailedStartUpAsAFailure)
+{
+    const QString folder = defaultWorkingFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile broken(folder + "/faunapad.dat");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a data file");
+    broken.close();
+
+    const Finished device = launch();
+    EXPECT_EQ(device.exitCode, 1) << device.output.toStdString();
+    EXPECT_TRUE(device.output.contains(QStringLiteral("faunapad.dat")))
+        << device.output.toStdString();
+}
+
+struct DataHomeCase
+{
+    const char *label;
+    const char *xdgDataHome;   // nullptr: not set; "~" stands for the home folder
+    const char *workingFolder; // below the home folder
+};
+
+void PrintTo(const DataHomeCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class DataHomeTest : public LauncherTest, public ::testing::WithParamInterface<DataHomeCase>
+{
+};
+
+TEST_P(DataHomeTest, WorkingFolderFollowsTheDataHome)
+{
+    const DataHomeCase &c = GetParam();
+    QProcessEnvironment environment = userEnvironment();
+    if (c.xdgDataHome)
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           QString::fromLatin1(c.xdgDataHome).replace('~', home.path()));
+    const Finished device = launch(environment);
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    expectFilledWithLinks(home.filePath(QLatin1String(c.workingFolder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Xdg, DataHomeTest,
+                         ::testing::Values(DataHomeCase{"unset", nullptr, ".local/share/faunapad"},
+                                           DataHomeCase{"absolute", "~/data", "data/faunapad"},
+                                           DataHomeCase{"empty", "", ".local/share/faunapad"},
+                                           DataHomeCase{"relative_is_ignored", "data",
+                                                        ".local/share/faunapad"}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+// The Debian package, made by CPack from the same install rules.
+class PackageTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        packaging = std::make_unique<QTemporaryDir>();
+        const Finished cpack =
+            run(QStringLiteral(CPACK_COMMAND),
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                 QStringLiteral(FAUNAPAD_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"),
+                 packaging->path()});
+        ASSERT_EQ(cpack.exitCode, 0) << cpack.output.toStdString();
+        const QStringList debs = QDir(packaging->path()).entryList({QStringLiteral("*.deb")});
+        ASSERT_EQ(debs.size(), 1);
+        package = packaging->filePath(debs.first());
+    }
+    static void TearDownTestSuite() { packaging.reset(); }
+
+    static Finished dpkgDeb(const QStringList &arguments)
+    {
+        return run(QStringLiteral(DPKG_DEB), arguments);
+    }
+
+    static std::unique_ptr<QTemporaryDir> packaging;
+    static QString package;
+};
+
+std::unique_ptr<QTemporaryDir> PackageTest::packaging;
+QString PackageTest::package;
+
+TEST_F(PackageTest, DependsOnTheLibrariesTheProgramLinks)
+{
+    const Finished depends =
+        dpkgDeb({QStringLiteral("--field"), package, QStringLiteral("Depends")});
+    ASSERT_EQ(depends.exitCode, 0);
+    EXPECT_TRUE(depends.output.contains(QStringLiteral("libqt6widgets6")))
+        << depends.output.toStdString();
+    EXPECT_TRUE(depends.output.contains(QStringLiteral("libc6"))) << depends.output.toStdString();
+}
+
+TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
+{
+    const Finished listing = dpkgDeb({QStringLiteral("--contents"), package});
+    ASSERT_EQ(listing.exitCode, 0);
+    for (const QString &path :
+         {Launcher, Program, ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
+        EXPECT_TRUE(listing.output.contains(QStringLiteral(" ./usr/") + path + '\n'))
+            << path.toStdString();
+    }
+}
+
+TEST_F(PackageTest, ItsLauncherStartsTheDevice)
+{
+    QTemporaryDir unpacked;
+    ASSERT_EQ(dpkgDeb({QStringLiteral("--extract"), package, unpacked.path()}).exitCode, 0);
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FAUNAPAD_UNATTENDED"), QStringLiteral("1"));
+    const Finished device = run(unpacked.filePath("usr/" + Launcher), {}, environment);
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    EXPECT_TRUE(device.output.contains(StartNotice));
+    EXPECT_TRUE(QFileInfo(home.filePath(".local/share/faunapad/faunapad.dat")).isSymLink());
+}
+
+} // namespace
