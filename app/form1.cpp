@@ -8,13 +8,13 @@
 #include "helpmode.h"
 #include "platform.h"
 #include "showpicture.h"
+#include "textpane.h"
 #include "topics.h"
 #include "workingdata.h"
 #include "workingfiles.h"
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -153,16 +153,12 @@ void Form1::createElements()
     m_picAccessing->setGeometry(BusyLightPlace);
     m_picAccessing->setAccessibleName(QStringLiteral("Busy light"));
 
-    m_txtOutput = new QPlainTextEdit(this);
+    m_txtOutput = new TextPane(this);
     m_txtOutput->setObjectName(QStringLiteral("txtOutput"));
     m_txtOutput->setGeometry(TextPanePlace);
     m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
-    m_txtOutput->setReadOnly(true);
-    m_txtOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_txtOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtOutput->setTabChangesFocus(true);
     QPalette pane = m_txtOutput->palette();
     pane.setColor(QPalette::Base, Qt::black);
     pane.setColor(QPalette::Text, Qt::white);
@@ -170,7 +166,7 @@ void Form1::createElements()
     // Some desktop styles paint text fields from their own theme; the sheet keeps the pane
     // white on black everywhere.
     m_txtOutput->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background-color: black; color: white; }"));
+        QStringLiteral("faunapad--TextPane { background-color: black; color: white; }"));
 
     m_txtKeyword = new QLineEdit(InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));

@@ -10,7 +10,6 @@
 #include <exception>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace faunapad {
 
@@ -18,6 +17,7 @@ class BusyLight;
 class Hotspot;
 class Platform;
 class PictureScreen;
+class TextPane;
 
 // The device window: the skin with its hotspots, the picture display, the text pane, the
 // keyword box and the busy light. Every click runs one handler, chosen by the routing table.
@@ -99,7 +99,7 @@ private:
     qreal m_skinRatio = 0;
     PictureScreen *m_imgOutput = nullptr;
     BusyLight *m_picAccessing = nullptr;
-    QPlainTextEdit *m_txtOutput = nullptr;
+    TextPane *m_txtOutput = nullptr;
     QLineEdit *m_txtKeyword = nullptr;
 
     bool m_helpMode = false;

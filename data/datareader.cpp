@@ -10,7 +10,9 @@ namespace faunapad {
 
 namespace {
 
-constexpr std::size_t ReadChunkSize = 256 * 1024;
+// Chunks of this size stay in the processor's cache; measured on Linux, reads of 128 KiB
+// and more from the page cache run several times slower.
+constexpr std::size_t ReadChunkSize = 64 * 1024;
 constexpr int EndOfData = -1;
 
 bool isFieldSpacing(int c)
@@ -66,11 +68,6 @@ int DataReader::peek()
 void DataReader::advance(std::size_t count)
 {
     m_pos += count;
-}
-
-bool DataReader::atEnd()
-{
-    return !fill();
 }
 
 void DataReader::skipFieldSpacing()
@@ -193,27 +190,12 @@ void DataReader::skipHeader()
         readField();
 }
 
-std::string_view DataReader::readDataLine()
+// A line that runs past the end of the buffer, or the last line of the file: gathered in a
+// reused string.
+std::string_view DataReader::readLineAcrossBuffers()
 {
     if (!fill())
         throwPastEnd("a line");
-    const unsigned char *start = m_buffer.data() + m_pos;
-    const std::size_t available = m_end - m_pos;
-    const auto *cr = static_cast<const unsigned char *>(std::memchr(start, '\r', available));
-
-    // Usual case: the whole line and the byte after its CR lie in the buffer.
-    if (cr && static_cast<std::size_t>(cr - start) + 1 < available) {
-        const std::size_t length = static_cast<std::size_t>(cr - start);
-        if (length > MaxLineLength)
-            throwTooLong();
-        advance(length + 1);
-        if (m_buffer[m_pos] == '\n')
-            advance(1);
-        ++m_line;
-        return {reinterpret_cast<const char *>(start), length};
-    }
-
-    // The line runs past the buffer: gather it in a reused string.
     m_spanningLine.clear();
     while (fill()) {
         const unsigned char *from = m_buffer.data() + m_pos;

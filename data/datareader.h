@@ -2,6 +2,7 @@
 
 #include "regularfile.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     // read.
     std::string_view readDataLine();
     // True when no bytes remain.
-    bool atEnd();
+    bool atEnd() { return m_pos == m_end && !fill(); }
 
     const std::string &fileName() const { return m_fileName; }
     // 1-based number of the line the next read starts on, for messages.
@@ -55,6 +56,7 @@ public:
 
 private:
     bool fill();
+    std::string_view readLineAcrossBuffers();
     int peek();
     void advance(std::size_t count);
     void skipFieldSpacing();
@@ -75,5 +77,25 @@ private:
     std::string m_spanningLine;
     long m_line = 1;
 };
+
+// Kept inline: a search calls it for every line of the file, and nearly every line lies
+// whole in the buffer.
+inline std::string_view DataReader::readDataLine()
+{
+    const std::size_t available = m_end - m_pos;
+    if (available > 0) {
+        const unsigned char *start = m_buffer.data() + m_pos;
+        const auto *cr = static_cast<const unsigned char *>(std::memchr(start, '\r', available));
+        // The line and the byte after its CR lie in the buffer (so it is shorter than the
+        // buffer, and well within MaxLineLength).
+        if (cr && cr + 1 < start + available) {
+            const std::size_t length = static_cast<std::size_t>(cr - start);
+            m_pos += length + (cr[1] == '\n' ? 2 : 1);
+            ++m_line;
+            return {reinterpret_cast<const char *>(start), length};
+        }
+    }
+    return readLineAcrossBuffers();
+}
 
 } // namespace faunapad

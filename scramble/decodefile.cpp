@@ -4,10 +4,16 @@
 #include "regularfile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <linux/falloc.h>
+#include <sys/stat.h>
 
 namespace faunapad {
 
@@ -15,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t CopyChunkSize = 256 * 1024;
+// Chunks of this size keep the buffer in the processor's cache between the read, the
+// complement and the write; measured on Linux, much larger chunks copy markedly slower.
+constexpr std::size_t CopyChunkSize = 64 * 1024;
 
 // The new copy is written under a hidden name in the destination's folder, so the final
 // rename stays inside one file system and replaces the old name in one step.
@@ -33,6 +41,18 @@ FileHandle createPartial(const std::string &partial, const std::string &destinat
     if (!file)
         throwSystemError("write the working file", destination);
     return file;
+}
+
+// Reserves the destination's blocks up front, without changing its length, so the file
+// system allocates them in one step rather than chunk by chunk. Only a hint: where it is
+// not supported the copy simply goes on.
+void reserveSpaceFor(std::FILE *in, std::FILE *out)
+{
+    struct stat source
+    {
+    };
+    if (fstat(fileno(in), &source) == 0 && source.st_size > 0)
+        fallocate(fileno(out), FALLOC_FL_KEEP_SIZE, 0, source.st_size);
 }
 
 void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
@@ -75,9 +95,17 @@ private:
 
 } // namespace
 
+// Word by word, then the remaining bytes: several times faster than a byte loop.
 void complementBytes(unsigned char *bytes, std::size_t size)
 {
-    for (std::size_t i = 0; i < size; ++i)
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word = ~word;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < size; ++i)
         bytes[i] = static_cast<unsigned char>(~bytes[i]);
 }
 
@@ -87,6 +115,7 @@ void DecodeFile(const std::string &source, const std::string &destination)
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);
     FileHandle out = createPartial(partial, destination);
+    reserveSpaceFor(in.get(), out.get());
 
     copyComplemented(in.get(), out.get(), source, destination);
     in.reset();

@@ -86,9 +86,9 @@ QLineEdit *DeviceTest::keywordBox() const
     return window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"));
 }
 
-QPlainTextEdit *DeviceTest::textPane() const
+TextPane *DeviceTest::textPane() const
 {
-    return window->findChild<QPlainTextEdit *>(QStringLiteral("txtOutput"));
+    return window->findChild<TextPane *>(QStringLiteral("txtOutput"));
 }
 
 BusyLight *DeviceTest::busyLight() const

@@ -3,10 +3,10 @@
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "form1.h"
+#include "textpane.h"
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ protected:
     QString outputText() const;
     QString keywordText() const;
     QLineEdit *keywordBox() const;
-    QPlainTextEdit *textPane() const;
+    TextPane *textPane() const;
     BusyLight *busyLight() const;
     PictureScreen *pictureScreen() const;
     QWidget *element(const char *name) const;

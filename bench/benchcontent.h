@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace faunapad::bench {
+
+// One generated content folder: a plain data file "faunapad.txt", the same file scrambled as
+// "faunapad.dat", and its scrambled pictures, ready to run the device in.
+struct ContentShape
+{
+    int topics = 1000;
+    // One picture per topic instead of one picture that every topic names.
+    bool picturePerTopic = false;
+    // When set, topics are added (in order) until the data file is at least this long.
+    std::uint64_t minimumBytes = 0;
+};
+
+// Writes the folder, creating it if needed. Names are unique, upper case and in alphabetical
+// order; descriptions run from about 80 to 400 bytes, as real ones do. The same shape always
+// gives the same bytes. Throws Error on failure.
+void writeContentFolder(const std::string &folder, const ContentShape &shape);
+
+// The standard set the benchmarks run on, each in a subfolder of `root` named below.
+void writeStandardContent(const std::string &root);
+
+inline constexpr int StandardSizes[] = {1000, 10000, 100000};
+std::string topicsFolderName(int topics); // "topics-1000"
+inline constexpr char PicturesFolderName[] = "topics-1000-pictures";
+inline constexpr char LargeFileFolderName[] = "large-file";
+inline constexpr std::uint64_t LargeFileBytes = 100'000'000;
+
+inline constexpr char PlainDataFile[] = "faunapad.txt";
+inline constexpr char SharedPicture[] = "shared";
+
+} // namespace faunapad::bench

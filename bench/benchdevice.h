@@ -1,0 +1,64 @@
+#pragma once
+
+#include "form1.h"
+#include "platform.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+namespace faunapad::bench {
+
+// Records messages instead of showing them, so nothing modal stops a run.
+class QuietPlatform : public Platform
+{
+public:
+    QStringList messages;
+
+    QDate today() const override { return QDate::currentDate(); }
+    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void endProgram(int) override {}
+};
+
+// The real device window, started in the current folder and shown on the offscreen platform.
+class DeviceWindow
+{
+public:
+    DeviceWindow();
+    ~DeviceWindow();
+
+    // Clicks the middle of the element with this object name, then paints the whole window,
+    // so the call returns once the widgets hold and show the result.
+    void clickAndPaint(const char *element);
+    void paint();
+
+    Form1 &form() { return *m_form; }
+    QString outputText() const;
+    QString keywordText() const;
+    void setKeywordText(const QString &text);
+    // The last message the device gave, or an empty text.
+    QString lastMessage() const;
+
+private:
+    QuietPlatform m_platform;
+    std::unique_ptr<Form1> m_form;
+};
+
+// Makes `folder` the current folder for as long as the object lives.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::string &folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+private:
+    std::string m_previous;
+};
+
+// Peak resident memory of this process so far, in kibibytes.
+long peakMemoryKiB();
+
+} // namespace faunapad::bench
