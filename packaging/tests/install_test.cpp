@@ -325,13 +325,14 @@ TEST_P(DataHomeTest, WorkingFolderFollowsTheDataHome)
     expectFilledWithLinks(home.filePath(QLatin1String(c.workingFolder)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Xdg, DataHomeTest,
-                         ::testing::Values(DataHomeCase{"unset", nullptr, ".local/share/faunapad"},
-                                           DataHomeCase{"absolute", "~/data", "data/faunapad"},
-                                           DataHomeCase{"empty", "", ".local/share/faunapad"},
-                                           DataHomeCase{"relative_is_ignored", "data",
-                                                        ".local/share/faunapad"}),
-                         [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Xdg, DataHomeTest,
+    ::testing::Values(DataHomeCase{"unset", nullptr, ".local/share/faunapad"},
+                      DataHomeCase{"absolute", "~/data", "data/faunapad"},
+                      DataHomeCase{"with_spaces", "~/my data", "my data/faunapad"},
+                      DataHomeCase{"empty", "", ".local/share/faunapad"},
+                      DataHomeCase{"relative_is_ignored", "data", ".local/share/faunapad"}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 // The Debian package, made by CPack from the same install rules.
 class PackageTest : public ::testing::Test
