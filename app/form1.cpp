@@ -76,6 +76,26 @@ QString messageFor(const std::exception &failure)
     return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
 }
 
+// A field can be the whole file; a message shows only its start.
+QString shortenedForMessage(const QString &text)
+{
+    constexpr qsizetype MaxShown = 60;
+    return text.size() <= MaxShown ? text : text.left(MaxShown) + QChar(0x2026);
+}
+
+// A plain data file in place of the scrambled one decodes to bytes without a single field
+// delimiter, so its first field is the whole file. It is recognised by the date its first
+// field holds once the bytes are complemented back.
+bool holdsComplementedDate(const std::string &field)
+{
+    constexpr std::size_t DateFieldLimit = 64;
+    std::string plain = field.substr(0, DateFieldLimit);
+    complementBytes(reinterpret_cast<unsigned char *>(plain.data()), plain.size());
+    plain = plain.substr(0, plain.find_first_of(",\r\n"));
+    const QString text = fromDataText(plain).remove(QLatin1Char('"'));
+    return parseValidUntil(text).has_value();
+}
+
 } // namespace
 
 // One row per clickable element. In help mode a row with a help key shows that key's help;
@@ -324,10 +344,14 @@ void Form1::checkValidUntil(const std::string &field)
 {
     const QString text = fromDataText(field);
     const std::optional<QDate> validUntil = parseValidUntil(text);
+    if (!validUntil && holdsComplementedDate(field))
+        throw Error("The data file " + inQuotes(ScrambledDataFile) +
+                    " is not scrambled: it holds the plain text, which the device cannot read. "
+                    "Scramble it with faunapad-pack first.");
     if (!validUntil)
         throw Error("The first field of the data file " + inQuotes(ScrambledDataFile) +
-                    " should be its valid-until date, but " + inQuotes(text.toStdString()) +
-                    " is not a date.");
+                    " should be its valid-until date, but " +
+                    inQuotes(shortenedForMessage(text).toStdString()) + " is not a date.");
     if (m_platform.today().daysTo(*validUntil) < 0)
         m_platform.showMessage(this, OldDataNotice + DataFilePage);
 }
