@@ -97,6 +97,25 @@ TEST_F(ReaderTest, LinesLongerThanTheReadBufferComeWhole)
     EXPECT_EQ(data.readDataLine(), "b");
 }
 
+// Short lines of every length up to 40, ended by CR LF or a lone CR, over several buffers'
+// worth of bytes: line ends fall on every position of a buffer's end, including a CR as its
+// last byte with the LF first in the next one.
+TEST_F(ReaderTest, LinesAcrossBufferEndsSplitExactlyAsElsewhere)
+{
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 600'000; ++i) {
+        lines.push_back(
+            std::string(static_cast<std::size_t>(i % 41), static_cast<char>('a' + i % 26)));
+        bytes += lines.back() + (i % 3 == 0 ? "\r" : "\r\n");
+    }
+    DataReader &data = readerOn(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(data.readDataLine(), lines[i]) << "line " << i;
+    EXPECT_TRUE(data.atEnd());
+    EXPECT_EQ(data.lineNumber(), static_cast<long>(lines.size()) + 1);
+}
+
 TEST_F(ReaderTest, LineAtTheCapIsReadAndOnePastItIsRefused)
 {
     const std::string atCap(MaxLineLength, 'x');

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace faunapad {
 namespace {
@@ -49,6 +50,26 @@ TEST_F(DecodeFileTest, CopiesFilesLargerThanOneBufferExactly)
     writeFile("in", big);
     DecodeFile("in", "out");
     EXPECT_EQ(readFile("out"), test::complemented(big));
+}
+
+// Whole words and the bytes left after them, at every alignment.
+TEST(ComplementBytesTest, ComplementsEveryByteWhateverTheLengthAndAlignment)
+{
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        for (std::size_t length = 0; length <= 33; ++length) {
+            std::vector<unsigned char> bytes(offset + length + 1, 0x5a);
+            for (std::size_t i = 0; i < length; ++i)
+                bytes[offset + i] = static_cast<unsigned char>(i * 37 + offset);
+            complementBytes(bytes.data() + offset, length);
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                const bool inside = i >= offset && i < offset + length;
+                const auto expected = static_cast<unsigned char>(
+                    inside ? ~static_cast<unsigned char>((i - offset) * 37 + offset) : 0x5a);
+                ASSERT_EQ(bytes[i], expected)
+                    << "offset " << offset << ", length " << length << ", byte " << i;
+            }
+        }
+    }
 }
 
 TEST_F(DecodeFileTest, EmptySourceGivesEmptyDestination)

@@ -1,0 +1,226 @@
+// The device's text pane: word wrap within its width, scrolling, selection by mouse and
+// keyboard, copying, its text for screen readers, and white text on black in the window.
+
+#include "devicefixture.h"
+#include "textpane.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+
+namespace faunapad::test {
+namespace {
+
+// A pane of the device's size, shown on its own.
+class TextPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pane.resize(169, 81);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    }
+
+    QPoint pointAt(int offset) const { return pane.characterRect(offset).center(); }
+
+    TextPane pane;
+};
+
+// The topic list's shape: many names joined by ", ", in one paragraph.
+QString nameList(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("GLIMMOX%1").arg(i);
+    return names.join(QStringLiteral(", "));
+}
+
+struct WrapCase
+{
+    const char *label;
+    QString text;
+};
+
+void PrintTo(const WrapCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class WrapTest : public TextPaneTest, public ::testing::WithParamInterface<WrapCase>
+{
+};
+
+// Every line fits the width, unless it is one word wider than the pane; lines break after a
+// space or inside such a word; and together the lines give back the text.
+TEST_P(WrapTest, LinesFitTheWidthAndKeepEveryCharacter)
+{
+    const QString text = GetParam().text;
+    pane.setPlainText(text);
+    const qreal available = pane.viewport()->width() - 8;
+    const QFontMetricsF metrics(pane.font());
+    QString joined;
+    for (int line = 0; line < pane.lineCount(); ++line) {
+        const QString shown = pane.lineText(line);
+        const QString visible = QString(shown).remove(QRegularExpression(QStringLiteral("\\s+$")));
+        if (visible.contains(QLatin1Char(' '))) {
+            EXPECT_LE(metrics.horizontalAdvance(visible), available + 1)
+                << line << ": " << shown.toStdString();
+        }
+        const bool lastOfParagraph = line + 1 == pane.lineCount() ||
+                                     text.at(joined.size() + shown.size()) == QLatin1Char('\n');
+        if (!lastOfParagraph && !shown.endsWith(QLatin1Char(' '))) {
+            EXPECT_GT(metrics.horizontalAdvance(shown + text.at(joined.size() + shown.size())),
+                      available)
+                << "line " << line << " broke early: " << shown.toStdString();
+        }
+        joined += shown;
+        if (lastOfParagraph && line + 1 < pane.lineCount())
+            joined += QLatin1Char('\n');
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(pane.toPlainText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrapTest,
+    ::testing::Values(
+        WrapCase{"empty", QString()}, WrapCase{"one_word", QStringLiteral("Welcome.")},
+        WrapCase{"sentence", QStringLiteral("This is the display screen. You can see pictures "
+                                            "of things that you type into the textbox.")},
+        WrapCase{"word_wider_than_the_pane",
+                 QStringLiteral("A ") + QString(80, QLatin1Char('W')) + QStringLiteral(" end")},
+        WrapCase{"paragraphs_and_an_empty_line",
+                 QStringLiteral("First line\n\nThird, after a "
+                                "blank line, long enough to wrap.")},
+        WrapCase{"double_spaces", QStringLiteral("Put here.  Can you come up with a use for "
+                                                 "them?  Surely.")},
+        WrapCase{"topic_list", nameList(300)}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(TextPaneTest, ScrollsOverEveryLineOfALongListAndShowsItsEnd)
+{
+    const QString list = nameList(100000);
+    pane.setPlainText(list);
+    QScrollBar *bar = pane.verticalScrollBar();
+    EXPECT_GT(pane.lineCount(), 10000);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->maximum() + bar->pageStep(), pane.lineCount());
+    EXPECT_TRUE(pane.lineText(0).startsWith(QStringLiteral("GLIMMOX0, GLIMMOX1")));
+
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(pane.lineText(pane.lineCount() - 1).endsWith(QStringLiteral("GLIMMOX99999")));
+    EXPECT_EQ(pane.cursorPosition(), list.size());
+}
+
+TEST_F(TextPaneTest, NewTextStartsAtTheTopWithNothingSelected)
+{
+    pane.setPlainText(nameList(500));
+    pane.selectAll();
+    pane.setPlainText(QStringLiteral("No such topic."));
+    EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(pane.selectedText(), QString());
+    EXPECT_EQ(pane.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(TextPaneTest, DraggingSelectsAndCtrlCCopies)
+{
+    pane.setPlainText(QStringLiteral("Brings up a Battle Chart."));
+    QTest::mousePress(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(0) - QPoint(2, 0));
+    QTest::mouseMove(pane.viewport(), pointAt(6) - QPoint(2, 0));
+    QTest::mouseRelease(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(6) - QPoint(2, 0));
+    EXPECT_EQ(pane.selectedText(), QStringLiteral("Brings"));
+
+    QTest::keyClick(&pane, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Brings"));
+}
+
+TEST_F(TextPaneTest, KeyboardMovesTheCursorAndSelectsButNeverEdits)
+{
+    pane.setPlainText(QStringLiteral("Otter 2\u00e9"));
+    QTest::keyClick(&pane, Qt::Key_Right);
+    QTest::keyClick(&pane, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&pane, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(pane.selectedText(), QStringLiteral("tt"));
+
+    QTest::keyClicks(&pane, "typed");
+    QTest::keyClick(&pane, Qt::Key_Backspace);
+    QTest::keyClick(&pane, Qt::Key_Delete);
+    EXPECT_EQ(pane.toPlainText(), QStringLiteral("Otter 2\u00e9"));
+
+    QTest::keyClick(&pane, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pane.selectedText(), pane.toPlainText());
+}
+
+TEST_F(TextPaneTest, DoubleClickSelectsAWord)
+{
+    pane.setPlainText(QStringLiteral("Search button. Click this"));
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(17));
+    EXPECT_EQ(pane.selectedText(), QStringLiteral("Click"));
+}
+
+TEST_F(TextPaneTest, ScreenReadersReadTheTextAndTheSelection)
+{
+    const QString text = QStringLiteral("This light turns on when your faunapad is searching.");
+    pane.setPlainText(text);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&pane);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_EQ(accessible->text(QAccessible::Value), text);
+
+    QAccessibleTextInterface *textInterface = accessible->textInterface();
+    ASSERT_NE(textInterface, nullptr);
+    EXPECT_EQ(textInterface->characterCount(), text.size());
+    EXPECT_EQ(textInterface->text(0, 10), QStringLiteral("This light"));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(textInterface->textAtOffset(6, QAccessible::WordBoundary, &start, &end),
+              QStringLiteral("light"));
+
+    textInterface->setSelection(0, 5, 10);
+    EXPECT_EQ(pane.selectedText(), QStringLiteral("light"));
+    ASSERT_EQ(textInterface->selectionCount(), 1);
+    textInterface->selection(0, &start, &end);
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 10);
+    EXPECT_EQ(textInterface->offsetAtPoint(pane.viewport()->mapToGlobal(pointAt(7))), 7);
+}
+
+class DevicePaneTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        writeSampleContent();
+        ASSERT_TRUE(start());
+    }
+};
+
+TEST_F(DevicePaneTest, ShowsWhiteTextOnBlack)
+{
+    const QImage shot = textPane()->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(Qt::black));
+    int whitish = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            whitish += shot.pixelColor(x, y).lightness() > 200;
+    }
+    EXPECT_GT(whitish, 10) << "the welcome text should be drawn in white";
+}
+
+TEST_F(DevicePaneTest, TheTopicListFillsThePaneFromItsStart)
+{
+    click("imgListTopics");
+    EXPECT_EQ(outputText(), QStringLiteral("ANT, BEE, CAT"));
+    EXPECT_EQ(textPane()->lineText(0), QStringLiteral("ANT, BEE, CAT"));
+}
+
+} // namespace
+} // namespace faunapad::test
