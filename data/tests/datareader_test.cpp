@@ -205,3 +205,43 @@ INSTANTIATE_TEST_SUITE_P(Lines, TopicLineTest,
 
 } // namespace
 } // namespace faunapad
+
+namespace faunapad {
+namespace {
+
+struct FieldCapCase
+{
+    const char *label;
+    std::string open;
+    std::string close;
+};
+
+class FieldCapTest : public ReaderTest, public ::testing::WithParamInterface<FieldCapCase>
+{
+};
+
+// Fields share the line cap: one at MaxLineLength is read whole, one byte more is refused.
+TEST_P(FieldCapTest, FieldAtTheCapIsReadAndOnePastItIsRefused)
+{
+    const std::string atCap(MaxLineLength, 'f');
+    const std::string &open = GetParam().open;
+    const std::string &close = GetParam().close;
+    DataReader &data = readerOn(open + atCap + close + "\r\n" + open + atCap + "g" + close);
+    EXPECT_EQ(data.readField().size(), MaxLineLength);
+    try {
+        data.readField();
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_NE(std::string(error.what()).find("Line 2 of \u201cdata.txt\u201d is longer than"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldCapTest,
+                         ::testing::Values(FieldCapCase{"plain", "", ""},
+                                           FieldCapCase{"quoted", "\"", "\""}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace faunapad
