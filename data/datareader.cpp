@@ -10,9 +10,6 @@ namespace faunapad {
 
 namespace {
 
-// Chunks of this size stay in the processor's cache; measured on Linux, reads of 128 KiB
-// and more from the page cache run several times slower.
-constexpr std::size_t ReadChunkSize = 64 * 1024;
 constexpr int EndOfData = -1;
 
 bool isFieldSpacing(int c)
@@ -37,7 +34,6 @@ DataReader::~DataReader() = default;
 void DataReader::open()
 {
     m_file = openRegularFile(m_fileName, m_shownName);
-    m_buffer.resize(ReadChunkSize);
     m_pos = m_end = 0;
     m_line = 1;
 }
@@ -62,7 +58,7 @@ bool DataReader::fill()
 
 int DataReader::peek()
 {
-    return fill() ? m_buffer[m_pos] : EndOfData;
+    return fill() ? m_buffer.data()[m_pos] : EndOfData;
 }
 
 void DataReader::advance(std::size_t count)

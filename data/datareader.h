@@ -1,11 +1,11 @@
 #pragma once
 
+#include "filechunk.h"
 #include "regularfile.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace faunapad {
 
@@ -71,7 +71,7 @@ private:
     std::string m_fileName;
     std::string m_shownName;
     FileHandle m_file;
-    std::vector<unsigned char> m_buffer;
+    FileChunk m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     std::string m_spanningLine;

@@ -1,6 +1,7 @@
 #include "decodefile.h"
 
 #include "error.h"
+#include "filechunk.h"
 #include "regularfile.h"
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
 #include <linux/falloc.h>
@@ -20,10 +20,6 @@ namespace faunapad {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Chunks of this size keep the buffer in the processor's cache between the read, the
-// complement and the write; measured on Linux, much larger chunks copy markedly slower.
-constexpr std::size_t CopyChunkSize = 64 * 1024;
 
 // The new copy is written under a hidden name in the destination's folder, so the final
 // rename stays inside one file system and replaces the old name in one step.
@@ -58,7 +54,7 @@ void reserveSpaceFor(std::FILE *in, std::FILE *out)
 void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
                       const std::string &destination)
 {
-    std::vector<unsigned char> buffer(CopyChunkSize);
+    FileChunk buffer;
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
         if (got > 0) {
