@@ -164,9 +164,9 @@ void BM_ShowPicture(benchmark::State &state)
         ShowPicture(picture, view);
 }
 
-void BM_ClickSearch(benchmark::State &state, Target target)
+void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
 {
-    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    CurrentFolder current(folder);
     DeviceWindow device;
     const TopicNames names = readTopicNames();
     for (auto _ : state) {
@@ -176,6 +176,17 @@ void BM_ClickSearch(benchmark::State &state, Target target)
         device.clickAndPaint("ImgSearch");
     }
     checkOutput(state, device.outputText(), target);
+}
+
+void BM_ClickSearch(benchmark::State &state, Target target)
+{
+    clickSearchIn(state, sizedFolder(static_cast<int>(state.range(0))), target);
+}
+
+// Each topic with a picture of its own, as real content has.
+void BM_ClickSearchPicturePerTopic(benchmark::State &state)
+{
+    clickSearchIn(state, dataFolder(PicturesFolderName), Target::Last);
 }
 
 // The step after the last topic counts to the end of the file and searches to it again.
@@ -301,6 +312,10 @@ void registerBenchmarks()
                                      BM_ClickSearch, target)
             ->Apply(sized);
     }
+    benchmark::RegisterBenchmark("Click/ImgSearch/last/picturePerTopic:1000",
+                                 BM_ClickSearchPicturePerTopic)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Click/imgNextTopic/atEnd", BM_ClickNextTopicAtEnd)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgListTopics", BM_ClickListTopics)->Apply(sized);
     benchmark::RegisterBenchmark("Shipped/Form1Startup", BM_FormStartupShipped)
