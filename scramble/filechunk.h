@@ -16,7 +16,8 @@ public:
     static constexpr std::size_t Size = 64 * 1024;
     static constexpr std::size_t Alignment = 4096;
 
-    FileChunk() : m_bytes(static_cast<unsigned char *>(std::aligned_alloc(Alignment, Size)))
+    FileChunk()
+        : m_bytes(static_cast<unsigned char *>(std::aligned_alloc(Alignment, Size)))
     {
         if (!m_bytes)
             throw std::bad_alloc();
