@@ -23,8 +23,8 @@ struct TopicMatch
 
 // Reads body lines until the most recent topic name equals `keyword` (compared after every
 // line, once a topic line has been read) or the file ends. A keyword of std::nullopt matches
-// nothing. On a hit the reader is
-// left just after the line that matched, at the rest of the record.
+// nothing. On a hit the reader is left just after the line that matched, at the rest of the
+// record.
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal);
 
 // Reads the next line of the record of `topicName` ("picture", "description"), which must be
