@@ -15,7 +15,6 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <cstdio>
 #include <new>
@@ -387,16 +386,12 @@ void Form1::toggleHelp()
 void Form1::showBattleChart()
 {
     ShowPicture(ChartPicture, pictureDisplay());
-    DataReader data = openWorkingData();
-    setOutputText(fromDataText(data.readHeaderField(ChartTextField)));
-    data.close();
+    setOutputText(fromDataText(readWorkingHeaderField(ChartTextField)));
 }
 
 void Form1::showVersionText()
 {
-    DataReader data = openWorkingData();
-    setOutputText(fromDataText(data.readHeaderField(VersionField)));
-    data.close();
+    setOutputText(fromDataText(readWorkingHeaderField(VersionField)));
 }
 
 void Form1::showUpdateNotice()

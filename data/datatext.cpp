@@ -1,5 +1,7 @@
 #include "datatext.h"
 
+#include "error.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -22,6 +24,11 @@ QString fromDataText(std::string_view bytes)
 {
     QStringDecoder decode(DataCodePage);
     return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string quotedDataText(std::string_view bytes)
+{
+    return inQuotes(fromDataText(bytes).toStdString());
 }
 
 std::optional<std::string> toDataText(const QString &text)

@@ -17,6 +17,9 @@ QString fromDataText(std::string_view bytes);
 // hold give std::nullopt, since no line of the file can equal such a text.
 std::optional<std::string> toDataText(const QString &text);
 
+// Bytes of the data file (a topic name, a picture line), decoded and quoted for a message.
+std::string quotedDataText(std::string_view bytes);
+
 // Reads the valid-until date (header field 1): ISO 8601 (2031-12-31) in any locale, or the
 // locale's short or long date form written with a four-digit year (12/31/2031 in en_US).
 std::optional<QDate> parseValidUntil(const QString &text, const QLocale &locale = QLocale());

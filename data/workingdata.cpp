@@ -13,4 +13,12 @@ DataReader openWorkingData()
     return reader;
 }
 
+std::string readWorkingHeaderField(int n)
+{
+    DataReader data = openWorkingData();
+    std::string field = data.readHeaderField(n);
+    data.close();
+    return field;
+}
+
 } // namespace faunapad

@@ -90,13 +90,6 @@ void readAsStartUp()
     data.close();
 }
 
-void readHeaderFieldAlone(int n)
-{
-    DataReader data = openWorkingData();
-    fromDataText(data.readHeaderField(n));
-    data.close();
-}
-
 // A search for `keyword` with everything a hit reads; returns the ordinal reached.
 int searchFor(const std::string &keyword)
 {
@@ -152,8 +145,8 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
 {
     writeInput(WorkingDataFile, data, size);
     refusalIsFine(readAsStartUp);
-    refusalIsFine([] { readHeaderFieldAlone(4); });
-    refusalIsFine([] { readHeaderFieldAlone(5); });
+    refusalIsFine([] { fromDataText(readWorkingHeaderField(4)); });
+    refusalIsFine([] { fromDataText(readWorkingHeaderField(5)); });
     refusalIsFine([] {
         const int reached = searchFor(nameOfTopic(1));
         stepFrom(reached);

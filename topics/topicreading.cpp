@@ -9,29 +9,19 @@
 
 namespace faunapad {
 
-namespace {
-
-std::string quotedName(std::string_view topicName)
-{
-    return inQuotes(fromDataText(topicName).toStdString());
-}
-
-} // namespace
-
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
 {
     TopicMatch match;
     match.ordinal = ordinal;
-    // Lines before the first topic line belong to no topic, so they can match nothing, not
-    // even an empty keyword.
-    bool inTopic = false;
     while (!data.atEnd() && !match.found) {
         const std::string_view line = data.readDataLine();
         if (isTopicLine(line)) {
             match.name.assign(topicName(line));
             ++match.ordinal;
-            inTopic = true;
         }
+        // Lines before the first topic line belong to no topic, so they can match nothing,
+        // not even an empty keyword.
+        const bool inTopic = match.ordinal > ordinal;
         match.found = inTopic && keyword && *keyword == match.name;
     }
     return match;
@@ -40,7 +30,7 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role)
 {
     if (data.atEnd())
-        throw Error("The topic " + quotedName(topicName) + " in the data file " +
+        throw Error("The topic " + quotedDataText(topicName) + " in the data file " +
                     inQuotes(ScrambledDataFile) + " is cut short: its " + role +
                     " line is missing.");
     return data.readDataLine();
@@ -49,8 +39,8 @@ std::string_view readRecordLine(DataReader &data, const std::string &topicName, 
 std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName)
 {
     if (!isPlainFileName(pictureLine))
-        throw Error("The topic " + quotedName(topicName) + " names the picture " +
-                    quotedName(pictureLine) +
+        throw Error("The topic " + quotedDataText(topicName) + " names the picture " +
+                    quotedDataText(pictureLine) +
                     ", which is not a plain file name in the device's folder.");
     return std::string(pictureLine) + PictureFileEnding;
 }

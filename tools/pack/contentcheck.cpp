@@ -28,12 +28,6 @@ namespace fs = std::filesystem;
 constexpr char DecodedDataFile[] = "faunapad.txt";
 constexpr char DecodedPicture[] = "picture";
 
-// A name or line of the data file, quoted for a message.
-std::string quotedText(std::string_view bytes)
-{
-    return inQuotes(fromDataText(bytes).toStdString());
-}
-
 bool hasLetterAToZ(std::string_view name)
 {
     return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -207,7 +201,7 @@ private:
     void checkValidUntil(const std::string &field, long line)
     {
         if (!parseValidUntil(fromDataText(field)))
-            error(line, "Header field 1, the valid-until date, is " + quotedText(field) +
+            error(line, "Header field 1, the valid-until date, is " + quotedDataText(field) +
                             ", which is not a date (write it as 2031-12-31).");
     }
 
@@ -253,7 +247,7 @@ private:
             return;
         const Record &record = *m_record;
         if (record.lineCount < 2)
-            error(record.line, "The topic " + quotedText(record.name) + " is cut short: its " +
+            error(record.line, "The topic " + quotedDataText(record.name) + " is cut short: its " +
                                    (record.lineCount == 0 ? "picture" : "description") +
                                    " line is missing.");
         if (record.lineCount > 0)
@@ -265,15 +259,15 @@ private:
     {
         const auto [earlier, isNew] = m_nameLines.emplace(name, line);
         if (!isNew)
-            error(line, "The topic name " + quotedText(name) + " is already used on line " +
+            error(line, "The topic name " + quotedDataText(name) + " is already used on line " +
                             std::to_string(earlier->second) + "; a search always finds that one.");
         else if (name < m_previousName)
-            warning(line, "The topic " + quotedText(name) + " comes after " +
-                              quotedText(m_previousName) +
+            warning(line, "The topic " + quotedDataText(name) + " comes after " +
+                              quotedDataText(m_previousName) +
                               ", out of alphabetical order; the arrows step through the topics "
                               "in file order.");
         if (hasLetterAToZ(name))
-            warning(line, "The topic name " + quotedText(name) +
+            warning(line, "The topic name " + quotedDataText(name) +
                               " has letters a to z; a search turns them into capitals in the "
                               "keyword, so it can never find this topic.");
         m_previousName = name;
@@ -281,9 +275,10 @@ private:
 
     void checkPicture(const Record &record)
     {
-        const std::string topic = "The topic " + quotedText(record.name);
+        const std::string topic = "The topic " + quotedDataText(record.name);
         if (!isPlainFileName(record.picture)) {
-            error(record.pictureLine, topic + " names the picture " + quotedText(record.picture) +
+            error(record.pictureLine, topic + " names the picture " +
+                                          quotedDataText(record.picture) +
                                           ", which is not a plain file name.");
             return;
         }
