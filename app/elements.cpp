@@ -1,6 +1,8 @@
 #include "elements.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionFocusRect>
 
 namespace faunapad {
@@ -10,6 +12,27 @@ Hotspot::Hotspot(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Hotspot::addKey(const QKeySequence &key)
+{
+    if (shortcut().isEmpty()) {
+        setShortcut(key);
+        return;
+    }
+    auto *alternative = new QShortcut(key, this);
+    connect(alternative, &QShortcut::activated, this, &QAbstractButton::click);
+}
+
+bool Hotspot::event(QEvent *event)
+{
+    // A button's own shortcut animates a press that a timer releases; a painted button has
+    // nothing to animate, so its key clicks at once, as the mouse does.
+    if (event->type() == QEvent::Shortcut) {
+        click();
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void Hotspot::paintEvent(QPaintEvent *)

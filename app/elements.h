@@ -17,7 +17,12 @@ class Hotspot : public QAbstractButton
 public:
     explicit Hotspot(QWidget *parent = nullptr);
 
+    // Makes `key` click the button wherever the focus is in the window. The first key given
+    // becomes the button's shortcut, the one screen readers announce.
+    void addKey(const QKeySequence &key);
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 

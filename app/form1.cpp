@@ -6,6 +6,7 @@
 #include "elements.h"
 #include "error.h"
 #include "helpmode.h"
+#include "keybindings.h"
 #include "platform.h"
 #include "showpicture.h"
 #include "textpane.h"
@@ -65,6 +66,24 @@ constexpr HotspotPlace Hotspots[] = {
     {"imgVersion", {304, 264, 57, 33}, "Version"},
     {"ImgSearch", {400, 280, 33, 33}, "Search button"},
 };
+
+QList<QKeySequence> keysOf(const KeyBinding &binding)
+{
+    QList<QKeySequence> keys{QKeySequence(binding.key)};
+    if (binding.alternative.key() != Qt::Key_unknown)
+        keys << QKeySequence(binding.alternative);
+    return keys;
+}
+
+// "Search (Alt+S)": the button's name and its keys as the desktop writes them.
+QString toolTipFor(const KeyBinding &binding, const QList<QKeySequence> &keys)
+{
+    QStringList written;
+    for (const QKeySequence &key : keys)
+        written << key.toString(QKeySequence::NativeText);
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(binding.shortName),
+                                         written.join(QStringLiteral(", ")));
+}
 
 QString messageFor(const std::exception &failure)
 {
@@ -132,6 +151,7 @@ Form1::Form1(Platform &platform, QWidget *parent)
     setUpWindow();
     createElements();
     createRouting();
+    createKeys();
     setFocusOrder();
 }
 
@@ -200,6 +220,18 @@ void Form1::createRouting()
         Q_ASSERT(element);
         connect(element, &QAbstractButton::clicked, this, row.handler);
         describeForScreenReaders(element, row.helpKey);
+    }
+}
+
+void Form1::createKeys()
+{
+    for (const KeyBinding &binding : KeyBindings) {
+        auto *hotspot = findChild<Hotspot *>(QLatin1String(binding.element));
+        Q_ASSERT(hotspot);
+        const QList<QKeySequence> keys = keysOf(binding);
+        for (const QKeySequence &key : keys)
+            hotspot->addKey(key);
+        hotspot->setToolTip(toolTipFor(binding, keys));
     }
 }
 

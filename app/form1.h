@@ -72,6 +72,7 @@ private:
     void setUpWindow();
     void createElements();
     void createRouting();
+    void createKeys();
     void setFocusOrder();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
     Hotspot *createHotspot(const char *name, const QRect &place, const QString &accessibleName);

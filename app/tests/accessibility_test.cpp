@@ -18,7 +18,9 @@ struct AccessibleCase
     const char *element;
     QAccessible::Role role;
     const char *name;
-    const char *helpKey; // nullptr: no description
+    const char *helpKey;    // nullptr: no description
+    const char *keyBinding; // nullptr: no key
+    const char *toolTip;
 };
 
 // The help table's text for `key`, read from the table itself.
@@ -36,22 +38,26 @@ void PrintTo(const AccessibleCase &c, std::ostream *out)
 }
 
 const AccessibleCase AccessibleElements[] = {
-    {"imgPower", QAccessible::Button, "Power button", "imgPower"},
-    {"imgSpiffy", QAccessible::Button, "Spiffy lights", "imgSpiffy"},
-    {"imgPrevImg", QAccessible::Button, "Previous picture", "imgArrowImg"},
-    {"imgNextImg", QAccessible::Button, "Next picture", "imgArrowImg"},
-    {"imgListTopics", QAccessible::Button, "Topic list", "imgTopics"},
-    {"imgChart", QAccessible::Button, "Battle chart", "imgChart"},
-    {"imgUpDate", QAccessible::Button, "Update", nullptr},
-    {"imgPrevTopic", QAccessible::Button, "Previous topic", "imgArrowTopic"},
-    {"imgNextTopic", QAccessible::Button, "Next topic", "imgArrowTopic"},
-    {"imgHelp", QAccessible::Button, "Help", nullptr},
-    {"imgVersion", QAccessible::Button, "Version", nullptr},
-    {"ImgSearch", QAccessible::Button, "Search button", "ImgSearch"},
-    {"imgOutput", QAccessible::Button, "Picture display", "imgOutput"},
-    {"picAccessing", QAccessible::Button, "Busy light", "picAccessing"},
-    {"txtOutput", QAccessible::EditableText, "Text display", nullptr},
-    {"txtKeyword", QAccessible::EditableText, "Keyword", nullptr},
+    {"imgPower", QAccessible::Button, "Power button", "imgPower", "Ctrl+Q", "Power (Ctrl+Q)"},
+    {"imgSpiffy", QAccessible::Button, "Spiffy lights", "imgSpiffy", nullptr, nullptr},
+    {"imgPrevImg", QAccessible::Button, "Previous picture", "imgArrowImg", "Alt+Up",
+     "Previous picture (Alt+Up)"},
+    {"imgNextImg", QAccessible::Button, "Next picture", "imgArrowImg", "Alt+Down",
+     "Next picture (Alt+Down)"},
+    {"imgListTopics", QAccessible::Button, "Topic list", "imgTopics", "Alt+T", "Topic (Alt+T)"},
+    {"imgChart", QAccessible::Button, "Battle chart", "imgChart", "Alt+C", "Chart (Alt+C)"},
+    {"imgUpDate", QAccessible::Button, "Update", nullptr, "Alt+U", "Up-Date (Alt+U)"},
+    {"imgPrevTopic", QAccessible::Button, "Previous topic", "imgArrowTopic", "Alt+Left",
+     "Previous topic (Alt+Left)"},
+    {"imgNextTopic", QAccessible::Button, "Next topic", "imgArrowTopic", "Alt+Right",
+     "Next topic (Alt+Right)"},
+    {"imgHelp", QAccessible::Button, "Help", nullptr, "Alt+H", "Help (Alt+H, F1)"},
+    {"imgVersion", QAccessible::Button, "Version", nullptr, "Alt+V", "Version (Alt+V)"},
+    {"ImgSearch", QAccessible::Button, "Search button", "ImgSearch", "Alt+S", "Search (Alt+S)"},
+    {"imgOutput", QAccessible::Button, "Picture display", "imgOutput", nullptr, nullptr},
+    {"picAccessing", QAccessible::Button, "Busy light", "picAccessing", nullptr, nullptr},
+    {"txtOutput", QAccessible::EditableText, "Text display", nullptr, nullptr, nullptr},
+    {"txtKeyword", QAccessible::EditableText, "Keyword", nullptr, nullptr, nullptr},
 };
 
 class AccessibleElementTest : public DeviceTest,
@@ -70,20 +76,26 @@ protected:
     }
 };
 
-TEST_P(AccessibleElementTest, HasItsRoleNameHelpAndPressAction)
+TEST_P(AccessibleElementTest, HasItsRoleNameHelpTipAndPressActionWithItsKey)
 {
     const AccessibleCase &c = GetParam();
     QAccessibleInterface *face = accessible(c.element);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), c.role);
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(c.name));
-    EXPECT_EQ(face->text(QAccessible::Description), helpTextOf(c.helpKey));
+    // Without a help entry a screen reader describes the button by its tooltip.
+    EXPECT_EQ(face->text(QAccessible::Description),
+              c.helpKey ? helpTextOf(c.helpKey) : QString::fromLatin1(c.toolTip));
     EXPECT_FALSE(face->state().invisible);
     if (c.role == QAccessible::Button) {
         QAccessibleActionInterface *actions = face->actionInterface();
         ASSERT_NE(actions, nullptr);
         EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const QStringList bindings =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bindings.value(0), QString::fromLatin1(c.keyBinding));
     }
+    EXPECT_EQ(element(c.element)->toolTip(), QString::fromLatin1(c.toolTip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AccessibleElementTest, ::testing::ValuesIn(AccessibleElements),
