@@ -49,7 +49,8 @@ PictureScreen::PictureScreen(QWidget *parent)
 void PictureScreen::setPicture(const QImage &picture)
 {
     m_picture = picture;
-    m_pixmap = QPixmap::fromImage(picture);
+    // Pictures arrive in the screen's format (toScreenFormat), so nothing is converted here.
+    m_pixmap = QPixmap::fromImage(picture, Qt::NoFormatConversion);
     resize(picture.size());
     update();
 }

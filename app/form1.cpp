@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 
@@ -92,13 +93,6 @@ QString messageFor(const std::exception &failure)
     if (dynamic_cast<const Error *>(&failure))
         return QString::fromStdString(failure.what());
     return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
-}
-
-// A field can be the whole file; a message shows only its start.
-QString shortenedForMessage(const QString &text)
-{
-    constexpr qsizetype MaxShown = 60;
-    return text.size() <= MaxShown ? text : text.left(MaxShown) + QChar(0x2026);
 }
 
 // A plain data file in place of the scrambled one decodes to bytes without a single field
@@ -186,6 +180,9 @@ void Form1::createElements()
     m_imgOutput->setObjectName(QStringLiteral("imgOutput"));
     m_imgOutput->setGeometry(PictureScreenPlace);
     m_imgOutput->setAccessibleName(QStringLiteral("Picture display"));
+    // A picture larger than the screen keeps its own size, so the display lies under the
+    // hotspots: a click on a painted button always reaches that button.
+    m_imgOutput->lower();
 
     m_picAccessing = new BusyLight(this);
     m_picAccessing->setObjectName(QStringLiteral("picAccessing"));
@@ -381,15 +378,17 @@ void Form1::checkValidUntil(const std::string &field)
                     "Scramble it with faunapad-pack first.");
     if (!validUntil)
         throw Error("The first field of the data file " + inQuotes(ScrambledDataFile) +
-                    " should be its valid-until date, but " +
-                    inQuotes(shortenedForMessage(text).toStdString()) + " is not a date.");
+                    " should be its valid-until date, but " + quotedDataText(field) +
+                    " is not a date.");
     if (m_platform.today().daysTo(*validUntil) < 0)
         m_platform.showMessage(this, OldDataNotice + DataFilePage);
 }
 
 void Form1::powerOff()
 {
-    std::remove(WorkingDataFile);
+    if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
+        m_platform.showMessage(this, QString::fromStdString(systemErrorMessage(
+                                         "remove the working file", WorkingDataFile)));
     hide();
     m_platform.endProgram(0);
 }

@@ -1,3 +1,4 @@
+#include "decodefile.h"
 #include "form1.h"
 #include "platform.h"
 
@@ -34,6 +35,7 @@ void pressPowerOnceShown(faunapad::Form1 &window)
 
 int main(int argc, char *argv[])
 {
+    faunapad::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("faunapad"));
     QApplication::setApplicationDisplayName(QStringLiteral("Faunapad"));

@@ -17,6 +17,9 @@ if(FAUNAPAD_FUZZ)
     endif()
     add_compile_options(${FAUNAPAD_SANITIZER_FLAGS} -fsanitize=fuzzer-no-link)
     add_link_options(-fsanitize=address,undefined)
+    # A read chunk of a few bytes and a short line cap, so that libFuzzer's short inputs
+    # cross chunk edges and reach the cap, which the real 64 KiB and 1 MiB never let them.
+    add_compile_definitions(FAUNAPAD_FILE_CHUNK_SIZE=7 FAUNAPAD_MAX_LINE_LENGTH=40)
 elseif(FAUNAPAD_SANITIZE)
     add_compile_options(${FAUNAPAD_SANITIZER_FLAGS})
     add_link_options(-fsanitize=address,undefined)

@@ -13,8 +13,13 @@ namespace faunapad {
 inline constexpr int HeaderFieldCount = 10;
 
 // Longest field or line the reader accepts, in bytes. Real lines are a few hundred bytes;
-// the cap keeps a file without line ends from filling memory.
+// the cap keeps a file without line ends from filling memory. The fuzzing build sets a cap of a
+// few dozen bytes (FAUNAPAD_MAX_LINE_LENGTH), so that its short inputs reach it.
+#ifdef FAUNAPAD_MAX_LINE_LENGTH
+inline constexpr std::size_t MaxLineLength = FAUNAPAD_MAX_LINE_LENGTH;
+#else
 inline constexpr std::size_t MaxLineLength = 1024 * 1024;
+#endif
 
 // Sequential reader of the plain data file (the working data file while the device runs):
 // a header of comma- or line-separated fields, then lines ended by CR LF or a lone CR.

@@ -28,7 +28,8 @@ QString fromDataText(std::string_view bytes)
 
 std::string quotedDataText(std::string_view bytes)
 {
-    return inQuotes(fromDataText(bytes).toStdString());
+    // One byte is one character in the data file's code page, so only the start is decoded.
+    return inQuotes(fromDataText(bytes.substr(0, MaxQuotedLength + 1)).toStdString());
 }
 
 std::optional<std::string> toDataText(const QString &text)

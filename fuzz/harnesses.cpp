@@ -4,6 +4,7 @@
 #include "datatext.h"
 #include "error.h"
 #include "filename.h"
+#include "showpicture.h"
 #include "topicreading.h"
 #include "workingdata.h"
 #include "workingfiles.h"
@@ -168,6 +169,34 @@ void checkPlainFileName(const std::uint8_t *data, std::size_t size)
     const std::filesystem::path path{std::string(name)};
     require(!path.has_parent_path() && path.filename() == path,
             "a plain name stays in the current folder");
+}
+
+} // namespace faunapad::fuzz
+
+namespace faunapad::fuzz {
+
+void loadPictureBytes(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    refusalIsFine([&] {
+        const QImage picture = decodePicture(bytes, "fuzz.img");
+        require(!picture.isNull(), "a loaded picture has pixels");
+        require(picture.width() <= MaxPictureSide && picture.height() <= MaxPictureSide,
+                "a loaded picture is within the side limit");
+        require(picture.format() == QImage::Format_RGB32 ||
+                    picture.format() == QImage::Format_ARGB32_Premultiplied,
+                "a loaded picture is in the screen's format");
+    });
+}
+
+void convertCodePage(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const QString text = fromDataText(bytes);
+    require(static_cast<std::size_t>(text.size()) == size, "one character for every byte");
+    const std::optional<std::string> back = toDataText(text);
+    require(back && *back == bytes, "every byte comes back from the screen's text");
+    require(quotedDataText(bytes).size() <= 4 * (MaxQuotedLength + 3), "a quoted text stays short");
 }
 
 } // namespace faunapad::fuzz

@@ -21,4 +21,11 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size);
 // The check on picture names from the data file.
 void checkPlainFileName(const std::uint8_t *data, std::size_t size);
 
+// The bytes as a picture file, loaded the way the device loads every picture, with its
+// limits on file size, side length and JPEG scans.
+void loadPictureBytes(const std::uint8_t *data, std::size_t size);
+
+// The bytes as data-file text: turned into screen text, quoted for a message, and back.
+void convertCodePage(const std::uint8_t *data, std::size_t size);
+
 } // namespace faunapad::fuzz

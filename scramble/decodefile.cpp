@@ -5,6 +5,7 @@
 #include "regularfile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -51,12 +52,40 @@ void reserveSpaceFor(std::FILE *in, std::FILE *out)
         fallocate(fileno(out), FALLOC_FL_KEEP_SIZE, 0, source.st_size);
 }
 
+// "4 MiB" for whole mebibytes, otherwise the bytes.
+std::string describeSize(std::uint64_t bytes)
+{
+    constexpr std::uint64_t MiB = 1024 * 1024;
+    if (bytes % MiB == 0)
+        return std::to_string(bytes / MiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+[[noreturn]] void throwTooLarge(const std::string &source, std::uint64_t sizeLimit)
+{
+    throw Error("The file " + inQuotes(source) + " is too large: the device reads at most " +
+                describeSize(sizeLimit) + " of it.");
+}
+
+void checkSizeBeforeCopy(std::FILE *in, const std::string &source, std::uint64_t sizeLimit)
+{
+    struct stat info
+    {
+    };
+    if (fstat(fileno(in), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > sizeLimit)
+        throwTooLarge(source, sizeLimit);
+}
+
 void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
-                      const std::string &destination)
+                      const std::string &destination, std::uint64_t sizeLimit)
 {
     FileChunk buffer;
+    std::uint64_t copied = 0;
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+        copied += got;
+        if (copied > sizeLimit)
+            throwTooLarge(source, sizeLimit);
         if (got > 0) {
             complementBytes(buffer.data(), got);
             if (std::fwrite(buffer.data(), 1, got, out) != got)
@@ -105,15 +134,21 @@ void complementBytes(unsigned char *bytes, std::size_t size)
         bytes[i] = static_cast<unsigned char>(~bytes[i]);
 }
 
-void DecodeFile(const std::string &source, const std::string &destination)
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void DecodeFile(const std::string &source, const std::string &destination, std::uint64_t sizeLimit)
 {
     FileHandle in = openRegularFile(source, inQuotes(source));
+    checkSizeBeforeCopy(in.get(), source, sizeLimit);
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);
     FileHandle out = createPartial(partial, destination);
     reserveSpaceFor(in.get(), out.get());
 
-    copyComplemented(in.get(), out.get(), source, destination);
+    copyComplemented(in.get(), out.get(), source, destination, sizeLimit);
     in.reset();
     if (std::fclose(out.release()) != 0)
         throwSystemError("write the working file", destination);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace faunapad {
+
+// No limit on how much DecodeFile copies.
+inline constexpr std::uint64_t NoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
 // Copies `source` into `destination`, complementing every byte. Complementing twice restores
 // a byte, so the same call scrambles a plain file and decodes a scrambled one.
@@ -10,7 +15,17 @@ namespace faunapad {
 // The destination is written as a new file beside it and renamed over the old name only when
 // every byte has been written, so it never holds a partial copy, and a link planted at the
 // name is replaced rather than written through. Throws Error naming the file on any failure.
-void DecodeFile(const std::string &source, const std::string &destination);
+//
+// A source larger than `sizeLimit` bytes is refused: by its size before anything is copied,
+// and by what it yields while copying, for files whose size is not known up front (such as
+// those under /proc).
+void DecodeFile(const std::string &source, const std::string &destination,
+                std::uint64_t sizeLimit = NoSizeLimit);
+
+// Makes a write past the process's file-size limit (ulimit -f) fail with an error that
+// DecodeFile reports, instead of ending the program with SIGXFSZ and a partial file left
+// behind. Call once at start.
+void ignoreFileSizeSignal();
 
 // Complements `size` bytes in place.
 void complementBytes(unsigned char *bytes, std::size_t size);

@@ -5,15 +5,40 @@
 
 namespace faunapad {
 
-std::string inQuotes(const std::string &fileName)
+namespace {
+
+bool startsCharacter(char byte)
 {
-    return "\u201c" + fileName + "\u201d";
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The first MaxQuotedLength characters of `text`, with an ellipsis if anything was cut.
+std::string cutForMessage(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (startsCharacter(text[at]) && characters++ == MaxQuotedLength)
+            return std::string(text.substr(0, at)) + "\u2026";
+    }
+    return std::string(text);
+}
+
+} // namespace
+
+std::string inQuotes(std::string_view text)
+{
+    return "\u201c" + cutForMessage(text) + "\u201d";
+}
+
+std::string systemErrorMessage(const std::string &action, const std::string &fileName)
+{
+    const std::string reason = std::strerror(errno);
+    return "Cannot " + action + " " + inQuotes(fileName) + ": " + reason + ".";
 }
 
 void throwSystemError(const std::string &action, const std::string &fileName)
 {
-    const std::string reason = std::strerror(errno);
-    throw Error("Cannot " + action + " " + inQuotes(fileName) + ": " + reason + ".");
+    throw Error(systemErrorMessage(action, fileName));
 }
 
 } // namespace faunapad

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace faunapad {
 
@@ -15,10 +17,17 @@ public:
     {}
 };
 
-// Quotes a file name for a message, so that empty or odd names stay visible.
-std::string inQuotes(const std::string &fileName);
+// The most characters of a name or text that a message quotes; longer ones are cut and end
+// in an ellipsis, so that a line of the data file cannot fill the screen with one message.
+inline constexpr std::size_t MaxQuotedLength = 60;
+
+// Quotes a file name or a piece of data (UTF-8) for a message, so that empty or odd names
+// stay visible, cut to MaxQuotedLength characters.
+std::string inQuotes(std::string_view text);
 
 // "Cannot <action> "<file>": <system reason>." using the current errno.
+std::string systemErrorMessage(const std::string &action, const std::string &fileName);
+// Throws Error with that message.
 [[noreturn]] void throwSystemError(const std::string &action, const std::string &fileName);
 
 } // namespace faunapad

@@ -2,11 +2,17 @@
 
 #include "decodefile.h"
 #include "error.h"
+#include "jpegscans.h"
+#include "regularfile.h"
 #include "workingfiles.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColorSpace>
 #include <QImageReader>
 
 #include <cstdio>
+#include <cstring>
 
 namespace faunapad {
 
@@ -22,6 +28,10 @@ public:
     WorkingPictureGuard &operator=(const WorkingPictureGuard &) = delete;
 };
 
+// Qt splits a conversion across worker threads once the source holds two 64 KiB segments;
+// strips below one segment are always converted on the calling thread.
+constexpr qsizetype SingleThreadConversionBytes = 64 * 1024 - 1;
+
 bool isWithinSizeLimit(const QSize &size)
 {
     return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
@@ -32,12 +42,80 @@ std::string describe(const QImageReader &reader)
     return reader.errorString().toStdString();
 }
 
+[[noreturn]] void throwFileTooLarge(const std::string &shownName)
+{
+    throw Error("The picture " + inQuotes(shownName) +
+                " is too large: picture files may hold at "
+                "most " +
+                std::to_string(MaxPictureFileSize / (1024 * 1024)) + " MiB.");
+}
+
+// Reads at most one byte more than a picture file may hold, so an oversized file is
+// recognised without reading it whole.
+std::string readPictureFile(const std::string &plainFile, const std::string &shownName)
+{
+    FileHandle file = openRegularFile(plainFile, "the picture " + inQuotes(shownName));
+    std::string bytes(MaxPictureFileSize + 1, '\0');
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get()))
+        throwSystemError("read the picture", shownName);
+    if (got > MaxPictureFileSize)
+        throwFileTooLarge(shownName);
+    bytes.resize(got);
+    return bytes;
+}
+
+void checkScanCount(std::string_view bytes, const std::string &shownName)
+{
+    if (countJpegScans(bytes, MaxJpegScans) > MaxJpegScans)
+        throw Error("The picture " + inQuotes(shownName) + " has more than " +
+                    std::to_string(MaxJpegScans) +
+                    " scans, more than any picture the device shows needs.");
+}
+
+QImage screenStrip(const QImage &picture, int top, int rows, QImage::Format format)
+{
+    QImage strip(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
+                 picture.format());
+    strip.setColorTable(picture.colorTable());
+    return strip.convertToFormat(format);
+}
+
 } // namespace
 
-QImage loadPicture(const std::string &plainFile, const std::string &shownName)
+QImage toScreenFormat(const QImage &picture)
 {
+    const QImage::Format format =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (picture.isNull() || picture.format() == format)
+        return picture;
+    QImage converted(picture.size(), format);
+    if (converted.isNull())
+        throw std::bad_alloc();
+    const qsizetype widestLine = std::max(picture.bytesPerLine(), converted.bytesPerLine());
+    const int rowsPerStrip = std::max<int>(1, SingleThreadConversionBytes / widestLine);
+    for (int top = 0; top < picture.height(); top += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, picture.height() - top);
+        const QImage strip = screenStrip(picture, top, rows, format);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(converted.scanLine(top + row), strip.constScanLine(row),
+                        static_cast<std::size_t>(strip.bytesPerLine()));
+    }
+    converted.setColorSpace(picture.colorSpace());
+    return converted;
+}
+
+QImage decodePicture(std::string_view bytes, const std::string &shownName)
+{
+    if (bytes.size() > MaxPictureFileSize)
+        throwFileTooLarge(shownName);
+    checkScanCount(bytes, shownName);
+
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
-    QImageReader reader(QString::fromStdString(plainFile));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
 
     if (!reader.canRead())
@@ -54,13 +132,18 @@ QImage loadPicture(const std::string &plainFile, const std::string &shownName)
                     ".");
     if (!isWithinSizeLimit(picture.size()))
         throw Error("The picture " + inQuotes(shownName) + " is too large.");
-    return picture;
+    return toScreenFormat(picture);
+}
+
+QImage loadPicture(const std::string &plainFile, const std::string &shownName)
+{
+    return decodePicture(readPictureFile(plainFile, shownName), shownName);
 }
 
 void ShowPicture(const std::string &scrambledName, PictureDisplay &display)
 {
     WorkingPictureGuard removeWhenDone;
-    DecodeFile(scrambledName, WorkingPictureFile);
+    DecodeFile(scrambledName, WorkingPictureFile, MaxPictureFileSize);
     display.setPicture(loadPicture(WorkingPictureFile, scrambledName));
 }
 

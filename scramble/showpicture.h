@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace faunapad {
 
@@ -22,9 +25,26 @@ inline constexpr int MaxPictureSide = 4096;
 // The most memory Qt's image reader may allocate for one picture, in megabytes.
 inline constexpr int PictureAllocationLimitMB = 64;
 
-// Loads a plain picture file, recognising its format from its content. `shownName` is the
-// name the user knows the picture by, used in messages. Throws Error on failure.
+// Picture files larger than this are refused before they are decoded or read: the device's
+// pictures take a few kilobytes, and a decoder's time grows with its input.
+inline constexpr std::uint64_t MaxPictureFileSize = 4 * 1024 * 1024;
+
+// JPEGs with more scans than this are refused from their markers, before decoding: each scan
+// of a progressive JPEG is decoded over the whole picture, and normal files have about ten.
+inline constexpr std::size_t MaxJpegScans = 100;
+
+// Loads a plain picture file, recognising its format from its content, and returns it in a
+// format the screen draws without converting. `shownName` is the name the user knows the
+// picture by, used in messages. Throws Error on failure.
 QImage loadPicture(const std::string &plainFile, const std::string &shownName);
+
+// The same for a picture file's bytes already in memory.
+QImage decodePicture(std::string_view bytes, const std::string &shownName);
+
+// `picture` in the format the screen draws directly (premultiplied ARGB when it has alpha,
+// RGB32 otherwise), converted on the calling thread: Qt converts large pictures on worker
+// threads, which the device does not start.
+QImage toScreenFormat(const QImage &picture);
 
 // Decodes the scrambled picture `scrambledName` into the working picture file, loads it,
 // puts it on `display` and removes the working file again, also when loading fails.

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 SANITIZE_DIR=build-sanitize
 # Absolute: the fuzzers work in a scratch folder of their own.
 FUZZ_DIR=$(pwd)/build-fuzz
-FUZZERS="fuzz_datareader fuzz_datapass fuzz_filename"
+FUZZERS="fuzz_datareader fuzz_datapass fuzz_filename fuzz_picture fuzz_codepage"
 
 usage() {
     echo "usage: $0 sanitize | fuzz [seconds]" >&2

@@ -44,7 +44,9 @@ TEST_P(FuzzCorpusTest, ReplaysEveryInput)
 INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpusTest,
                          ::testing::Values(CorpusCase{"datareader", fuzz::readFieldsAndLines},
                                            CorpusCase{"datapass", fuzz::passOverWorkingData},
-                                           CorpusCase{"filename", fuzz::checkPlainFileName}),
+                                           CorpusCase{"filename", fuzz::checkPlainFileName},
+                                           CorpusCase{"picture", fuzz::loadPictureBytes},
+                                           CorpusCase{"codepage", fuzz::convertCodePage}),
                          [](const auto &info) { return std::string(info.param.corpus); });
 
 } // namespace

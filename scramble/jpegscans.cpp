@@ -1,0 +1,109 @@
+#include "jpegscans.h"
+
+#include <cstdint>
+
+namespace faunapad {
+
+namespace {
+
+constexpr unsigned char MarkerPrefix = 0xFF;
+constexpr unsigned char StartOfImage = 0xD8;
+constexpr unsigned char EndOfImage = 0xD9;
+constexpr unsigned char StartOfScan = 0xDA;
+constexpr unsigned char FirstRestart = 0xD0;
+constexpr unsigned char LastRestart = 0xD7;
+constexpr unsigned char Temporary = 0x01;
+
+class MarkerWalk
+{
+public:
+    explicit MarkerWalk(std::string_view bytes)
+        : m_bytes(bytes)
+    {}
+
+    // The code of the next marker, skipping fill bytes; 0 at the end or on a stray byte.
+    unsigned char nextMarker()
+    {
+        if (byteAt(m_at) != MarkerPrefix)
+            return 0;
+        while (byteAt(m_at) == MarkerPrefix && m_at < m_bytes.size())
+            ++m_at;
+        if (m_at >= m_bytes.size())
+            return 0;
+        return byteAt(m_at++);
+    }
+
+    // Skips a marker segment's length field and payload; false if it runs past the end.
+    bool skipSegment()
+    {
+        if (m_at + 2 > m_bytes.size())
+            return false;
+        const std::size_t length = std::size_t{byteAt(m_at)} << 8 | byteAt(m_at + 1);
+        if (length < 2 || m_at + length > m_bytes.size())
+            return false;
+        m_at += length;
+        return true;
+    }
+
+    // Skips entropy-coded data up to the next marker that is not a restart marker or a
+    // stuffed zero byte.
+    void skipScanData()
+    {
+        for (; m_at + 1 < m_bytes.size(); ++m_at) {
+            if (byteAt(m_at) != MarkerPrefix)
+                continue;
+            const unsigned char next = byteAt(m_at + 1);
+            const bool restart = next >= FirstRestart && next <= LastRestart;
+            if (next != 0 && next != MarkerPrefix && !restart)
+                return;
+        }
+        m_at = m_bytes.size();
+    }
+
+private:
+    unsigned char byteAt(std::size_t at) const
+    {
+        return at < m_bytes.size() ? static_cast<unsigned char>(m_bytes[at]) : 0;
+    }
+
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+};
+
+bool standsAlone(unsigned char marker)
+{
+    return marker == StartOfImage || marker == Temporary ||
+           (marker >= FirstRestart && marker <= LastRestart);
+}
+
+} // namespace
+
+bool looksLikeJpeg(std::string_view bytes)
+{
+    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == MarkerPrefix &&
+           static_cast<unsigned char>(bytes[1]) == StartOfImage &&
+           static_cast<unsigned char>(bytes[2]) == MarkerPrefix;
+}
+
+std::size_t countJpegScans(std::string_view bytes, std::size_t stopAfter)
+{
+    if (!looksLikeJpeg(bytes))
+        return 0;
+    MarkerWalk walk(bytes);
+    std::size_t scans = 0;
+    for (unsigned char marker = walk.nextMarker(); marker != 0 && marker != EndOfImage;
+         marker = walk.nextMarker()) {
+        if (standsAlone(marker))
+            continue;
+        if (!walk.skipSegment())
+            break;
+        if (marker == StartOfScan) {
+            if (++scans > stopAfter)
+                break;
+            walk.skipScanData();
+        }
+    }
+    return scans;
+}
+
+} // namespace faunapad

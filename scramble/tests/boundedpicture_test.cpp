@@ -1,0 +1,252 @@
+#include "contentfixture.h"
+#include "decodefile.h"
+#include "error.h"
+#include "jpegscans.h"
+#include "showpicture.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <string>
+
+namespace faunapad {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using test::operator<<;
+
+// Pieces of JPEG files, for the marker walk.
+const std::string Soi = "\xFF\xD8";
+const std::string Eoi = "\xFF\xD9";
+// A frame header segment and a table segment with payloads the walk must skip.
+const std::string Sof2 = std::string("\xFF\xC2\x00\x05", 4) + std::string(3, '\xDA');
+const std::string Dht = std::string("\xFF\xC4\x00\x04", 4) + std::string("\xFF\xDA", 2);
+// A scan header; its payload is skipped, then its entropy-coded data.
+const std::string Sos = std::string("\xFF\xDA\x00\x04", 4) + std::string("\x01\x02", 2);
+
+std::string scanWith(const std::string &data)
+{
+    return Sos + data;
+}
+
+std::string scans(int count)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += scanWith("\x12\x34");
+    return bytes;
+}
+
+struct ScanCase
+{
+    const char *label;
+    std::string bytes;
+    std::size_t scans;
+};
+
+class JpegScanTest : public ::testing::TestWithParam<ScanCase>
+{
+};
+
+TEST_P(JpegScanTest, CountsScansFromTheMarkers)
+{
+    EXPECT_EQ(countJpegScans(GetParam().bytes, MaxJpegScans), GetParam().scans);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, JpegScanTest,
+    ::testing::Values(
+        ScanCase{"baseline", Soi + Sof2 + Dht + scans(1) + Eoi, 1},
+        ScanCase{"progressive", Soi + Sof2 + Dht + scans(10) + Eoi, 10},
+        // Marker bytes inside payloads and stuffed or restart bytes inside scan data are no
+        // scans.
+        ScanCase{"stuffed_and_restart_bytes",
+                 Soi + Sof2 + scanWith(std::string("\xFF\x00\xFF\xD0", 4)) + Eoi, 1},
+        ScanCase{"fill_bytes", Soi + "\xFF\xFF\xFF" + Sof2.substr(1) + scans(2) + Eoi, 2},
+        ScanCase{"without_end_marker", Soi + Sof2 + scans(3), 3},
+        ScanCase{"cut_in_a_segment", Soi + Sof2 + scans(2) + Sos.substr(0, 3), 2},
+        ScanCase{"not_a_jpeg", "GIF89a" + scans(5), 0},
+        // The count stops once past the limit, so a huge file costs no more than that.
+        ScanCase{"stops_after_the_limit", Soi + scans(10000) + Eoi, MaxJpegScans + 1}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+std::string progressiveJpeg()
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(test::solidPicture(64, 48, QColor(200, 40, 90))));
+    return bytes.toStdString();
+}
+
+// The scans of a real progressive file repeated until there are more than any picture needs:
+// a decoder would go over the whole picture once per scan.
+std::string jpegWithTooManyScans()
+{
+    const std::string jpeg = progressiveJpeg();
+    const std::size_t firstScan = jpeg.find(Sos.substr(0, 2));
+    const std::size_t end = jpeg.rfind(Eoi);
+    std::string bytes = jpeg.substr(0, end);
+    const std::string oneRound = jpeg.substr(firstScan, end - firstScan);
+    while (countJpegScans(bytes + Eoi, MaxJpegScans) <= MaxJpegScans)
+        bytes += oneRound;
+    return bytes + Eoi;
+}
+
+TEST(BoundedPictureTest, LoadsAProgressiveJpegAndRefusesOneWithTooManyScans)
+{
+    const std::string normal = progressiveJpeg();
+    ASSERT_GT(countJpegScans(normal, MaxJpegScans), 1u);
+    EXPECT_EQ(decodePicture(normal, "normal.img").size(), QSize(64, 48));
+
+    EXPECT_THAT(
+        [] { decodePicture(jpegWithTooManyScans(), "slow.img"); },
+        ::testing::ThrowsMessage<Error>(HasSubstr("\u201cslow.img\u201d has more than 100 scans")));
+}
+
+// Where a scrambled picture too large to read comes from.
+struct OversizeCase
+{
+    const char *label;
+    void (*make)(const std::string &name);
+};
+
+void oneByteOverTheLimit(const std::string &name)
+{
+    test::writeFile(name, std::string(MaxPictureFileSize + 1, '\x42'));
+}
+
+void sparseTenGigabytes(const std::string &name)
+{
+    test::writeFile(name, "");
+    fs::resize_file(name, 10ull * 1024 * 1024 * 1024);
+}
+
+// Its size says 0, but reading it never ends before the limit.
+void linkToPagemap(const std::string &name)
+{
+    fs::create_symlink("/proc/self/pagemap", name);
+}
+
+class OversizePictureTest : public ::testing::TestWithParam<OversizeCase>
+{
+protected:
+    test::TestFolder folder;
+};
+
+TEST_P(OversizePictureTest, IsRefusedWithoutFillingTheWorkingFile)
+{
+    GetParam().make("huge.img");
+    EXPECT_THAT([] { DecodeFile("huge.img", "temp.123", MaxPictureFileSize); },
+                ::testing::ThrowsMessage<Error>(HasSubstr(
+                    "\u201chuge.img\u201d is too large: the device reads at most 4 MiB")));
+    EXPECT_FALSE(test::fileExists("temp.123"));
+    EXPECT_FALSE(test::fileExists(".temp.123.partial"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OversizePictureTest,
+                         ::testing::Values(OversizeCase{"one_byte_over", oneByteOverTheLimit},
+                                           OversizeCase{"sparse_10_GB", sparseTenGigabytes},
+                                           OversizeCase{"proc_pagemap", linkToPagemap}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST(BoundedPictureTest, AFileAtTheLimitIsCopiedWhole)
+{
+    test::TestFolder folder;
+    test::writeFile("full.img", std::string(MaxPictureFileSize, '\x42'));
+    DecodeFile("full.img", "temp.123", MaxPictureFileSize);
+    EXPECT_EQ(fs::file_size("temp.123"), MaxPictureFileSize);
+}
+
+int threadsOfThisProcess()
+{
+    int threads = 0;
+    for (const auto &entry : fs::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++threads;
+    }
+    return threads;
+}
+
+struct FormatCase
+{
+    const char *label;
+    QImage::Format from;
+    QImage::Format to;
+};
+
+class ScreenFormatTest : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+// A picture big enough that Qt would split its conversion across worker threads comes out in
+// the screen's format, with the same pixels, and no thread was started for it.
+TEST_P(ScreenFormatTest, ConvertsOnTheCallingThread)
+{
+    QImage picture(1024, 1024, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x % 256, y % 256, (x + y) % 256, x % 2 ? 255 : 0));
+    picture = picture.convertToFormat(GetParam().from);
+    const int threadsBefore = threadsOfThisProcess();
+
+    const QImage converted = toScreenFormat(picture);
+
+    EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
+    EXPECT_EQ(converted.format(), GetParam().to);
+    EXPECT_EQ(converted, picture.convertToFormat(GetParam().to));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ScreenFormatTest,
+    ::testing::Values(
+        FormatCase{"argb32", QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied},
+        FormatCase{"rgb888", QImage::Format_RGB888, QImage::Format_RGB32},
+        FormatCase{"indexed8", QImage::Format_Indexed8, QImage::Format_ARGB32_Premultiplied},
+        FormatCase{"grayscale8", QImage::Format_Grayscale8, QImage::Format_RGB32},
+        FormatCase{"rgb16", QImage::Format_RGB16, QImage::Format_RGB32},
+        FormatCase{"already_rgb32", QImage::Format_RGB32, QImage::Format_RGB32}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+struct QuoteCase
+{
+    const char *label;
+    std::string text;
+    std::string quoted;
+};
+
+class QuotingTest : public ::testing::TestWithParam<QuoteCase>
+{
+};
+
+TEST_P(QuotingTest, CutsLongTextsWithAnEllipsis)
+{
+    EXPECT_EQ(inQuotes(GetParam().text), GetParam().quoted);
+}
+
+const std::string Sixty(60, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuotingTest,
+    ::testing::Values(QuoteCase{"empty", "", "\u201c\u201d"},
+                      QuoteCase{"short", "otter.img", "\u201cotter.img\u201d"},
+                      QuoteCase{"at_the_limit", Sixty, "\u201c" + Sixty + "\u201d"},
+                      QuoteCase{"one_over", Sixty + "b", "\u201c" + Sixty + "\u2026\u201d"},
+                      QuoteCase{"a_megabyte", std::string(1 << 20, 'x'),
+                                "\u201c" + std::string(60, 'x') + "\u2026\u201d"},
+                      // Characters, not bytes: a two-byte character is never split.
+                      QuoteCase{"multibyte", std::string(59, 'a') + "\u00e9\u00e9",
+                                "\u201c" + std::string(59, 'a') + "\u00e9\u2026\u201d"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace faunapad
