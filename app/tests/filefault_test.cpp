@@ -166,6 +166,27 @@ TEST_F(FileFaultTest, ReadOnlyFolderAtStartUpIsExplained)
     EXPECT_EQ(result.find("temp.345 "), std::string::npos) << result;
 }
 
+// Power-off still ends the program, with status 0, but first says the working copy is left.
+TEST_F(FileFaultTest, PowerOffThatCannotRemoveTheWorkingFileSaysSo)
+{
+    const std::string folderPath = folder.path();
+    const std::string result = inOwnTmpfs(folderPath, "size=4m", [&] {
+        writeSampleContent();
+        if (!start())
+            return outcome(false);
+        if (::mount(nullptr, folderPath.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return std::string("cannot make the folder read-only");
+        click("imgPower");
+        const std::string ended = platform.endStatus ? std::to_string(*platform.endStatus) : "no";
+        return outcome(true) + " | ended " + ended + " | " + folderListing();
+    });
+    SKIP_IF_UNSUPPORTED(result);
+    EXPECT_NE(result.find(" | Cannot remove the working file \u201ctemp.345\u201d: Read-only file "
+                          "system. | ended 0 | "),
+              std::string::npos)
+        << result;
+}
+
 // The old working copy stays whole and no cut-off copy is left to be read as if whole.
 TEST_F(FileFaultTest, DiskFullWhileDecodingTheDataFileIsExplained)
 {
