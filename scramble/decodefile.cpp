@@ -52,15 +52,6 @@ void reserveSpaceFor(std::FILE *in, std::FILE *out)
         fallocate(fileno(out), FALLOC_FL_KEEP_SIZE, 0, source.st_size);
 }
 
-// "4 MiB" for whole mebibytes, otherwise the bytes.
-std::string describeSize(std::uint64_t bytes)
-{
-    constexpr std::uint64_t MiB = 1024 * 1024;
-    if (bytes % MiB == 0)
-        return std::to_string(bytes / MiB) + " MiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 [[noreturn]] void throwTooLarge(const std::string &source, std::uint64_t sizeLimit)
 {
     throw Error("The file " + inQuotes(source) + " is too large: the device reads at most " +

@@ -30,6 +30,14 @@ std::string inQuotes(std::string_view text)
     return "\u201c" + cutForMessage(text) + "\u201d";
 }
 
+std::string describeSize(std::uint64_t bytes)
+{
+    constexpr std::uint64_t MiB = 1024 * 1024;
+    if (bytes % MiB == 0)
+        return std::to_string(bytes / MiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 std::string systemErrorMessage(const std::string &action, const std::string &fileName)
 {
     const std::string reason = std::strerror(errno);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr std::size_t MaxQuotedLength = 60;
 // Quotes a file name or a piece of data (UTF-8) for a message, so that empty or odd names
 // stay visible, cut to MaxQuotedLength characters.
 std::string inQuotes(std::string_view text);
+
+// A size for a message: "4 MiB" for whole mebibytes, otherwise "123 bytes".
+std::string describeSize(std::uint64_t bytes);
 
 // "Cannot <action> "<file>": <system reason>." using the current errno.
 std::string systemErrorMessage(const std::string &action, const std::string &fileName);

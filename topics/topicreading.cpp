@@ -9,6 +9,14 @@
 
 namespace faunapad {
 
+int nextOrdinal(int ordinal)
+{
+    if (ordinal >= MaxTopicCount)
+        throw Error("The data file " + inQuotes(ScrambledDataFile) + " holds more than " +
+                    std::to_string(MaxTopicCount) + " topics, more than the device can count.");
+    return ordinal + 1;
+}
+
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
 {
     TopicMatch match;
@@ -17,7 +25,7 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
         const std::string_view line = data.readDataLine();
         if (isTopicLine(line)) {
             match.name.assign(topicName(line));
-            ++match.ordinal;
+            match.ordinal = nextOrdinal(match.ordinal);
         }
         // Lines before the first topic line belong to no topic, so they can match nothing,
         // not even an empty keyword.
@@ -54,14 +62,14 @@ std::string nameOfTopic(int target)
         const std::string_view line = data.readDataLine();
         if (isTopicLine(line)) {
             name.assign(topicName(line));
-            ++ordinal;
+            ordinal = nextOrdinal(ordinal);
         }
     }
     data.close();
     return name;
 }
 
-std::string topicNameList()
+std::string topicNameList(std::size_t maxLength)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
@@ -75,6 +83,9 @@ std::string topicNameList()
             list += ", ";
         list += topicName(line);
         first = false;
+        if (list.size() > maxLength)
+            throw Error("The topic list is too long to show: its names take more than " +
+                        describeSize(maxLength) + ".");
     }
     data.close();
     return list;

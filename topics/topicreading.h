@@ -2,6 +2,8 @@
 
 #include "datareader.h"
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,17 @@ namespace faunapad {
 
 // The reading behind search, stepping and the topic list, on the working data file's bytes.
 // It needs no window: what is found is handed back for the caller to show.
+
+// Ordinals count in an int. A data file with more topic lines than this is refused, so that an
+// ordinal never overflows, not even the next-topic step's ordinal + 1.
+inline constexpr int MaxTopicCount = std::numeric_limits<int>::max() - 1;
+
+// The longest topic list handed to the text pane, in bytes of the data file (one character
+// each); Qt cannot convert or lay out much longer texts.
+inline constexpr std::size_t MaxTopicListLength = 256 * 1024 * 1024;
+
+// `ordinal` + 1 for the next topic line; throws Error past MaxTopicCount.
+int nextOrdinal(int ordinal);
 
 // Where a pass over the topic lines stopped.
 struct TopicMatch
@@ -39,7 +52,8 @@ std::string pictureFileFor(std::string_view pictureLine, const std::string &topi
 // the file has none. Reads the working data file from its first byte.
 std::string nameOfTopic(int target);
 
-// Every topic name in file order, joined by ", ", as the file's bytes.
-std::string topicNameList();
+// Every topic name in file order, joined by ", ", as the file's bytes. A list longer than
+// `maxLength` is refused with Error as soon as it grows past it.
+std::string topicNameList(std::size_t maxLength = MaxTopicListLength);
 
 } // namespace faunapad
