@@ -41,7 +41,7 @@ constexpr int ChartTextField = 5;
 const QString InitialKeyword = QStringLiteral("glimmox");
 
 // Places of the live elements in the client area, in pixels.
-constexpr QRect PictureScreenPlace{56, 112, 121, 121};
+constexpr QRect PictureScreenPlace{QPoint{56, 112}, PictureScreenSize};
 constexpr QRect BusyLightPlace{56, 296, 65, 41};
 constexpr QRect TextPanePlace{272, 88, 169, 81};
 constexpr QRect KeywordBoxPlace{272, 328, 169, 19};

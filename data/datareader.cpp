@@ -36,6 +36,7 @@ void DataReader::open()
     m_file = openRegularFile(m_fileName, m_shownName);
     m_pos = m_end = 0;
     m_line = 1;
+    m_fieldLine = 0;
 }
 
 void DataReader::close()
@@ -102,6 +103,7 @@ void DataReader::appendChecked(std::string &text, const unsigned char *from, std
 std::string DataReader::readField()
 {
     skipFieldSpacing();
+    m_fieldLine = m_line;
     const int c = peek();
     if (c == EndOfData)
         throwPastEnd("a field");

@@ -58,6 +58,9 @@ public:
     const std::string &fileName() const { return m_fileName; }
     // 1-based number of the line the next read starts on, for messages.
     long lineNumber() const { return m_line; }
+    // 1-based number of the line the last field read began on, after the blank lines and
+    // spaces before it.
+    long fieldLine() const { return m_fieldLine; }
 
 private:
     bool fill();
@@ -81,6 +84,7 @@ private:
     std::size_t m_end = 0;
     std::string m_spanningLine;
     long m_line = 1;
+    long m_fieldLine = 0;
 };
 
 // Kept inline: a search calls it for every line of the file, and nearly every line lies

@@ -13,25 +13,26 @@ constexpr HelpEntry HelpTable[] = {
     {"ImgSearch",
      "Search button. Click this after typing a word in the textbox. Your faunapad will tell you "
      "all it knows about that word.",
-     "search.img"},
+     "search.img", "search button"},
     {"imgOutput",
      "This is the display screen. You can see pictures of things that you type into the textbox "
      "and click the orange search button.",
-     ""},
-    {"imgPower", "This is the power button. Click it to turn off your faunapad.", "power.img"},
+     "", "display screen"},
+    {"imgPower", "This is the power button. Click it to turn off your faunapad.", "power.img",
+     "power button"},
     {"picAccessing", "This light turns on when your faunapad is searching its memory.",
-     "access.img"},
+     "access.img", "busy light"},
     {"imgArrowImg",
      "Use these buttons to move back and forth among more than one picture on a single topic.",
-     "ar_pic.img"},
+     "ar_pic.img", "picture arrows"},
     {"imgArrowTopic", "Use these buttons to move to the previous or next alphabetical topic.",
-     "ar_txt.img"},
-    {"imgTopics", "This will display all the topics in your faunapad.", ""},
+     "ar_txt.img", "topic arrows"},
+    {"imgTopics", "This will display all the topics in your faunapad.", "", "Topic button"},
     {"imgSpiffy",
      "These are just some spiffy buttons that my brother put here.  Can you come up with a use "
      "for them?",
-     ""},
-    {"imgChart", "Brings up a Battle Chart.", ""},
+     "", "spiffy lights"},
+    {"imgChart", "Brings up a Battle Chart.", "", "Chart button"},
 };
 
 } // namespace

@@ -11,6 +11,8 @@ struct HelpEntry
     std::string_view key;
     std::string_view text;
     std::string_view picture; // empty: the entry has no picture
+    // The part of the device the entry explains, as the user sees it ("search button").
+    std::string_view subject;
 };
 
 // Every entry, in table order.

@@ -2,6 +2,10 @@
 
 #include "finding.h"
 
+#include <QDate>
+
+#include <optional>
+#include <set>
 #include <string>
 
 namespace faunapad::pack {
@@ -10,11 +14,30 @@ namespace faunapad::pack {
 // folder ("faunapad.txt" and "pictures/<stem>.<format>").
 enum class ContentForm { Scrambled, Plain };
 
-// Reads a content folder as the device would and returns every problem found, in the order
-// of the data file, then the fixed pictures. Errors stop the device or show something wrong;
-// warnings are topics a user cannot reach or that appear out of order. Pictures are loaded
-// with the device's own loader; scrambled files are decoded into a private temporary folder
-// first. Throws Error only when no temporary folder can be made.
-Findings checkContentFolder(const std::string &folder, ContentForm form);
+// What a check found out about a content folder besides its problems.
+struct ContentReport
+{
+    Findings findings;
+    // The stems of the pictures the device can show: the topics' own, their numbered further
+    // pictures, and the fixed pictures. Only these are built into a device folder.
+    std::set<std::string> usedPictures;
+    int topicCount = 0;
+    std::optional<QDate> validUntil;
+    std::string versionText; // header field 4, as the data file's bytes
+};
+
+// Reads a content folder as the device would and reports every problem found, in the order
+// of the data file, then the fixed pictures, then the pictures nothing uses. Errors stop the
+// device or show something wrong; warnings are things a user would not want, such as topics
+// a search cannot reach or a valid-until date that has passed by `today`. A source data file
+// may be UTF-8 or Windows-1252 with CR LF or LF line ends; it is checked in the device's form.
+// Pictures are loaded with the device's own loader; scrambled files are decoded into a
+// private temporary folder first. Throws Error only when no temporary folder can be made.
+ContentReport inspectContentFolder(const std::string &folder, ContentForm form,
+                                   const QDate &today = QDate::currentDate());
+
+// The findings of inspectContentFolder.
+Findings checkContentFolder(const std::string &folder, ContentForm form,
+                            const QDate &today = QDate::currentDate());
 
 } // namespace faunapad::pack

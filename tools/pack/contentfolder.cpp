@@ -18,18 +18,44 @@ std::string stemOf(std::string_view pictureFile)
     return fs::path(pictureFile).stem().string();
 }
 
+// "search button's help picture", "picture arrows' help picture".
+std::string helpPictureRole(std::string_view subject)
+{
+    const bool plural = !subject.empty() && subject.back() == 's';
+    return std::string(subject) + (plural ? "'" : "'s") + " help picture";
+}
+
 } // namespace
 
 std::vector<FixedPicture> fixedPictures()
 {
     std::vector<FixedPicture> pictures{{stemOf(StartPicture), "start-up picture"},
-                                       {stemOf(ChartPicture), "battle chart"}};
+                                       {stemOf(ChartPicture), "battle chart picture"}};
     for (const HelpEntry &entry : helpEntries()) {
         if (!entry.picture.empty())
-            pictures.push_back(
-                {stemOf(entry.picture), "help picture of " + std::string(entry.key)});
+            pictures.push_back({stemOf(entry.picture), helpPictureRole(entry.subject)});
     }
     return pictures;
+}
+
+std::optional<std::string> numberedPictureBase(const std::string &stem)
+{
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size())
+        return std::nullopt;
+    const bool digits = std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot) + 1, stem.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return std::nullopt;
+    return stem.substr(0, dot);
+}
+
+bool isUsedPicture(const std::string &stem, const std::set<std::string> &used)
+{
+    if (used.count(stem) > 0)
+        return true;
+    const std::optional<std::string> base = numberedPictureBase(stem);
+    return base && used.count(*base) > 0;
 }
 
 PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)

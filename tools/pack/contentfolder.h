@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,14 @@ struct FixedPicture
     std::string role;
 };
 std::vector<FixedPicture> fixedPictures();
+
+// "otter" for the further picture "otter.2" of the topic picture "otter"; std::nullopt for a
+// stem without a number after its last dot.
+std::optional<std::string> numberedPictureBase(const std::string &stem);
+
+// True when the device can show the picture `stem`: `used` names it, or it is a numbered
+// further picture of a stem that `used` names.
+bool isUsedPicture(const std::string &stem, const std::set<std::string> &used);
 
 // The regular files of a picture folder grouped by stem, each group in name order. More than
 // one file under a stem means the same picture in several formats. Throws Error when the

@@ -4,8 +4,12 @@
 #include "contentfolder.h"
 #include "decodefile.h"
 #include "error.h"
+#include "filebytes.h"
 #include "filename.h"
+#include "sourcetext.h"
 #include "workingfiles.h"
+
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <system_error>
@@ -38,17 +42,49 @@ void createFolder(const fs::path &folder)
                     error.message() + ".");
 }
 
+// The source data file in the device's form.
+std::string deviceDataText(const fs::path &sourceFile)
+{
+    const DeviceText device = toDeviceForm(readFileBytes(sourceFile.string()));
+    if (device.firstLineNotUtf8 > 0 || !device.unencodable.empty())
+        throw Error("The data file " + inQuotes(sourceFile.string()) +
+                    " holds text the device cannot show; check it with faunapad-pack check "
+                    "--plain.");
+    return device.bytes;
+}
+
+PicturesByStem usedOnly(PicturesByStem pictures, const std::set<std::string> &used)
+{
+    for (auto picture = pictures.begin(); picture != pictures.end();) {
+        if (isUsedPicture(picture->first, used))
+            ++picture;
+        else
+            picture = pictures.erase(picture);
+    }
+    return pictures;
+}
+
 } // namespace
 
-void buildContentFolder(const std::string &sourceFolder, const std::string &deviceFolder)
+void buildContentFolder(const std::string &sourceFolder, const std::string &deviceFolder,
+                        const std::set<std::string> &usedPictures)
 {
     const fs::path source(sourceFolder);
     const fs::path device(deviceFolder);
-    const PicturesByStem pictures = plainPicturesByStem(source / PictureFolder);
+    const PicturesByStem pictures =
+        usedOnly(plainPicturesByStem(source / PictureFolder), usedPictures);
     refuseSharedNames(pictures);
-    createFolder(device);
+    const std::string dataText = deviceDataText(source / PlainDataFile);
 
-    DecodeFile((source / PlainDataFile).string(), (device / ScrambledDataFile).string());
+    const QTemporaryDir work;
+    if (!work.isValid())
+        throw Error("Cannot make a temporary folder for the data file: " +
+                    work.errorString().toStdString() + ".");
+    const std::string plain = work.filePath(QLatin1String(PlainDataFile)).toStdString();
+    writeFileBytes(plain, dataText);
+
+    createFolder(device);
+    DecodeFile(plain, (device / ScrambledDataFile).string());
     for (const auto &[stem, files] : pictures)
         DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string());
 }
@@ -56,10 +92,10 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
 Findings checkAndBuildContentFolder(const std::string &sourceFolder,
                                     const std::string &deviceFolder)
 {
-    Findings findings = checkContentFolder(sourceFolder, ContentForm::Plain);
-    if (!hasErrors(findings))
-        buildContentFolder(sourceFolder, deviceFolder);
-    return findings;
+    ContentReport report = inspectContentFolder(sourceFolder, ContentForm::Plain);
+    if (!hasErrors(report.findings))
+        buildContentFolder(sourceFolder, deviceFolder, report.usedPictures);
+    return std::move(report.findings);
 }
 
 } // namespace faunapad::pack

@@ -28,6 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The day every check in these tests runs on.
+const QDate Today{2030, 6, 15};
+
 // The sample header takes lines 1 to 10, so the body starts on line 11.
 std::string withBody(const std::string &body)
 {
@@ -84,7 +87,7 @@ public:
     }
 
     std::string path() const { return m_folder.path(); }
-    Findings check() const { return checkContentFolder(path(), m_form); }
+    Findings check() const { return checkContentFolder(path(), m_form, Today); }
 
 private:
     // Decodes the scrambled sample into a source folder: faunapad.txt and pictures/*.bmp.
@@ -127,6 +130,9 @@ struct DataCase
     std::string data;
     std::vector<Expected> findings;
     std::map<std::string, std::string> extraPictures = {}; // stem → plain bytes
+    // Forms of the data file only a source can have (UTF-8, LF line ends) are not tried as a
+    // device folder, whose data file is always Windows-1252 with CR LF.
+    bool sourceOnly = false;
 };
 
 void PrintTo(const DataCase &testCase, std::ostream *out)
@@ -138,6 +144,15 @@ class DataCheckTest : public ::testing::TestWithParam<std::tuple<DataCase, Conte
 {
 };
 
+// The findings about the data file; pictures that nothing uses are tested on their own.
+Findings aboutFile(const Findings &findings, const std::string &file)
+{
+    Findings about;
+    std::copy_if(findings.begin(), findings.end(), std::back_inserter(about),
+                 [&file](const Finding &finding) { return finding.file == file; });
+    return about;
+}
+
 TEST_P(DataCheckTest, ReportsEachProblemAtItsLine)
 {
     const auto &[testCase, form] = GetParam();
@@ -146,22 +161,38 @@ TEST_P(DataCheckTest, ReportsEachProblemAtItsLine)
     for (const auto &[stem, bytes] : testCase.extraPictures)
         content.writePicture(stem, bytes);
 
-    const Findings findings = content.check();
+    const Findings findings = aboutFile(content.check(), content.dataFile());
 
     ASSERT_EQ(findings.size(), testCase.findings.size()) << ::testing::PrintToString(findings);
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const Expected &expected = testCase.findings[i];
         EXPECT_EQ(findings[i].severity, expected.severity) << formatFinding(findings[i]);
-        EXPECT_EQ(findings[i].file, content.dataFile());
         EXPECT_EQ(findings[i].line, expected.line) << formatFinding(findings[i]);
         EXPECT_NE(findings[i].message.find(expected.phrase), std::string::npos)
             << formatFinding(findings[i]) << "\nlacks: " << expected.phrase;
     }
 }
 
+std::string withLfLineEnds(std::string bytes)
+{
+    std::string lf;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            lf += bytes[i];
+    }
+    return lf;
+}
+
+// Ten header fields with `first` as field 1.
+std::string withValidUntil(const std::string &first, const std::string &body)
+{
+    return withHeader({first, "W", "F", "V", "C", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""}, body);
+}
+
 const std::string Ant = "~ANT\r\nant\r\nA small hard worker.\r\n";
 const std::string Bee = "~BEE\r\nbee\r\nBuzzes.\r\n";
 const std::string Cat = "~CAT\r\ncat\r\nSleeps.\r\n";
+const std::string Utf8Bom = "\xEF\xBB\xBF";
 constexpr Severity E = Severity::Error;
 constexpr Severity W = Severity::Warning;
 
@@ -171,20 +202,96 @@ const DataCase DataCases[] = {
     {"lone_cr_line_ends",
      "\"2036-12-31\"\rW\rF\rV\rC\r\"\"\r\"\"\r\"\"\r\"\"\r\"\"\r~ANT\rant\rA.\r~ANT\rant\rA.\r",
      {{E, 14, "already used on line 11"}}},
+
+    // How authors save the data file on Linux.
+    {"lf_line_ends",
+     withLfLineEnds(withBody(Ant + Bee + Ant)),
+     {{E, 17, "\u201cANT\u201d is already used on line 11"}},
+     {},
+     true},
+    {"lf_and_cr_lf_mixed",
+     withLfLineEnds(withHeader({"\"2036-12-31\""})) + withBody(Ant + Bee).substr(13),
+     {},
+     {},
+     true},
+    {"utf8",
+     withLfLineEnds(withBody(Ant + "~BEE\r\nbee\r\nSips caf\u00e9 \u2013 always.\r\n")),
+     {},
+     {},
+     true},
+    {"utf8_with_byte_order_mark",
+     Utf8Bom + withBody(Ant + "~CAF\u00c9\r\nbee\r\nB.\r\n"),
+     {},
+     {},
+     true},
+    {"windows_1252", withBody(Ant + "~CAF\xC9\r\nbee\r\nSips caf\xE9 \x96 always.\r\n"), {}},
+    {"utf8_character_windows_1252_lacks",
+     withBody(Ant + "~BEE\r\nbee\r\nLikes \u2713 and \U0001F41D.\r\n"),
+     {{E, 16, "Column 7 holds \u201c\u2713\u201d (U+2713), which the device cannot show"},
+      {E, 16, "Column 13 holds \u201c\U0001F41D\u201d (U+1F41D)"}},
+     {},
+     true},
+    {"byte_order_mark_on_windows_1252",
+     Utf8Bom + withBody(Ant + "~BEE\r\nbee\r\nSips caf\xE9.\r\n"),
+     {{E, 16, "starts with a UTF-8 byte-order mark, but this line is not UTF-8"}},
+     {},
+     true},
+
+    // Header mistakes: each one shifts the body, so the error names the field that took it.
     {"header_of_seven_fields",
      withHeader({"\"2036-12-31\"", "W", "F", "V", "C", "\"\"", "\"\""}),
      {{E, 8, "only 7 of its 10 fields"}}},
+    {"header_of_five_fields",
+     withHeader({"\"2036-12-31\"", "W", "F", "V", "C"}, Ant + Bee),
+     {{E, 6,
+       "Header field 6 is the topic line \u201c~ANT\u201d: the header has 5 fields before ~ANT "
+       "on line 6; it needs 10."}}},
+    {"blank_lines_for_empty_fields",
+     withHeader({"\"2036-12-31\"", "W", "F", "V", "C", "", "", "", "", ""}, Ant + Bee),
+     {{E, 11,
+       "the header has 5 fields before ~ANT on line 11; it needs 10. Blank lines are not "
+       "fields: write \"\" for an empty one."}}},
+    {"comma_in_unquoted_field",
+     withHeader({"\"2036-12-31\"", "Welcome, traveller", "F", "V", "C", "\"\"", "\"\"", "\"\"",
+                 "\"\"", "\"\""},
+                Ant + Bee),
+     {{E, 10,
+       "not a topic line (~NAME): the header has 11 fields before ~ANT on line 11; it needs 10. "
+       "Header field 3 starts after a comma on line 2: put a field that holds a comma in double "
+       "quotes."}}},
     {"header_quote_never_closed",
      withHeader({"\"2036-12-31\"", "W", "\"F, unfinished"}),
      {{E, 3, "only 2 of its 10 fields"}}},
     {"empty_file", "", {{E, 1, "only 0 of its 10 fields"}}},
+
+    // The valid-until date, checked on 2030-06-15.
     {"valid_until_not_a_date",
-     withHeader({"\"soon\"", "W", "F", "V", "C", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""},
-                Ant + Bee),
-     {{E, 1, "\u201csoon\u201d, which is not a date"}}},
+     withValidUntil("\"soon\"", Ant + Bee),
+     {{E, 1, "\u201csoon\u201d, which is not a date. Write it as YYYY-MM-DD"}}},
+    {"valid_until_empty", withValidUntil("\"\"", Ant), {{E, 1, "is empty"}}},
+    {"valid_until_no_such_day",
+     withValidUntil("2036-02-30", Ant),
+     {{E, 1, "written as YYYY-MM-DD, but no calendar has that day"}}},
+    {"valid_until_two_digit_year",
+     withValidUntil("12/31/36", Ant),
+     {{E, 1, "whose year has two digits"}}},
     {"valid_until_in_us_form",
-     withHeader({"12/31/2036", "W", "F", "V", "C", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""}, Ant),
-     {}},
+     withValidUntil("12/31/2036", Ant),
+     {{W, 1,
+       "\u201c12/31/2036\u201d, is not written as YYYY-MM-DD: the device reads it only in "
+       "locales whose date form it matches"}}},
+    {"valid_until_in_german_form",
+     withValidUntil("31.12.2036", Ant),
+     {{W, 1, "Write it as 2036-12-31."}}},
+    {"valid_until_passed",
+     withValidUntil("2030-06-14", Ant),
+     {{W, 1, "2030-06-14 has passed: every start of the device will show the warning"}}},
+    {"valid_until_today", withValidUntil("2030-06-15", Ant), {{W, 1, "2030-06-15 is today"}}},
+    {"valid_until_within_30_days",
+     withValidUntil("2030-07-15", Ant),
+     {{W, 1, "2030-07-15 is in 30 days"}}},
+    {"valid_until_in_31_days", withValidUntil("2030-07-16", Ant), {}},
+
     {"no_topics_after_header", withBody(""), {{E, 11, "no topics after the header"}}},
     {"first_body_line_not_a_topic",
      withBody("ANT\r\n" + Ant),
@@ -210,9 +317,14 @@ const DataCase DataCases[] = {
     {"name_with_lower_case",
      withBody("~Ant\r\nant\r\nA.\r\n" + Bee),
      {{W, 11, "\u201cAnt\u201d has letters a to z"}}},
+    {"lower_case_name_leaves_its_neighbours_in_order",
+     withBody(Ant + "~Bat\r\nbee\r\nB.\r\n" + Bee),
+     {{W, 14, "\u201cBat\u201d has letters a to z"}}},
     {"trailing_space_is_part_of_the_name",
      withBody("~ANT \r\nant\r\nA.\r\n~ANT\r\nant\r\nA.\r\n"),
-     {{W, 14, "\u201cANT\u201d comes after \u201cANT \u201d"}}},
+     {{W, 11, "\u201cANT \u201d ends with a space, which is part of the name"},
+      {W, 14, "\u201cANT\u201d comes after \u201cANT \u201d"}}},
+    {"leading_space", withBody("~ ANT\r\nant\r\nA.\r\n"), {{W, 11, "begins with a space"}}},
     {"picture_name_leaves_the_folder",
      withBody("~ANT\r\n../ant\r\nA.\r\n" + Bee),
      {{E, 12, "names the picture \u201c../ant\u201d, which is not a plain file name"}}},
@@ -222,6 +334,12 @@ const DataCase DataCases[] = {
     {"missing_picture",
      withBody(Ant + "~BEE\r\nghost\r\nB.\r\n"),
      {{E, 15, "\u201cBEE\u201d cannot show its picture"}}},
+    {"picture_line_with_extension",
+     withBody(Ant + "~BEE\r\nbee.bmp\r\nB.\r\n"),
+     {{E, 15, "Leave the extension off the picture line: write \u201cbee\u201d."}}},
+    {"picture_differs_only_in_case",
+     withBody(Ant + "~BEE\r\nBee\r\nB.\r\n"),
+     {{E, 15, "differs from it only in capitals and small letters"}}},
     {"picture_that_does_not_load",
      withBody(Ant + "~BEE\r\nbroken\r\nB.\r\n"),
      {{E, 15, "not in a picture format"}},
@@ -230,6 +348,14 @@ const DataCase DataCases[] = {
      withBody(Ant + "~BEE\r\nhuge\r\nB.\r\n"),
      {{E, 15, "too large"}},
      {{"huge", test::encodedPicture(test::solidPicture(4097, 1, Qt::red), "BMP")}}},
+    {"picture_larger_than_the_screen",
+     withBody(Ant + "~BEE\r\nwide\r\nB.\r\n"),
+     {{W, 15, "has a picture of 122 \u00d7 121 pixels, larger than the screen's 121 \u00d7 121"}},
+     {{"wide", test::encodedPicture(test::solidPicture(122, 121, Qt::red), "BMP")}}},
+    {"picture_the_size_of_the_screen",
+     withBody(Ant + "~BEE\r\nfull\r\nB.\r\n"),
+     {},
+     {{"full", test::encodedPicture(test::solidPicture(121, 121, Qt::red), "BMP")}}},
     {"several_problems_in_file_order",
      withBody("~CAT\r\ncat\r\nC.\r\n~BEE\r\nghost\r\nB.\r\n~CAT\r\ncat\r\n"),
      {{W, 14, "out of alphabetical order"},
@@ -238,9 +364,20 @@ const DataCase DataCases[] = {
       {E, 17, "cut short"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataCheckTest,
-                         ::testing::Combine(::testing::ValuesIn(DataCases),
-                                            ::testing::ValuesIn(BothForms)),
+// Every case as sources, and as a device folder where that form can hold it.
+std::vector<std::tuple<DataCase, ContentForm>> dataCasesInEachForm()
+{
+    std::vector<std::tuple<DataCase, ContentForm>> cases;
+    for (const DataCase &testCase : DataCases) {
+        for (const ContentForm form : BothForms) {
+            if (form == ContentForm::Plain || !testCase.sourceOnly)
+                cases.emplace_back(testCase, form);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataCheckTest, ::testing::ValuesIn(dataCasesInEachForm()),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).label) + "_" +
                                     formName(std::get<1>(info.param));
@@ -320,18 +457,90 @@ TEST(PlainFolderCheckTest, PicturesSharingAStemAreAnError)
         << findings[0].message;
 }
 
-TEST(PlainFolderCheckTest, MissingPictureFolderIsReported)
+// Without the folder every picture is missing; that is said once.
+TEST(PlainFolderCheckTest, MissingPictureFolderIsOneError)
 {
     ContentFolder content(ContentForm::Plain);
     fs::remove_all(PictureFolder);
 
     const Findings findings = content.check();
 
-    ASSERT_FALSE(findings.empty());
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
     EXPECT_EQ(findings[0].file, (fs::path(content.path()) / PictureFolder).string());
-    EXPECT_NE(findings[0].message.find("Cannot list the pictures"), std::string::npos);
-    EXPECT_TRUE(hasErrors(findings));
+    EXPECT_NE(findings[0].message.find("There is no folder \u201cpictures\u201d"),
+              std::string::npos)
+        << findings[0].message;
 }
+
+// A folder of one form checked as the other is one error that names the right command.
+TEST(FolderFormTest, SourceFolderCheckedAsDeviceFolderSuggestsPlain)
+{
+    ContentFolder content(ContentForm::Plain);
+
+    const Findings findings = checkContentFolder(content.path(), ContentForm::Scrambled, Today);
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].file, content.path());
+    EXPECT_NE(findings[0].message.find("This is a source folder"), std::string::npos);
+    EXPECT_NE(findings[0].message.find("faunapad-pack check --plain " + content.path()),
+              std::string::npos)
+        << findings[0].message;
+}
+
+TEST(FolderFormTest, DeviceFolderCheckedAsSourcesSuggestsLeavingOutPlain)
+{
+    ContentFolder content(ContentForm::Scrambled);
+
+    const Findings findings = checkContentFolder(content.path(), ContentForm::Plain, Today);
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_NE(findings[0].message.find("This is a device folder"), std::string::npos)
+        << findings[0].message;
+}
+
+class PictureUseTest : public ::testing::TestWithParam<ContentForm>
+{
+};
+
+// Pictures nothing shows are reported one by one; numbered further pictures of a topic's
+// picture count as used.
+TEST_P(PictureUseTest, PicturesNothingUsesAreWarnedAbout)
+{
+    ContentFolder content(GetParam());
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bytes = test::encodedPicture(test::solidPicture(4, 4, Qt::red), "BMP");
+    for (const char *stem : {"spare", "ant.2", "spare.2", "ant.x"})
+        content.writePicture(stem, bytes);
+
+    const Findings findings = content.check();
+
+    std::vector<std::string> unused;
+    for (const Finding &finding : findings) {
+        EXPECT_EQ(finding.severity, Severity::Warning) << formatFinding(finding);
+        EXPECT_NE(finding.message.find("No topic and no part of the device uses this picture"),
+                  std::string::npos);
+        unused.push_back(fs::path(finding.file).stem().string());
+    }
+    EXPECT_EQ(unused, (std::vector<std::string>{"ant.x", "spare", "spare.2"}));
+}
+
+// The picture a hint points at is not reported again as one nothing uses.
+TEST_P(PictureUseTest, PictureNamedInAHintIsNotReportedAgain)
+{
+    test::DataFile data = test::sampleDataFile();
+    data.topics[2].picture = "Cat";
+    ContentFolder content(GetParam());
+    content.writeData(data.bytes());
+
+    const Findings findings = content.check();
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_NE(findings[0].message.find("differs from it only in capitals"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PictureUseTest, ::testing::ValuesIn(BothForms),
+                         [](const auto &info) { return formName(info.param); });
 
 struct FormatCase
 {

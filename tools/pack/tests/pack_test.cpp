@@ -37,16 +37,73 @@ protected:
 
 TEST_F(BuildTest, BuildsAFolderThatPassesTheCheck)
 {
-    writeSourcePicture("extra", "png");
+    writeSourcePicture("ant.2", "png");
 
     const Findings findings = checkAndBuildContentFolder("src", "device");
 
     EXPECT_TRUE(findings.empty()) << ::testing::PrintToString(findings.size());
     EXPECT_EQ(test::readFile("device/faunapad.dat"),
               test::complemented(test::readFile("src/faunapad.txt")));
-    EXPECT_EQ(test::readFile("device/extra.img"),
-              test::complemented(test::readFile("src/pictures/extra.png")));
+    EXPECT_EQ(test::readFile("device/ant.2.img"),
+              test::complemented(test::readFile("src/pictures/ant.2.png")));
     EXPECT_TRUE(checkContentFolder("device", ContentForm::Scrambled).empty());
+}
+
+TEST_F(BuildTest, LeavesOutPicturesNothingUses)
+{
+    writeSourcePicture("extra", "png");
+
+    const Findings findings = checkAndBuildContentFolder("src", "device");
+
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].severity, Severity::Warning);
+    EXPECT_TRUE(test::fileExists("device/ant.img"));
+    EXPECT_FALSE(test::fileExists("device/extra.img"));
+}
+
+struct SourceFormCase
+{
+    const char *label;
+    std::string source;
+};
+using faunapad::test::operator<<;
+
+// Windows-1252 with CR LF line ends: what the device reads.
+const std::string DeviceText = "~DOG\r\nbee\r\nSips caf\xE9 \x96 hot.\r\n";
+
+class SourceFormTest : public BuildTest, public ::testing::WithParamInterface<SourceFormCase>
+{
+};
+
+// Whatever form the source takes, the device gets the same bytes.
+TEST_P(SourceFormTest, BuildsTheDevicesForm)
+{
+    test::DataFile data = test::sampleDataFile();
+    test::writeFile("src/faunapad.txt", data.bytes() + GetParam().source);
+
+    const Findings findings = checkAndBuildContentFolder("src", "device");
+
+    EXPECT_TRUE(findings.empty()) << ::testing::PrintToString(findings);
+    EXPECT_EQ(test::complemented(test::readFile("device/faunapad.dat")), data.bytes() + DeviceText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SourceFormTest,
+    ::testing::Values(SourceFormCase{"windows_1252_cr_lf", DeviceText},
+                      SourceFormCase{"windows_1252_lf", "~DOG\nbee\nSips caf\xE9 \x96 hot.\n"},
+                      SourceFormCase{"utf8_lf", "~DOG\nbee\nSips caf\u00e9 \u2013 hot.\n"},
+                      SourceFormCase{"utf8_cr_lf",
+                                     "~DOG\r\nbee\r\nSips caf\u00e9 \u2013 hot.\r\n"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(BuildTest, RefusesCharactersTheDeviceCannotShow)
+{
+    test::writeFile("src/faunapad.txt", test::sampleDataFile().bytes() + "~DOG\nbee\nA \u2713.\n");
+
+    const Findings findings = checkAndBuildContentFolder("src", "device");
+
+    EXPECT_TRUE(hasErrors(findings));
+    EXPECT_FALSE(test::fileExists("device"));
 }
 
 TEST_F(BuildTest, BuildsDespiteWarnings)
@@ -82,7 +139,7 @@ TEST_F(BuildTest, RefusesPicturesSharingANameBeforeWriting)
     EXPECT_TRUE(hasErrors(checkAndBuildContentFolder("src", "device")));
     EXPECT_FALSE(test::fileExists("device"));
     try {
-        buildContentFolder("src", "device");
+        buildContentFolder("src", "device", {"ant"});
         FAIL() << "built a folder with two pictures named ant";
     } catch (const Error &failure) {
         EXPECT_NE(std::string(failure.what()).find("\u201cant.bmp\u201d and \u201cant.png\u201d"),
