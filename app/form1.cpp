@@ -8,13 +8,17 @@
 #include "helpmode.h"
 #include "keybindings.h"
 #include "platform.h"
+#include "savepicture.h"
 #include "showpicture.h"
 #include "textpane.h"
+#include "topicpictures.h"
 #include "topics.h"
 #include "workingdata.h"
 #include "workingfiles.h"
 
+#include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 
 #include <cerrno>
@@ -126,8 +130,8 @@ const Form1::Route Form1::Routes[] = {
     {"imgSpiffy", &Form1::imgSpiffy_Click, "imgSpiffy", nullptr},
     {"imgOutput", &Form1::imgOutput_Click, "imgOutput", nullptr},
     {"picAccessing", &Form1::picAccessing_Click, "picAccessing", nullptr},
-    {"imgPrevImg", &Form1::imgPrevImg_Click, "imgArrowImg", nullptr},
-    {"imgNextImg", &Form1::imgNextImg_Click, "imgArrowImg", nullptr},
+    {"imgPrevImg", &Form1::imgPrevImg_Click, "imgArrowImg", &Form1::stepToPreviousPicture},
+    {"imgNextImg", &Form1::imgNextImg_Click, "imgArrowImg", &Form1::stepToNextPicture},
     {"imgListTopics", &Form1::imgListTopics_Click, "imgTopics", &Form1::listTopics},
     {"imgPrevTopic", &Form1::imgPrevTopic_Click, "imgArrowTopic", &Form1::stepToPreviousTopic},
     {"imgNextTopic", &Form1::imgNextTopic_Click, "imgArrowTopic", &Form1::stepToNextTopic},
@@ -146,6 +150,7 @@ Form1::Form1(Platform &platform, QWidget *parent)
     createElements();
     createRouting();
     createKeys();
+    createPictureMenu();
     setFocusOrder();
 }
 
@@ -238,6 +243,28 @@ void Form1::describeForScreenReaders(QWidget *element, const char *helpKey)
 {
     if (helpKey)
         element->setAccessibleDescription(helpText(helpKey));
+}
+
+void Form1::createPictureMenu()
+{
+    m_displayDescription = m_imgOutput->accessibleDescription();
+    m_pictureMenu = new QMenu(this);
+    m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+    m_pictureMenu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+                             QStringLiteral("Copy Picture"), this, &Form1::copyPicture);
+    m_pictureMenu->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")),
+                             QStringLiteral("Save Picture As..."), this, &Form1::savePictureAs);
+    m_imgOutput->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_imgOutput, &QWidget::customContextMenuRequested, this, &Form1::openPictureMenu);
+}
+
+// The menu opens without waiting for a choice: its actions run when one is picked.
+void Form1::openPictureMenu(const QPoint &position)
+{
+    const bool hasPicture = !m_imgOutput->picture().isNull();
+    for (QAction *action : m_pictureMenu->actions())
+        action->setEnabled(hasPicture);
+    m_pictureMenu->popup(m_imgOutput->mapToGlobal(position));
 }
 
 void Form1::setFocusOrder()
@@ -413,6 +440,44 @@ void Form1::toggleHelp()
 {
     toggleHelpMode(*this);
 }
+void Form1::stepToNextPicture()
+{
+    showNextPicture(*this);
+}
+void Form1::stepToPreviousPicture()
+{
+    showPreviousPicture(*this);
+}
+
+void Form1::copyPicture()
+{
+    m_platform.copyToClipboard(m_imgOutput->picture());
+}
+
+void Form1::savePictureAs()
+{
+    const QImage picture = m_imgOutput->picture();
+    const QString fileName = m_platform.askSaveFileName(this, suggestedPictureFileName());
+    if (fileName.isEmpty())
+        return;
+    try {
+        savePicture(picture, fileName);
+    } catch (const std::exception &failure) {
+        m_platform.showMessage(this, messageFor(failure));
+    }
+}
+
+// A topic's picture is offered under the topic's name, as the keyword box shows it.
+QString Form1::suggestedPictureFileName() const
+{
+    QString name = m_pictureNumber > 0 ? keyword() : QString();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("picture");
+    else if (m_pictureNumber > 1)
+        name += QStringLiteral(" %1").arg(m_pictureNumber);
+    return name + QStringLiteral(".png");
+}
 
 void Form1::showBattleChart()
 {
@@ -452,7 +517,26 @@ void Form1::setBusyLight(bool on)
 
 PictureDisplay &Form1::pictureDisplay()
 {
-    return *m_imgOutput;
+    return *this;
+}
+
+void Form1::setPicture(const QImage &picture)
+{
+    m_imgOutput->setPicture(picture);
+    setPictureNumber(0, 0);
+}
+
+void Form1::setPictureNumber(int number, int count)
+{
+    m_pictureNumber = number;
+    describePicturePosition(picturePosition(number, count));
+}
+
+// The tooltip and screen readers tell where the display is among a topic's pictures.
+void Form1::describePicturePosition(const QString &position)
+{
+    m_imgOutput->setToolTip(position);
+    m_imgOutput->setAccessibleDescription(position.isEmpty() ? m_displayDescription : position);
 }
 
 void Form1::setHelpPointer(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpview.h"
+#include "showpicture.h"
 #include "topicview.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <exception>
 
 class QLineEdit;
+class QMenu;
 
 namespace faunapad {
 
@@ -21,7 +23,8 @@ class TextPane;
 
 // The device window: the skin with its hotspots, the picture display, the text pane, the
 // keyword box and the busy light. Every click runs one handler, chosen by the routing table.
-class Form1 : public QWidget, public TopicView, public HelpView
+// A right click on the picture display opens a menu to copy or save the picture.
+class Form1 : public QWidget, public TopicView, public HelpView, private PictureDisplay
 {
     Q_OBJECT
 public:
@@ -58,6 +61,8 @@ public:
     PictureDisplay &pictureDisplay() override;
     int topicIndex() const override { return m_topicIndex; }
     void setTopicIndex(int ordinal) override { m_topicIndex = ordinal; }
+    int pictureNumber() const override { return m_pictureNumber; }
+    void setPictureNumber(int number, int count) override;
     bool helpMode() const override { return m_helpMode; }
     void setHelpMode(bool on) override { m_helpMode = on; }
     void setHelpPointer(bool on) override;
@@ -75,6 +80,11 @@ private:
     void createKeys();
     void setFocusOrder();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
+    void createPictureMenu();
+    void openPictureMenu(const QPoint &position);
+    // Every picture reaches the display through here.
+    void setPicture(const QImage &picture) override;
+    void describePicturePosition(const QString &position);
     Hotspot *createHotspot(const char *name, const QRect &place, const QString &accessibleName);
 
     void route(const char *element);
@@ -87,11 +97,18 @@ private:
     void searchTopics();
     void stepToNextTopic();
     void stepToPreviousTopic();
+    void stepToNextPicture();
+    void stepToPreviousPicture();
     void listTopics();
     void showBattleChart();
     void showVersionText();
     void showUpdateNotice();
     void toggleHelp();
+
+    // The picture menu's actions.
+    void copyPicture();
+    void savePictureAs();
+    QString suggestedPictureFileName() const;
 
     Platform &m_platform;
     QImage m_skinArt;
@@ -102,10 +119,15 @@ private:
     BusyLight *m_picAccessing = nullptr;
     TextPane *m_txtOutput = nullptr;
     QLineEdit *m_txtKeyword = nullptr;
+    QMenu *m_pictureMenu = nullptr;
+    // What screen readers hear about the display when it shows no topic's pictures in turn.
+    QString m_displayDescription;
 
     bool m_helpMode = false;
     // Ordinal of the topic last found; 32 bits, so that large data files step correctly.
     int m_topicIndex = 0;
+    // Which picture of that topic is on display; 0 when the display shows none of them.
+    int m_pictureNumber = 0;
 };
 
 } // namespace faunapad

@@ -1,8 +1,15 @@
 #include "platform.h"
 
+#include "savepicture.h"
+
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -23,6 +30,52 @@ void DesktopPlatform::showMessage(QWidget *parent, const QString &text)
 void DesktopPlatform::endProgram(int status)
 {
     QCoreApplication::exit(status);
+}
+
+void DesktopPlatform::copyToClipboard(const QImage &picture)
+{
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+namespace {
+
+// "PNG image (*.png)": one file dialog filter per format a picture can be saved in.
+QStringList savedPictureFilters()
+{
+    QStringList filters;
+    for (const SavedPictureFormat &format : SavedPictureFormats) {
+        QStringList patterns;
+        for (const char *ending : format.endings) {
+            if (ending)
+                patterns << QStringLiteral("*.") + QLatin1String(ending);
+        }
+        filters << QStringLiteral("%1 (%2)").arg(QLatin1String(format.description),
+                                                 patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+} // namespace
+
+QString DesktopPlatform::askSaveFileName(QWidget *parent, const QString &suggestedName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QFileDialog dialog(parent, QStringLiteral("Save Picture As"),
+                       QDir(folder).filePath(suggestedName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = savedPictureFilters();
+    dialog.setNameFilters(filters);
+    // A name typed without an ending gets the one of the format chosen.
+    dialog.setDefaultSuffix(QLatin1String(SavedPictureFormats[0].endings[0]));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString &filter) {
+            const auto chosen = filters.indexOf(filter);
+            if (chosen >= 0)
+                dialog.setDefaultSuffix(QLatin1String(SavedPictureFormats[chosen].endings[0]));
+        });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void UnattendedPlatform::showMessage(QWidget *, const QString &text)

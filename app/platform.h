@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QString>
 
+class QImage;
 class QWidget;
 
 namespace faunapad {
 
 // What the device asks of the system beyond its own window: today's date, a modal message
-// with one OK button, and ending the program. Tests put a recording stand-in here.
+// with one OK button, ending the program, the clipboard and the file dialog. Tests put a
+// recording stand-in here.
 class Platform
 {
 public:
@@ -16,15 +18,22 @@ public:
     virtual QDate today() const = 0;
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     virtual void endProgram(int status) = 0;
+    virtual void copyToClipboard(const QImage &picture) = 0;
+    // Asks with the standard file dialog where to save a picture, starting from
+    // `suggestedName`. Returns the file chosen, or an empty text when the user cancels.
+    virtual QString askSaveFileName(QWidget *parent, const QString &suggestedName) = 0;
 };
 
-// The real thing: the system clock, QMessageBox and the application's event loop.
+// The real thing: the system clock, QMessageBox, the application's event loop, the system
+// clipboard and QFileDialog.
 class DesktopPlatform : public Platform
 {
 public:
     QDate today() const override;
     void showMessage(QWidget *parent, const QString &text) override;
     void endProgram(int status) override;
+    void copyToClipboard(const QImage &picture) override;
+    QString askSaveFileName(QWidget *parent, const QString &suggestedName) override;
 };
 
 // The real thing with no one at the screen, for checking an installation: each message is

@@ -19,6 +19,8 @@ public:
     QDate today() const override { return QDate::currentDate(); }
     void showMessage(QWidget *, const QString &text) override { messages << text; }
     void endProgram(int) override {}
+    void copyToClipboard(const QImage &) override {}
+    QString askSaveFileName(QWidget *, const QString &) override { return {}; }
 };
 
 // The real device window, started in the current folder and shown on the offscreen platform.

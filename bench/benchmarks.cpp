@@ -50,6 +50,7 @@ public:
     QString output;
     QImage picture;
     int index = 0;
+    int shownPicture = 0;
 
     QString keyword() const override { return keywordText; }
     void setKeyword(const QString &text) override { keywordText = text; }
@@ -58,6 +59,8 @@ public:
     PictureDisplay &pictureDisplay() override { return *this; }
     int topicIndex() const override { return index; }
     void setTopicIndex(int ordinal) override { index = ordinal; }
+    int pictureNumber() const override { return shownPicture; }
+    void setPictureNumber(int number, int) override { shownPicture = number; }
     void setPicture(const QImage &shown) override { picture = shown; }
 };
 

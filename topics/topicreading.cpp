@@ -44,13 +44,30 @@ std::string_view readRecordLine(DataReader &data, const std::string &topicName, 
     return data.readDataLine();
 }
 
-std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName)
+std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName, int number)
 {
     if (!isPlainFileName(pictureLine))
         throw Error("The topic " + quotedDataText(topicName) + " names the picture " +
                     quotedDataText(pictureLine) +
                     ", which is not a plain file name in the device's folder.");
-    return std::string(pictureLine) + PictureFileEnding;
+    return numberedPictureFile(pictureLine, number);
+}
+
+std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
+{
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    std::optional<TopicPictureLine> topic;
+    for (int count = 0; !data.atEnd() && count < ordinal;) {
+        const std::string_view line = data.readDataLine();
+        if (isTopicLine(line) && ++count == ordinal) {
+            topic.emplace();
+            topic->name.assign(topicName(line));
+            topic->pictureLine.assign(readRecordLine(data, topic->name, "picture"));
+        }
+    }
+    data.close();
+    return topic;
 }
 
 std::string nameOfTopic(int target)

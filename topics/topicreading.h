@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datareader.h"
+#include "picturefiles.h"
 
 #include <cstddef>
 #include <limits>
@@ -44,9 +45,22 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 // there.
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role);
 
-// The scrambled picture file a picture line names. Names that could reach outside the
-// device's folder are refused before anything is opened.
-std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName);
+// The scrambled file of picture `number` of a topic: the file its picture line names, or a
+// numbered one beside it. Names that could reach outside the device's folder are refused
+// before anything is opened.
+std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName,
+                           int number = FirstPictureNumber);
+
+// A topic's name and picture line.
+struct TopicPictureLine
+{
+    std::string name;
+    std::string pictureLine;
+};
+
+// The name and picture line of the topic with ordinal `ordinal`, or std::nullopt when the
+// file has fewer topics. Reads the working data file from its first byte.
+std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal);
 
 // Name of the topic with ordinal `target`, or of the last one if there are fewer; empty if
 // the file has none. Reads the working data file from its first byte.

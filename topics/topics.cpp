@@ -2,6 +2,7 @@
 
 #include "datatext.h"
 #include "showpicture.h"
+#include "topicpictures.h"
 #include "topicreading.h"
 #include "topicview.h"
 #include "workingdata.h"
@@ -16,9 +17,9 @@ namespace {
 void showFoundTopic(TopicView &view, DataReader &data, const std::string &topicName)
 {
     view.setKeyword(fromDataText(topicName));
-    const std::string picture =
-        pictureFileFor(readRecordLine(data, topicName, "picture"), topicName);
-    ShowPicture(picture, view.pictureDisplay());
+    const std::string pictureLine(readRecordLine(data, topicName, "picture"));
+    ShowPicture(pictureFileFor(pictureLine, topicName), view.pictureDisplay());
+    noteFirstPicture(view, pictureLine);
     view.setOutputText(fromDataText(readRecordLine(data, topicName, "description")));
 }
 
@@ -48,6 +49,8 @@ void SearchTopic(TopicView &view)
 {
     // Typed text that Windows-1252 cannot hold can equal no line of the file.
     const std::optional<std::string> keyword = toDataText(view.keyword());
+    // The topic last found changes here, so its pictures are no longer the ones on display.
+    view.setPictureNumber(0, 0);
 
     DataReader data = openWorkingData();
     data.skipHeader();

@@ -2,24 +2,35 @@
 
 #include "platform.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <optional>
 
 namespace faunapad::test {
 
-// Records every message instead of showing it, reports a chosen "today", and notes when the
-// program asks to end.
+// Records every message instead of showing it, reports a chosen "today", notes when the
+// program asks to end, keeps what is copied, and answers the file dialog with a chosen name.
 class FakePlatform : public Platform
 {
 public:
     QDate todayDate{2026, 12, 22};
     QStringList messages;
     std::optional<int> endStatus;
+    QImage clipboard;
+    // What the file dialog answers (empty: the user cancels), and what it was asked.
+    QString saveFileAnswer;
+    QStringList suggestedSaveNames;
 
     QDate today() const override { return todayDate; }
     void showMessage(QWidget *, const QString &text) override { messages << text; }
     void endProgram(int status) override { endStatus = status; }
+    void copyToClipboard(const QImage &picture) override { clipboard = picture; }
+    QString askSaveFileName(QWidget *, const QString &suggestedName) override
+    {
+        suggestedSaveNames << suggestedName;
+        return saveFileAnswer;
+    }
 };
 
 } // namespace faunapad::test

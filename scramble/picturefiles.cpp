@@ -1,0 +1,70 @@
+#include "picturefiles.h"
+
+#include "filename.h"
+#include "workingfiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace faunapad {
+
+namespace {
+
+// Enough digits for MaxPictureNumber and any number a person would write, few enough that
+// the value fits an int.
+constexpr std::size_t MaxNumberDigits = 9;
+
+bool isPresentInFolder(const std::string &fileName)
+{
+    if (!isPlainFileName(fileName))
+        return false;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(fileName, error));
+}
+
+std::optional<int> positiveNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > MaxNumberDigits || digits.front() == '0')
+        return std::nullopt;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+std::string numberedPictureStem(std::string_view stem, int number)
+{
+    std::string name(stem);
+    if (number != FirstPictureNumber)
+        name += '.' + std::to_string(number);
+    return name;
+}
+
+std::string numberedPictureFile(std::string_view stem, int number)
+{
+    return numberedPictureStem(stem, number) + PictureFileEnding;
+}
+
+std::optional<NumberedStem> splitNumberedStem(std::string_view stem)
+{
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    const std::optional<int> number = positiveNumber(stem.substr(dot + 1));
+    if (!number || *number <= FirstPictureNumber)
+        return std::nullopt;
+    return NumberedStem{stem.substr(0, dot), *number};
+}
+
+int countScrambledPictures(std::string_view stem)
+{
+    return countPictures(
+        [stem](int number) { return isPresentInFolder(numberedPictureFile(stem, number)); });
+}
+
+} // namespace faunapad

@@ -1,0 +1,58 @@
+#include "topicpictures.h"
+
+#include "picturefiles.h"
+#include "showpicture.h"
+#include "topicreading.h"
+#include "topicview.h"
+
+namespace faunapad {
+
+namespace {
+
+// Shows the picture `step` places on from the one on display, when the topic has it. A
+// picture line that is not a plain file name has no numbered pictures to count, and search
+// never showed its first one.
+void stepPicture(TopicView &view, int step)
+{
+    const int shown = view.pictureNumber();
+    if (shown < FirstPictureNumber)
+        return;
+    const std::optional<TopicPictureLine> topic = pictureLineOfTopic(view.topicIndex());
+    if (!topic)
+        return;
+    const int count = countScrambledPictures(topic->pictureLine);
+    const int target = shown + step;
+    if (target < FirstPictureNumber || target > count)
+        return;
+
+    view.setBusyLight(true);
+    ShowPicture(pictureFileFor(topic->pictureLine, topic->name, target), view.pictureDisplay());
+    view.setPictureNumber(target, count);
+    view.setBusyLight(false);
+}
+
+} // namespace
+
+void showNextPicture(TopicView &view)
+{
+    stepPicture(view, 1);
+}
+
+void showPreviousPicture(TopicView &view)
+{
+    stepPicture(view, -1);
+}
+
+void noteFirstPicture(TopicView &view, const std::string &pictureLine)
+{
+    view.setPictureNumber(FirstPictureNumber, countScrambledPictures(pictureLine));
+}
+
+QString picturePosition(int number, int count)
+{
+    if (number < FirstPictureNumber || count <= FirstPictureNumber)
+        return {};
+    return QStringLiteral("Picture %1 of %2").arg(number).arg(count);
+}
+
+} // namespace faunapad
