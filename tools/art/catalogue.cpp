@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kShortestDescription = 120;
 constexpr int kLongestDescription = 260;
+// Every creature has a picture beyond the first, so the picture arrows always have work.
+constexpr size_t kFewestPictures = 2;
 
 const char *const kKinds[] = {"(Ember kind)", "(Tide kind)",  "(Thorn kind)",
                               "(Spark kind)", "(Stone kind)", "(Wisp kind)"};
@@ -40,6 +42,19 @@ int countKinds(const char *description)
     return found;
 }
 
+const char *extension(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp:
+        return ".bmp";
+    case PictureFormat::Gif:
+        return ".gif";
+    case PictureFormat::Jpeg:
+        break;
+    }
+    return ".jpg";
+}
+
 [[noreturn]] void reject(const Creature &creature, const std::string &why)
 {
     throw std::runtime_error(std::string("creature ") + creature.name + ": " + why);
@@ -55,17 +70,13 @@ QString fileStem(const Creature &creature)
     return stem;
 }
 
-QString fileName(const Creature &creature)
+QString fileName(const Creature &creature, int number)
 {
-    switch (creature.format) {
-    case PictureFormat::Bmp:
-        return fileStem(creature) + QStringLiteral(".bmp");
-    case PictureFormat::Gif:
-        return fileStem(creature) + QStringLiteral(".gif");
-    case PictureFormat::Jpeg:
-        break;
-    }
-    return fileStem(creature) + QStringLiteral(".jpg");
+    const Picture &picture = creature.pictures.at(size_t(number - 1));
+    const QString numbered = number == 1
+                                 ? fileStem(creature)
+                                 : fileStem(creature) + QLatin1Char('.') + QString::number(number);
+    return numbered + QLatin1String(extension(picture.format));
 }
 
 void checkCatalogue(const std::vector<Creature> &table)
@@ -81,17 +92,19 @@ void checkCatalogue(const std::vector<Creature> &table)
             reject(creature, "description has " + std::to_string(length) + " characters");
         if (countKinds(creature.description) != 1)
             reject(creature, "description must name exactly one chart kind");
+        if (creature.pictures.size() < kFewestPictures)
+            reject(creature, "needs a further picture besides its portrait");
         previous = &creature;
     }
 }
 
-QImage render(const Creature &creature)
+QImage render(const Picture &picture)
 {
     QImage card(kCanvasSize, kCanvasSize, QImage::Format_RGB32);
     card.fill(Qt::white);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
-    creature.draw(painter);
+    picture.draw(painter);
     painter.end();
     return card;
 }

@@ -15,11 +15,18 @@ enum class PictureFormat { Bmp, Gif, Jpeg };
 
 using DrawFunction = void (*)(QPainter &);
 
+struct Picture
+{
+    PictureFormat format; // spread over all three so the device's loader sees each
+    DrawFunction draw;    // paints the whole card, background included
+};
+
 struct Creature
 {
-    const char *name;        // what the user types: capitals, digits, spaces and hyphens
-    PictureFormat format;    // spread over all three so the device's loader sees each
-    DrawFunction draw;       // paints the whole card, background included
+    const char *name; // what the user types: capitals, digits, spaces and hyphens
+    // Picture 1 shows the creature; the further ones tell a small story: its young or its
+    // home, then its track or a moment of its surprising habit.
+    std::vector<Picture> pictures;
     const char *description; // one line in UTF-8, naming the creature's chart kind
 };
 
@@ -28,13 +35,13 @@ const std::vector<Creature> &creatures();
 
 // "TIDE-WHISKER" becomes "tide_whisker": the picture line of the data file.
 QString fileStem(const Creature &creature);
-// The stem with the extension of the creature's picture format.
-QString fileName(const Creature &creature);
+// The file of picture `number` (from 1): "tide_whisker.jpg", then "tide_whisker.2.bmp", ...
+QString fileName(const Creature &creature, int number);
 
 // Throws std::runtime_error naming the first creature that breaks a rule of the data file.
 void checkCatalogue(const std::vector<Creature> &table);
 
-// Paints one creature on a fresh card.
-QImage render(const Creature &creature);
+// Paints one picture on a fresh card.
+QImage render(const Picture &picture);
 
 } // namespace art

@@ -5,7 +5,12 @@
 #include "glimmox.h"
 #include "toolkit.h"
 
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+
+#include <array>
+#include <cmath>
 
 namespace art {
 
@@ -59,9 +64,168 @@ void snoring(QPainter &p, QPointF start)
     }
 }
 
-void drawAmberwing(QPainter &p)
+// Draws a creature's figure, as its first card places it, into another scene: the point
+// `from` of the figure lands on `to` at `scale` times its size (mirrored when negative),
+// turned by `degrees`.
+void drawFigure(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
+                qreal degrees = 0)
 {
-    discBackdrop(p, 0x8fcfe0, 0xd4f1f4);
+    p.save();
+    p.translate(to);
+    p.rotate(-degrees);
+    p.scale(scale, std::abs(scale));
+    p.translate(-from);
+    figure(p);
+    p.restore();
+}
+
+// A soft see-through sheet over the card: haze, water, the blue of night.
+void wash(QPainter &p, QRectF area, const QColor &colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(area);
+    p.restore();
+}
+
+void reeds(QPainter &p, std::initializer_list<qreal> xs, qreal groundY, qreal height, QRgb colour)
+{
+    for (qreal x : xs) {
+        leaf(p, QPointF(x, groundY), height, 5, 90 + (x - 60) * 0.06, tone(colour));
+    }
+}
+
+// Rings on still water, one where each drop or creature touched it.
+void ripples(QPainter &p, std::initializer_list<QPointF> centres)
+{
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
+    p.setBrush(Qt::NoBrush);
+    for (QPointF centre : centres) {
+        p.drawEllipse(centre, 7, 2);
+        p.drawEllipse(centre, 12, 3.5);
+    }
+    p.restore();
+}
+
+// The ground below a night sky: a band from `top` to the bottom of the card.
+void landBand(QPainter &p, qreal top, QRgb colour)
+{
+    const QColor ground = QColor::fromRgb(colour);
+    QLinearGradient land(0, top, 0, kCanvasSize);
+    land.setColorAt(0, ground.lighter(115));
+    land.setColorAt(1, ground.darker(120));
+    p.save();
+    p.setPen(QPen(ground.darker(140), 1.5));
+    p.setBrush(land);
+    p.drawRect(QRectF(-2, top, kCanvasSize + 4, kCanvasSize - top + 2));
+    p.restore();
+}
+
+// Glowing seams in cooling lava, each a bent line through three points.
+void lavaCracks(QPainter &p, std::initializer_list<std::array<QPointF, 3>> cracks)
+{
+    for (const auto &crack : cracks) {
+        QPainterPath seam(crack[0]);
+        seam.quadTo(crack[1], crack[2]);
+        p.save();
+        p.setPen(QPen(QColor(0xff, 0x8a, 0x3d, 110), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(seam);
+        p.setPen(QPen(QColor(0xff, 0xd0, 0x6a), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(seam);
+        p.restore();
+    }
+}
+
+void bee(QPainter &p, QPointF at)
+{
+    wing(p, at + QPointF(0, -2), 5, 3, 110, glassy(tone(0xf4fbff), 200), false);
+    blob(p, at, 3.6, 2.6, tone(0xf2c531));
+    inkLine(p, curvePath(at + QPointF(0, -2.4), at + QPointF(0.8, 0), at + QPointF(0, 2.4)), 1.1);
+}
+
+// A slanting shaft of light from `top` to where it falls on the ground.
+void sunbeam(QPainter &p, QPointF top, QPointF foot, qreal halfWidth)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 250, 210, 80));
+    p.drawPath(polygonPath({top - QPointF(halfWidth * 0.6, 0), top + QPointF(halfWidth * 0.6, 0),
+                            foot + QPointF(halfWidth, 0), foot - QPointF(halfWidth, 0)}));
+    p.restore();
+}
+
+// A seedling of `height` pixels: a stem and two leaves.
+void sprout(QPainter &p, QPointF base, qreal height)
+{
+    const Tone green = tone(0x6bb04a);
+    limb(p, base, base - QPointF(0, height), 2.5, green);
+    leaf(p, base - QPointF(0, height), height * 0.5, height * 0.2, 30, green);
+    leaf(p, base - QPointF(0, height * 0.7), height * 0.45, height * 0.18, 150, green);
+}
+
+void shrimp(QPainter &p, QPointF head)
+{
+    QPainterPath body(head);
+    body.cubicTo(head + QPointF(6, -2), head + QPointF(9, 4), head + QPointF(5, 8));
+    paintShape(p, strokePath(body, 3.5), tone(0xf29a8a));
+    beadEye(p, head + QPointF(0.5, -0.5), 0.9);
+}
+
+// Arcs of the spectrum about `centre`, red outside.
+void rainbow(QPainter &p, QPointF centre, qreal r)
+{
+    const QRgb bands[] = {0xf26a6a, 0xf2b04a, 0xf2e06a, 0x8ad06a, 0x6ab0f2, 0xa08af2};
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        QColor band = QColor::fromRgb(bands[i]);
+        band.setAlpha(120);
+        p.setPen(QPen(band, 3.2));
+        const qreal ri = r - i * 3;
+        p.drawArc(QRectF(centre.x() - ri, centre.y() - ri, ri * 2, ri * 2), 0, 180 * 16);
+    }
+    p.restore();
+}
+
+void grub(QPainter &p, QPointF head)
+{
+    QPainterPath body(head);
+    body.cubicTo(head + QPointF(8, -2), head + QPointF(12, 6), head + QPointF(6, 9));
+    paintShape(p, strokePath(body, 5), tone(0xf0e4c8));
+    blob(p, head, 2.5, 2.5, tone(0xc8843a));
+}
+
+// One seed of thistledown: a dark seed under a white parasol of hairs.
+void thistledown(QPainter &p, QPointF seed)
+{
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 230), 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (qreal degrees : {30.0, 60.0, 90.0, 120.0, 150.0})
+        p.drawLine(seed + QPointF(0, -5), polar(seed + QPointF(0, -5), 6, degrees));
+    p.restore();
+    inkLine(p, curvePath(seed, seed + QPointF(0.5, -2.5), seed + QPointF(0, -5)), 0.8);
+    blob(p, seed, 1.2, 1.6, tone(0x6a4a32));
+}
+
+// Curtains of northern light across a night sky.
+void aurora(QPainter &p)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(
+            QPen(QColor(0x8a, 0xf0, 0xb0, 60 - i * 14), 9 - i * 2, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath band(QPointF(-4, 40 + i * 8));
+        band.cubicTo(QPointF(30, 10 + i * 8), QPointF(70, 60 + i * 6), QPointF(125, 24 + i * 8));
+        p.drawPath(band);
+    }
+    p.restore();
+}
+
+void amberwingFigure(QPainter &p)
+{
     const Tone amber = glassy(tone(0xf2b33d), 190);
     const QPointF thorax(50, 58);
     wing(p, thorax, 46, 10, 62, amber);
@@ -77,10 +241,26 @@ void drawAmberwing(QPainter &p)
         bentLimb(p, QPointF(x, 64), QPointF(x - 3, 74), QPointF(x + 2, 80), 2.5, tone(0x5a2a1a));
 }
 
-void drawBrambleback(QPainter &p)
+void drawAmberwing(QPainter &p)
 {
-    horizonBackdrop(p, 0xf4e3bd, 0x7fae55, 94);
-    groundShadow(p, QPointF(60, 99), 38);
+    discBackdrop(p, 0x8fcfe0, 0xd4f1f4);
+    amberwingFigure(p);
+}
+
+void drawAmberwingEggs(QPainter &p)
+{
+    sunsetBackdrop(p, 0x6a7fc0, 0xf6c27a, 0x3f7f8f, 70);
+    ripples(p, {QPointF(20, 82), QPointF(96, 110), QPointF(100, 80)});
+    reeds(p, {8.0, 14.0, 106.0, 112.0}, 92, 46, 0x6f9a3a);
+    paintShape(p, ellipsePath(QPointF(60, 98), 38, 10), tone(0x5aa845));
+    inkLine(p, curvePath(QPointF(60, 98), QPointF(70, 100), QPointF(84, 104)), 1.2);
+    for (int i = 0; i < 7; ++i)
+        egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(0xf2b33d));
+    drawFigure(p, amberwingFigure, QPointF(58, 55), QPointF(66, 44), 0.6);
+}
+
+void bramblebackFigure(QPainter &p)
+{
     const QPointF body(58, 76);
     spikes(p, body, 34, 24, 10, 12, 10, 175, tone(0x3f8f3f));
     for (QPointF foot : {QPointF(38, 96), QPointF(50, 98), QPointF(68, 98), QPointF(80, 96)})
@@ -94,9 +274,29 @@ void drawBrambleback(QPainter &p)
         blob(p, berry, 4, 4, tone(0xd4304f));
 }
 
-void drawBubblegill(QPainter &p)
+void drawBrambleback(QPainter &p)
 {
-    waterBackdrop(p, 0x4fc1c6, 0x1d6f86);
+    horizonBackdrop(p, 0xf4e3bd, 0x7fae55, 94);
+    groundShadow(p, QPointF(60, 99), 38);
+    bramblebackFigure(p);
+}
+
+void drawBramblebackYoung(QPainter &p)
+{
+    sunsetBackdrop(p, 0x8a6fa8, 0xf4c890, 0x6a9a48, 84);
+    paintShape(p, unitedCircles({{{0, 74}, 18}, {{26, 66}, 16}, {{50, 76}, 12}, {{112, 76}, 14}}),
+               tone(0x3f7a3a));
+    for (QPointF berry : {QPointF(12, 64), QPointF(30, 58), QPointF(108, 70)})
+        blob(p, berry, 2.5, 2.5, tone(0xd4304f));
+    for (QPointF at : {QPointF(42, 101), QPointF(84, 105), QPointF(106, 107)})
+        groundShadow(p, at, 20 * (at.x() < 60 ? 1.0 : 0.5));
+    drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(42, 101), 0.62);
+    drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(82, 105), 0.34);
+    drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(106, 107), 0.28);
+}
+
+void bubblegillFigure(QPainter &p)
+{
     const Tone coral = tone(0xf2877a);
     fin(p, QPointF(34, 62), 26, 32, 180, coral);
     fin(p, QPointF(56, 38), 16, 22, 100, tone(0xf5b25a));
@@ -106,13 +306,33 @@ void drawBubblegill(QPainter &p)
     fin(p, QPointF(60, 72), 14, 12, 200, tone(0xf5b25a));
     eye(p, QPointF(74, 54), 8, 0x1d4f6e);
     paintFlat(p, ellipsePath(QPointF(88, 68), 4, 3.5), QColor(0x9c3b4a));
+}
+
+void drawBubblegill(QPainter &p)
+{
+    waterBackdrop(p, 0x4fc1c6, 0x1d6f86);
+    bubblegillFigure(p);
     for (Circle bubble : {Circle{{96, 52}, 3}, Circle{{102, 38}, 4}, Circle{{97, 22}, 5}})
         paintFlat(p, ellipsePath(bubble.centre, bubble.r, bubble.r), QColor(210, 245, 250, 120));
 }
 
-void drawCinderpuff(QPainter &p)
+void drawBubblegillEggs(QPainter &p)
 {
-    nightBackdrop(p, 0x5b3b70, 0xffc88a);
+    waterBackdrop(p, 0x2f9fb0, 0x124a66);
+    paintShape(p, ellipsePath(QPointF(60, 128), 84, 22), tone(0xe8d4a0));
+    for (qreal angle : {70.0, 92.0, 118.0})
+        leaf(p, QPointF(28, 112), 40, 7, angle, tone(0xe86a8a));
+    const Tone jelly = glassy(tone(0xf7b0a6), 220);
+    for (QPointF at : {QPointF(20, 96), QPointF(28, 92), QPointF(36, 97), QPointF(24, 102),
+                       QPointF(32, 103), QPointF(40, 104)}) {
+        blob(p, at, 4, 4, jelly);
+        beadEye(p, at + QPointF(1, 0), 1.1);
+    }
+    drawFigure(p, bubblegillFigure, QPointF(60, 62), QPointF(80, 54), -0.62);
+}
+
+void cinderpuffFigure(QPainter &p)
+{
     glow(p, QPointF(60, 62), 48, 0xff8a3d);
     flame(p, QPointF(60, 36), 22, 16, 90);
     paintShape(p,
@@ -126,14 +346,29 @@ void drawCinderpuff(QPainter &p)
     for (QPointF at : {QPointF(52, 60), QPointF(68, 60)})
         blob(p, at, 5, 5.5, tone(0xffa43c));
     smile(p, QPointF(60, 72), 6);
+}
+
+void drawCinderpuff(QPainter &p)
+{
+    nightBackdrop(p, 0x5b3b70, 0xffc88a);
+    cinderpuffFigure(p);
     for (QPointF spark : {QPointF(44, 98), QPointF(66, 104), QPointF(80, 94), QPointF(54, 110)})
         blob(p, spark, 2.2, 2.2, tone(0xff7a2a));
 }
 
-void drawCobblesnout(QPainter &p)
+void drawCinderpuffYoung(QPainter &p)
 {
-    burrowBackdrop(p, 0xbfe3f0, 0x8b6a4a, 66);
-    paintFlat(p, ellipsePath(QPointF(58, 78), 36, 9), QColor(0x3b2a1e));
+    nightBackdrop(p, 0x4a3060, 0xffc88a);
+    landBand(p, 86, 0x2e2426);
+    lavaCracks(p, {{QPointF(4, 100), QPointF(30, 96), QPointF(52, 106)},
+                   {QPointF(70, 94), QPointF(90, 102), QPointF(118, 98)},
+                   {QPointF(30, 116), QPointF(60, 112), QPointF(84, 118)}});
+    drawFigure(p, cinderpuffFigure, QPointF(60, 60), QPointF(44, 50), 0.6);
+    drawFigure(p, cinderpuffFigure, QPointF(60, 60), QPointF(90, 72), 0.34);
+}
+
+void cobblesnoutFigure(QPainter &p)
+{
     const Tone stone = tone(0x9a8f85);
     paintShape(p, ellipsePath(QPointF(56, 62), 24, 24).intersected(rectPath({0, 0, 121, 78})),
                stone);
@@ -151,12 +386,25 @@ void drawCobblesnout(QPainter &p)
     }
 }
 
-void drawCraghorn(QPainter &p)
+void drawCobblesnout(QPainter &p)
 {
-    horizonBackdrop(p, 0xd5e2f4, 0x8a8e9e, 90);
-    paintShape(p, polygonPath({{0, 90}, {22, 58}, {40, 90}}), tone(0xa9b1c6));
-    paintShape(p, polygonPath({{70, 90}, {100, 50}, {121, 78}, {121, 90}}), tone(0xa9b1c6));
-    groundShadow(p, QPointF(60, 106), 32);
+    burrowBackdrop(p, 0xbfe3f0, 0x8b6a4a, 66);
+    paintFlat(p, ellipsePath(QPointF(58, 78), 36, 9), QColor(0x3b2a1e));
+    cobblesnoutFigure(p);
+}
+
+void drawCobblesnoutBurrow(QPainter &p)
+{
+    chamberBackdrop(p, 0x8b6a4a, 0x3b2a1e, QRectF(8, 38, 105, 64));
+    paintShape(p, rectPath({-2, -2, 125, 14}), tone(0x7fae55));
+    for (int i = 0; i < 9; ++i)
+        paintShape(p, ellipsePath(QPointF(18 + i * 11, 40 + (i % 2) * 2), 6, 4.5), tone(0xbdb3a6));
+    drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(48, 100), 0.7);
+    drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(94, 100), 0.38);
+}
+
+void craghornFigure(QPainter &p)
+{
     const Tone wool = tone(0xece4d2);
     const Tone hoof = tone(0x4a4250);
     for (qreal x : {38.0, 50.0, 66.0, 76.0})
@@ -170,10 +418,30 @@ void drawCraghorn(QPainter &p)
     beadEye(p, QPointF(98, 62), 1.6);
 }
 
-void drawDrizzlefin(QPainter &p)
+void drawCraghorn(QPainter &p)
 {
-    discBackdrop(p, 0x7d91b4, 0xb9c7de);
-    raindrops(p, 0xe4efff);
+    horizonBackdrop(p, 0xd5e2f4, 0x8a8e9e, 90);
+    paintShape(p, polygonPath({{0, 90}, {22, 58}, {40, 90}}), tone(0xa9b1c6));
+    paintShape(p, polygonPath({{70, 90}, {100, 50}, {121, 78}, {121, 90}}), tone(0xa9b1c6));
+    groundShadow(p, QPointF(60, 106), 32);
+    craghornFigure(p);
+}
+
+void drawCraghornKid(QPainter &p)
+{
+    horizonBackdrop(p, 0xc5d6f0, 0x8a8e9e, 120);
+    paintShape(p, polygonPath({{50, 121}, {90, 40}, {121, 70}, {121, 121}}), tone(0xa9b1c6));
+    paintShape(
+        p, polygonPath({{0, 121}, {0, 44}, {32, 40}, {50, 68}, {84, 66}, {121, 104}, {121, 121}}),
+        tone(0x7a7e8e));
+    inkLine(p, curvePath(QPointF(12, 70), QPointF(20, 90), QPointF(14, 112)), 1.2);
+    inkLine(p, curvePath(QPointF(60, 84), QPointF(70, 96), QPointF(66, 114)), 1.2);
+    drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(22, 44), 0.44);
+    drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(70, 69), 0.28);
+}
+
+void drizzlefinFigure(QPainter &p)
+{
     QPainterPath spine(QPointF(22, 86));
     spine.cubicTo(QPointF(40, 50), QPointF(66, 100), QPointF(92, 52));
     for (Circle puff : {Circle{{36, 62}, 8}, Circle{{62, 76}, 9}, Circle{{80, 58}, 7}})
@@ -186,9 +454,29 @@ void drawDrizzlefin(QPainter &p)
     smile(p, QPointF(99, 53), 3, 1.5);
 }
 
-void drawDuskMoth(QPainter &p)
+void drawDrizzlefin(QPainter &p)
 {
-    nightBackdrop(p, 0x2e2a5c, 0xfff0b5);
+    discBackdrop(p, 0x7d91b4, 0xb9c7de);
+    raindrops(p, 0xe4efff);
+    drizzlefinFigure(p);
+}
+
+void drawDrizzlefinPuddle(QPainter &p)
+{
+    sunsetBackdrop(p, 0x7d91b4, 0xf0c0a0, 0x6a7a5a, 72);
+    puffs(p, {{{90, 20}, 10}, {{104, 16}, 8}, {{78, 24}, 7}}, QColor(240, 245, 251, 210));
+    const QPainterPath puddle = ellipsePath(QPointF(60, 96), 50, 15);
+    paintShape(p, puddle, tone(0x9fb8d8));
+    drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(60, 78), 0.58, 8);
+    p.save();
+    p.setClipPath(puddle);
+    wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x9f, 0xb8, 0xd8, 190));
+    p.restore();
+    ripples(p, {QPointF(26, 100), QPointF(92, 102)});
+}
+
+void duskMothFigure(QPainter &p)
+{
     const Tone violet = tone(0x8d5ccc);
     const QPointF root(60, 58);
     wing(p, root, 30, 16, 215, tone(0x6a45a6));
@@ -207,10 +495,32 @@ void drawDuskMoth(QPainter &p)
     antenna(p, QPointF(63, 38), QPointF(76, 24), 0xe6d7bd);
 }
 
-void drawEmberling(QPainter &p)
+void drawDuskMoth(QPainter &p)
 {
-    horizonBackdrop(p, 0xf7c592, 0x6b3b2e, 92);
-    groundShadow(p, QPointF(58, 98), 34);
+    nightBackdrop(p, 0x2e2a5c, 0xfff0b5);
+    duskMothFigure(p);
+}
+
+void drawDuskMothBellflower(QPainter &p)
+{
+    sunsetBackdrop(p, 0x2e2a5c, 0xe89a8a, 0x3a4a3a, 98);
+    inkLine(p, curvePath(QPointF(30, 121), QPointF(24, 60), QPointF(52, 30)), 2);
+    for (QPointF bell : {QPointF(26, 62), QPointF(38, 40), QPointF(54, 32)}) {
+        QPainterPath cup(bell);
+        cup.cubicTo(bell + QPointF(-8, 2), bell + QPointF(-6, 10), bell + QPointF(-8, 14));
+        cup.quadTo(bell + QPointF(0, 11), bell + QPointF(8, 14));
+        cup.cubicTo(bell + QPointF(6, 10), bell + QPointF(8, 2), bell);
+        paintShape(p, cup, tone(0x7a7ad8));
+        blob(p, bell + QPointF(0, 16), 1.8, 2.2, glassy(tone(0xdff4ff), 200));
+    }
+    leaf(p, QPointF(28, 92), 26, 8, 20, tone(0x4f7a3a));
+    for (int i = 0; i < 4; ++i)
+        egg(p, QPointF(36 + i * 5, 98), 2, tone(0xe6d7bd));
+    drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(82, 58), 0.56);
+}
+
+void emberlingFigure(QPainter &p)
+{
     const Tone scales = tone(0xd8432f);
     QPainterPath tail(QPointF(42, 82));
     tail.quadTo(QPointF(18, 86), QPointF(18, 62));
@@ -228,10 +538,28 @@ void drawEmberling(QPainter &p)
     smile(p, QPointF(92, 77), 4, 1.5);
 }
 
-void drawFernwick(QPainter &p)
+void drawEmberling(QPainter &p)
 {
-    horizonBackdrop(p, 0xdff0d6, 0x4f7a3a, 98);
-    groundShadow(p, QPointF(60, 102), 22);
+    horizonBackdrop(p, 0xf7c592, 0x6b3b2e, 92);
+    groundShadow(p, QPointF(58, 98), 34);
+    emberlingFigure(p);
+}
+
+void drawEmberlingClutch(QPainter &p)
+{
+    nightBackdrop(p, 0x3a2a48, 0xffd8a0);
+    landBand(p, 84, 0x4a2a26);
+    glow(p, QPointF(44, 100), 30, 0xff8a3d);
+    for (Circle stone : {Circle{{16, 104}, 8}, Circle{{70, 106}, 7}, Circle{{30, 112}, 6}})
+        paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x5a4a48));
+    for (QPointF at : {QPointF(34, 100), QPointF(46, 98), QPointF(56, 102)})
+        egg(p, at, 6, tone(0xd8432f), 0xffcf4a);
+    flame(p, QPointF(46, 90), 9, 6, 90);
+    drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(94, 92), -0.42);
+}
+
+void fernwickFigure(QPainter &p)
+{
     const Tone frond = tone(0x5fae4a);
     for (qreal angle : {40.0, 65.0, 90.0, 115.0, 140.0})
         leaf(p, QPointF(60, 44), 34, 9, angle, angle == 90.0 ? tone(0x8cc95a) : frond);
@@ -247,10 +575,28 @@ void drawFernwick(QPainter &p)
     smile(p, QPointF(60, 70), 3.5, 1.5);
 }
 
-void drawFizzletoad(QPainter &p)
+void drawFernwick(QPainter &p)
 {
-    horizonBackdrop(p, 0xfbe7a4, 0x4a8fb2, 84);
-    paintShape(p, ellipsePath(QPointF(60, 98), 46, 12), tone(0x5aa845));
+    horizonBackdrop(p, 0xdff0d6, 0x4f7a3a, 98);
+    groundShadow(p, QPointF(60, 102), 22);
+    fernwickFigure(p);
+}
+
+void drawFernwickSapling(QPainter &p)
+{
+    horizonBackdrop(p, 0xf6e6c8, 0x4f7a3a, 96);
+    for (qreal x : {4.0, 110.0})
+        paintShape(p, rectPath({x, -4, 12, 104}), tone(0x6a5030));
+    paintShape(p, unitedCircles({{{6, 6}, 18}, {{30, -2}, 14}, {{110, 4}, 20}, {{90, -4}, 12}}),
+               tone(0x3f7a32));
+    groundShadow(p, QPointF(46, 106), 18);
+    groundShadow(p, QPointF(88, 108), 10);
+    drawFigure(p, fernwickFigure, QPointF(60, 101), QPointF(46, 105), 0.72);
+    drawFigure(p, fernwickFigure, QPointF(60, 101), QPointF(88, 108), 0.4);
+}
+
+void fizzletoadFigure(QPainter &p)
+{
     const Tone skin = tone(0x3aa39a);
     blob(p, QPointF(60, 80), 34, 20, skin);
     blob(p, QPointF(46, 58), 10, 10, skin);
@@ -266,6 +612,30 @@ void drawFizzletoad(QPainter &p)
         foot(p, QPointF(x, 97), 5, skin);
 }
 
+void drawFizzletoad(QPainter &p)
+{
+    horizonBackdrop(p, 0xfbe7a4, 0x4a8fb2, 84);
+    paintShape(p, ellipsePath(QPointF(60, 98), 46, 12), tone(0x5aa845));
+    fizzletoadFigure(p);
+}
+
+void drawFizzletoadSpawn(QPainter &p)
+{
+    horizonBackdrop(p, 0xfbe7a4, 0x2f7f9c, 46);
+    wash(p, QRectF(0, 46, kCanvasSize, 75), QColor(0x10, 0x40, 0x5a, 90));
+    reeds(p, {8.0, 14.0}, 46, 30, 0x7fb04a);
+    paintShape(p, ellipsePath(QPointF(72, 47), 30, 5), tone(0x5aa845));
+    drawFigure(p, fizzletoadFigure, QPointF(60, 100), QPointF(72, 49), 0.42);
+    const Tone jelly = glassy(tone(0xcfe8e0), 200);
+    for (QPointF at : {QPointF(36, 84), QPointF(46, 80), QPointF(42, 92), QPointF(54, 88),
+                       QPointF(30, 94), QPointF(50, 98), QPointF(60, 96)}) {
+        blob(p, at, 5, 5, jelly);
+        beadEye(p, at, 1.6);
+    }
+    bolt(p, QPointF(70, 84), 8, 60);
+    bolt(p, QPointF(24, 80), 7, 120);
+}
+
 // The device's mascot comes from the shared mascot drawing, so this card shows the same
 // creature as the title card and the window icons.
 void drawGlimmox(QPainter &p)
@@ -279,10 +649,20 @@ void drawGlimmox(QPainter &p)
         sparkle(p, star.centre, star.r);
 }
 
-void drawGrumblestone(QPainter &p)
+void drawGlimmoxFamily(QPainter &p)
 {
-    horizonBackdrop(p, 0xcfe0e6, 0xa8987a, 94);
-    groundShadow(p, QPointF(60, 102), 36);
+    sunsetBackdrop(p, 0x6a78c0, 0xf8d0b0, 0x3d8a5e, 92);
+    paintShape(p, ellipsePath(QPointF(60, 130), 86, 40), tone(0x3d8a5e));
+    groundShadow(p, QPointF(46, 94), 20);
+    groundShadow(p, QPointF(86, 98), 11);
+    groundShadow(p, QPointF(106, 101), 9);
+    mascot::drawGlimmox(p, QPointF(46, 72), 22);
+    mascot::drawGlimmox(p, QPointF(86, 88), 11);
+    mascot::drawGlimmox(p, QPointF(106, 93), 9);
+}
+
+void grumblestoneFigure(QPainter &p)
+{
     const Tone rock = tone(0x8d7a66);
     blob(p, QPointF(42, 100), 9, 6, rock);
     blob(p, QPointF(78, 100), 9, 6, rock);
@@ -302,9 +682,26 @@ void drawGrumblestone(QPainter &p)
     inkLine(p, curvePath(QPointF(80, 70), QPointF(86, 78), QPointF(84, 88)), 1.2);
 }
 
-void drawHoneydrift(QPainter &p)
+void drawGrumblestone(QPainter &p)
 {
-    discBackdrop(p, 0xbfe6c8, 0xeaf7d6);
+    horizonBackdrop(p, 0xcfe0e6, 0xa8987a, 94);
+    groundShadow(p, QPointF(60, 102), 36);
+    grumblestoneFigure(p);
+}
+
+void drawGrumblestonePebble(QPainter &p)
+{
+    horizonBackdrop(p, 0xd8e4ee, 0xa8987a, 121);
+    paintShape(p, polygonPath({{-2, 56}, {123, 102}, {123, 123}, {-2, 123}}), tone(0xa8987a));
+    for (Circle pebble : {Circle{{12, 80}, 3}, Circle{{70, 110}, 3.5}, Circle{{104, 114}, 2.5},
+                          Circle{{24, 104}, 4}, Circle{{50, 96}, 2.5}})
+        paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r), tone(0x8d7a66));
+    drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(40, 78), 0.58);
+    drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(92, 98), 0.3);
+}
+
+void honeydriftFigure(QPainter &p)
+{
     const Tone petal = tone(0xf59ac0);
     for (qreal angle : {20.0, 70.0, 110.0, 160.0})
         leaf(p, QPointF(60, 38), 26, 9, angle, petal);
@@ -322,10 +719,27 @@ void drawHoneydrift(QPainter &p)
     paintShape(p, drip, tone(0xf0a623));
 }
 
-void drawInklet(QPainter &p)
+void drawHoneydrift(QPainter &p)
 {
-    waterBackdrop(p, 0x1f6f8b, 0x0c3450);
-    paintShape(p, unitedCircles({{{90, 92}, 10}, {{100, 100}, 8}, {{84, 104}, 7}}), tone(0x232040));
+    discBackdrop(p, 0xbfe6c8, 0xeaf7d6);
+    honeydriftFigure(p);
+}
+
+void drawHoneydriftOrchard(QPainter &p)
+{
+    horizonBackdrop(p, 0xfbeec8, 0x8ab85a, 100);
+    limb(p, QPointF(22, 108), QPointF(22, 56), 9, tone(0x7a5432));
+    paintShape(p, unitedCircles({{{10, 44}, 16}, {{30, 36}, 16}, {{24, 56}, 12}, {{42, 52}, 10}}),
+               tone(0x6aa84a));
+    for (QPointF blossom : {QPointF(12, 38), QPointF(32, 30), QPointF(40, 50), QPointF(22, 52)})
+        blob(p, blossom, 2.6, 2.6, tone(0xf59ac0));
+    for (int i = 0; i < 5; ++i)
+        bee(p, QPointF(58 + i * 11, 100 - i * 9 + (i % 2) * 4));
+    drawFigure(p, honeydriftFigure, QPointF(60, 64), QPointF(84, 40), 0.5);
+}
+
+void inkletFigure(QPainter &p)
+{
     const Tone skin = tone(0xb55fa9);
     const QPointF hem(60, 70);
     for (int i = 0; i < 6; ++i) {
@@ -346,10 +760,30 @@ void drawInklet(QPainter &p)
     smile(p, hem - QPointF(0, 4), 3, 1.2);
 }
 
-void drawJunipod(QPainter &p)
+void drawInklet(QPainter &p)
 {
-    horizonBackdrop(p, 0xf1e3cf, 0x9c7f56, 92);
-    groundShadow(p, QPointF(60, 100), 38);
+    waterBackdrop(p, 0x1f6f8b, 0x0c3450);
+    paintShape(p, unitedCircles({{{90, 92}, 10}, {{100, 100}, 8}, {{84, 104}, 7}}), tone(0x232040));
+    inkletFigure(p);
+}
+
+void drawInkletEggs(QPainter &p)
+{
+    waterBackdrop(p, 0x1f6f8b, 0x0c3450);
+    paintShape(p, unitedCircles({{{16, 116}, 24}, {{48, 124}, 18}}), tone(0x4a4a5a));
+    const Tone capsule = glassy(tone(0xe8c8e8), 200);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF base(10 + i * 9, 96 + (i % 2) * 4);
+        const QPointF top = base + QPointF(4 - i * 2, -22 - (i % 3) * 6);
+        inkLine(p, curvePath(base, base + QPointF(-3, -10), top), 1.2);
+        blob(p, top, 4, 6, capsule);
+        blob(p, top + QPointF(0, 1), 1.6, 1.6, tone(0xb55fa9));
+    }
+    drawFigure(p, inkletFigure, QPointF(60, 60), QPointF(88, 56), 0.55);
+}
+
+void junipodFigure(QPainter &p)
+{
     const Tone leg = tone(0x4b3427);
     for (int i = 0; i < 4; ++i) {
         const qreal x = 42 + i * 12;
@@ -371,10 +805,25 @@ void drawJunipod(QPainter &p)
     leaf(p, QPointF(64, 32), 14, 5, 30, tone(0x6bb04a));
 }
 
-void drawKettleback(QPainter &p)
+void drawJunipod(QPainter &p)
 {
-    horizonBackdrop(p, 0xf2dcc8, 0x7a8c5a, 92);
-    groundShadow(p, QPointF(58, 100), 38);
+    horizonBackdrop(p, 0xf1e3cf, 0x9c7f56, 92);
+    groundShadow(p, QPointF(60, 100), 38);
+    junipodFigure(p);
+}
+
+void drawJunipodSeedlings(QPainter &p)
+{
+    horizonBackdrop(p, 0xe6dcc0, 0x7a6a4a, 80);
+    sunbeam(p, QPointF(20, -4), QPointF(96, 104), 22);
+    for (int i = 0; i < 4; ++i)
+        sprout(p, QPointF(12 + i * 17, 98 - i * 2), 22 - i * 5);
+    groundShadow(p, QPointF(94, 104), 20);
+    drawFigure(p, junipodFigure, QPointF(60, 100), QPointF(94, 104), 0.52);
+}
+
+void kettlebackFigure(QPainter &p)
+{
     const Tone skin = tone(0x7f9a6a);
     for (qreal x : {34.0, 48.0, 70.0, 84.0})
         limb(p, QPointF(x, 86), QPointF(x, 98), 8, skin);
@@ -386,14 +835,36 @@ void drawKettleback(QPainter &p)
     domeShell(p, QPointF(58, 88), 32, 34, tone(0xc8703a), tone(0xe39152));
     blob(p, QPointF(58, 53), 6, 3, tone(0x8a4a24));
     blob(p, QPointF(58, 48), 3, 3, tone(0x3b2a20));
+}
+
+void drawKettleback(QPainter &p)
+{
+    horizonBackdrop(p, 0xf2dcc8, 0x7a8c5a, 92);
+    groundShadow(p, QPointF(58, 100), 38);
+    kettlebackFigure(p);
     puffs(p, {{{12, 52}, 4}, {{8, 40}, 6}, {{14, 26}, 8}}, QColor(255, 255, 255, 150));
 }
 
-void drawKnobbleknee(QPainter &p)
+void drawKettlebackHatchling(QPainter &p)
 {
-    horizonBackdrop(p, 0xcdeaf0, 0x5d9c8f, 92);
-    for (qreal x : {10.0, 16.0, 104.0, 111.0})
-        leaf(p, QPointF(x, 98), 30, 5, 92 - (x - 60) * 0.05, tone(0x7fb04a));
+    horizonBackdrop(p, 0xe4ecf4, 0x7a8c5a, 86);
+    for (Circle frost :
+         {Circle{{10, 96}, 2.5}, Circle{{70, 112}, 3}, Circle{{112, 94}, 2}, Circle{{30, 116}, 2}})
+        sparkle(p, frost.centre, frost.r * 1.4);
+    groundShadow(p, QPointF(44, 98), 24);
+    drawFigure(p, kettlebackFigure, QPointF(58, 98), QPointF(42, 98), 0.62);
+    paintShape(p, ellipsePath(QPointF(100, 106), 8, 8).intersected(rectPath({0, 104, 121, 20})),
+               tone(0xf0e8d8));
+    QPainterPath crack(QPointF(92, 105));
+    for (int i = 1; i <= 4; ++i)
+        crack.lineTo(92 + i * 4, 105 + (i % 2 ? -2.5 : 0));
+    inkLine(p, crack, 1.2);
+    drawFigure(p, kettlebackFigure, QPointF(58, 98), QPointF(86, 106), 0.3);
+    puffs(p, {{{68, 86}, 2}, {{66, 80}, 3}}, QColor(255, 255, 255, 170));
+}
+
+void knobblekneeFigure(QPainter &p)
+{
     const Tone legs = tone(0xe08a3a);
     for (qreal x : {50.0, 62.0}) {
         bentLimb(p, QPointF(x, 56), QPointF(x + 6, 76), QPointF(x, 100), 3.5, legs);
@@ -410,9 +881,27 @@ void drawKnobbleknee(QPainter &p)
     eye(p, QPointF(76, 20), 3, 0x2a2a2a);
 }
 
-void drawLumenloop(QPainter &p)
+void drawKnobbleknee(QPainter &p)
 {
-    nightBackdrop(p, 0x17394c, 0xbff5e8);
+    horizonBackdrop(p, 0xcdeaf0, 0x5d9c8f, 92);
+    for (qreal x : {10.0, 16.0, 104.0, 111.0})
+        leaf(p, QPointF(x, 98), 30, 5, 92 - (x - 60) * 0.05, tone(0x7fb04a));
+    knobblekneeFigure(p);
+}
+
+void drawKnobblekneeNest(QPainter &p)
+{
+    sunsetBackdrop(p, 0x5a7ab0, 0xf4b48a, 0x3f7f8f, 76);
+    reeds(p, {8.0, 66.0, 74.0, 114.0}, 100, 42, 0x7fb04a);
+    for (QPointF at : {QPointF(30, 86), QPointF(40, 84), QPointF(50, 86)})
+        egg(p, at, 5, tone(0x6fc0e0), 0x2a6f9c);
+    nest(p, QPointF(40, 88), 20, 10, tone(0xc8a060));
+    ripples(p, {QPointF(40, 104), QPointF(94, 108)});
+    drawFigure(p, knobblekneeFigure, QPointF(56, 100), QPointF(92, 104), 0.62);
+}
+
+void lumenloopFigure(QPainter &p)
+{
     glow(p, QPointF(60, 50), 44, 0x6ff2d8);
     const Tone jelly = glassy(tone(0x67d9c9), 210);
     for (int i = 0; i < 4; ++i) {
@@ -432,11 +921,30 @@ void drawLumenloop(QPainter &p)
     sleepyEye(p, QPointF(70, 56), 3);
 }
 
-void drawMagmallow(QPainter &p)
+void drawLumenloop(QPainter &p)
 {
-    horizonBackdrop(p, 0x4a2c3a, 0x2e1d1f, 90);
-    glow(p, QPointF(60, 70), 50, 0xff6a2a);
-    groundShadow(p, QPointF(60, 100), 34);
+    nightBackdrop(p, 0x17394c, 0xbff5e8);
+    lumenloopFigure(p);
+}
+
+void drawLumenloopHarbour(QPainter &p)
+{
+    nightBackdrop(p, 0x17394c, 0xbff5e8);
+    for (QRectF house : {QRectF(0, 50, 14, 22), QRectF(14, 56, 12, 16), QRectF(26, 46, 10, 26)}) {
+        paintFlat(p, rectPath(house), QColor(0x1c2a3a));
+        paintFlat(p, rectPath({house.x() + 4, house.y() + 6, 3, 4}), QColor(0xffd98a));
+    }
+    landBand(p, 70, 0x123048);
+    paintShape(p, polygonPath({{60, 64}, {100, 64}, {94, 72}, {66, 72}}), tone(0x8a5a34));
+    inkLine(p, curvePath(QPointF(80, 64), QPointF(80, 50), QPointF(80, 36)), 1.6);
+    glow(p, QPointF(84, 44), 8, 0xffd98a);
+    blob(p, QPointF(84, 44), 2.5, 3, tone(0xffd98a));
+    drawFigure(p, lumenloopFigure, QPointF(60, 60), QPointF(84, 92), 0.42);
+    drawFigure(p, lumenloopFigure, QPointF(60, 60), QPointF(36, 104), 0.28);
+}
+
+void magmallowFigure(QPainter &p)
+{
     const QPainterPath body = roundedBox(QRectF(30, 44, 60, 54), 16);
     paintShape(p, body, tone(0xf7eee2));
     paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(0xd9822b));
@@ -451,10 +959,29 @@ void drawMagmallow(QPainter &p)
     cheek(p, QPointF(78, 84), 4);
 }
 
-void drawMosswaddle(QPainter &p)
+void drawMagmallow(QPainter &p)
 {
-    discBackdrop(p, 0xd2e6bf, 0xf2f6df);
-    groundShadow(p, QPointF(60, 104), 26);
+    horizonBackdrop(p, 0x4a2c3a, 0x2e1d1f, 90);
+    glow(p, QPointF(60, 70), 50, 0xff6a2a);
+    groundShadow(p, QPointF(60, 100), 34);
+    magmallowFigure(p);
+}
+
+void drawMagmallowYoung(QPainter &p)
+{
+    nightBackdrop(p, 0x4a2c3a, 0xffb070);
+    landBand(p, 72, 0xe0541f);
+    glow(p, QPointF(86, 84), 40, 0xffc04a);
+    drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(78, 86), 0.24);
+    drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(100, 82), 0.2);
+    wash(p, QRectF(0, 82, kCanvasSize, 40), QColor(0xe0, 0x54, 0x1f, 200));
+    paintShape(p, polygonPath({{-2, 96}, {40, 92}, {66, 102}, {66, 123}, {-2, 123}}),
+               tone(0x3a2a2a));
+    drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(30, 104), 0.52);
+}
+
+void mosswaddleFigure(QPainter &p)
+{
     for (qreal x : {50.0, 70.0})
         foot(p, QPointF(x, 102), 5, tone(0xf29a36));
     leaf(p, QPointF(38, 64), 18, 6, 230, tone(0x3f7a32));
@@ -476,10 +1003,27 @@ void drawMosswaddle(QPainter &p)
                tone(0xd4493a));
 }
 
-void drawMuddlewump(QPainter &p)
+void drawMosswaddle(QPainter &p)
 {
-    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 70);
-    paintShape(p, ellipsePath(QPointF(60, 92), 50, 16), tone(0x56705a));
+    discBackdrop(p, 0xd2e6bf, 0xf2f6df);
+    groundShadow(p, QPointF(60, 104), 26);
+    mosswaddleFigure(p);
+}
+
+void drawMosswaddleNest(QPainter &p)
+{
+    horizonBackdrop(p, 0xf2dcb0, 0x8a6a3a, 92);
+    for (QPointF fallen : {QPointF(10, 104), QPointF(60, 114), QPointF(104, 98), QPointF(40, 110)})
+        leaf(p, fallen, 9, 4, fallen.x() * 3, tone(0xe08a3a));
+    for (QPointF at : {QPointF(22, 92), QPointF(32, 90), QPointF(42, 92)})
+        egg(p, at, 5, tone(0xcfdd93), 0x4f8b3b);
+    nest(p, QPointF(32, 94), 22, 10, tone(0x4f8b3b));
+    groundShadow(p, QPointF(84, 106), 18);
+    drawFigure(p, mosswaddleFigure, QPointF(60, 104), QPointF(84, 106), 0.62);
+}
+
+void muddlewumpFigure(QPainter &p)
+{
     const Tone mud = tone(0xb07a4a);
     for (qreal x : {48.0, 72.0}) {
         limb(p, QPointF(x, 84), QPointF(x + (x - 60) * 0.6, 50), 5, mud);
@@ -487,12 +1031,28 @@ void drawMuddlewump(QPainter &p)
     }
     paintShape(p, ellipsePath(QPointF(60, 90), 36, 12).intersected(rectPath({0, 0, 121, 92})), mud);
     smile(p, QPointF(60, 86), 6, 1.5);
+}
+
+void drawMuddlewump(QPainter &p)
+{
+    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 70);
+    paintShape(p, ellipsePath(QPointF(60, 92), 50, 16), tone(0x56705a));
+    muddlewumpFigure(p);
     puffs(p, {{{26, 92}, 3}, {{92, 96}, 2.5}, {{100, 88}, 2}}, QColor(0x7a5a3e));
 }
 
-void drawNoodlenewt(QPainter &p)
+void drawMuddlewumpMoonlight(QPainter &p)
 {
-    discBackdrop(p, 0x2b4a5a, 0x4f7c79);
+    nightBackdrop(p, 0x2a3050, 0xfff0c0);
+    landBand(p, 70, 0x4a3a2e);
+    paintShape(p, ellipsePath(QPointF(60, 96), 56, 16), tone(0x34465a));
+    paintFlat(p, ellipsePath(QPointF(96, 88), 7, 2.2), QColor(0xfff0c0));
+    drawFigure(p, muddlewumpFigure, QPointF(60, 100), QPointF(44, 102), 0.72);
+    drawFigure(p, muddlewumpFigure, QPointF(60, 100), QPointF(92, 104), 0.36);
+}
+
+void noodlenewtFigure(QPainter &p)
+{
     const Tone skin = tone(0xf07a2a);
     QPainterPath body(QPointF(14, 96));
     body.cubicTo(QPointF(40, 110), QPointF(30, 56), QPointF(58, 62));
@@ -511,10 +1071,29 @@ void drawNoodlenewt(QPainter &p)
     smile(p, QPointF(100, 34), 4, 1.2);
 }
 
-void drawOchrelope(QPainter &p)
+void drawNoodlenewt(QPainter &p)
 {
-    horizonBackdrop(p, 0xfbe2b0, 0xd3a24c, 90);
-    groundShadow(p, QPointF(56, 106), 30);
+    discBackdrop(p, 0x2b4a5a, 0x4f7c79);
+    noodlenewtFigure(p);
+}
+
+void drawNoodlenewtEggs(QPainter &p)
+{
+    chamberBackdrop(p, 0x3a4a4a, 0x1f2f36, QRectF(4, 8, 113, 104));
+    for (qreal x : {22.0, 50.0, 88.0})
+        paintShape(p, polygonPath({{x - 6, 6}, {x + 6, 6}, {x, 24.0 + (int(x) % 3) * 4}}),
+                   tone(0x4f6a66));
+    const Tone jelly = glassy(tone(0xcfe8d8), 190);
+    for (QPointF at : {QPointF(20, 98), QPointF(30, 102), QPointF(26, 92), QPointF(38, 98)}) {
+        glow(p, at, 7, 0xfff27a);
+        blob(p, at, 4.5, 4.5, jelly);
+        blob(p, at, 1.5, 1.5, tone(0xffe04a));
+    }
+    drawFigure(p, noodlenewtFigure, QPointF(60, 64), QPointF(72, 62), 0.58);
+}
+
+void ochrelopeFigure(QPainter &p)
+{
     const Tone coat = tone(0xc98a2e);
     for (qreal x : {38.0, 48.0, 66.0, 76.0})
         bentLimb(p, QPointF(x, 74), QPointF(x + 2, 90), QPointF(x, 104), 4, coat);
@@ -529,9 +1108,24 @@ void drawOchrelope(QPainter &p)
     fin(p, QPointF(32, 64), 10, 6, 200, tone(0x3b2a20));
 }
 
-void drawOpalure(QPainter &p)
+void drawOchrelope(QPainter &p)
 {
-    waterBackdrop(p, 0x12304f, 0x050e20);
+    horizonBackdrop(p, 0xfbe2b0, 0xd3a24c, 90);
+    groundShadow(p, QPointF(56, 106), 30);
+    ochrelopeFigure(p);
+}
+
+void drawOchrelopeFawn(QPainter &p)
+{
+    sunsetBackdrop(p, 0xd08a6a, 0xfbe2b0, 0xd3a24c, 88);
+    groundShadow(p, QPointF(42, 104), 22);
+    groundShadow(p, QPointF(92, 106), 12);
+    drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(42, 104), 0.72);
+    drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(92, 106), 0.38);
+}
+
+void opalureFigure(QPainter &p)
+{
     QPainterPath rod(QPointF(58, 34));
     rod.quadTo(QPointF(62, 8), QPointF(92, 18));
     inkLine(p, rod, 2.2);
@@ -551,11 +1145,29 @@ void drawOpalure(QPainter &p)
     eye(p, QPointF(70, 54), 8, 0x9ff0ff);
 }
 
-void drawPebblepip(QPainter &p)
+void drawOpalure(QPainter &p)
 {
-    horizonBackdrop(p, 0xd8eef0, 0xb5aa98, 88);
-    for (Circle stone : {Circle{{20, 100}, 9}, Circle{{100, 98}, 11}, Circle{{86, 112}, 7}})
-        paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
+    waterBackdrop(p, 0x12304f, 0x050e20);
+    opalureFigure(p);
+}
+
+void drawOpalureShrimp(QPainter &p)
+{
+    waterBackdrop(p, 0x0a1c34, 0x02060f);
+    drawFigure(p, opalureFigure, QPointF(94, 22), QPointF(74, 34), 1.6);
+    for (QPointF at : {QPointF(98, 24), QPointF(104, 48), QPointF(92, 60), QPointF(110, 30)})
+        shrimp(p, at);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    for (QPointF speck : {QPointF(14, 10), QPointF(40, 20), QPointF(60, 8), QPointF(100, 80),
+                          QPointF(112, 100), QPointF(20, 40)})
+        p.drawEllipse(speck, 0.9, 0.9);
+    p.restore();
+}
+
+void pebblepipFigure(QPainter &p)
+{
     const Tone feathers = tone(0x9c9a93);
     for (qreal x : {54.0, 66.0})
         bentLimb(p, QPointF(x, 86), QPointF(x, 98), QPointF(x + 4, 100), 2.5, tone(0xe0823a));
@@ -569,10 +1181,28 @@ void drawPebblepip(QPainter &p)
     leaf(p, QPointF(46, 64), 18, 7, 200, tone(0x7a776f));
 }
 
-void drawPipsquall(QPainter &p)
+void drawPebblepip(QPainter &p)
 {
-    discBackdrop(p, 0x66799f, 0x9bb0d6);
-    raindrops(p, 0xdbe8ff);
+    horizonBackdrop(p, 0xd8eef0, 0xb5aa98, 88);
+    for (Circle stone : {Circle{{20, 100}, 9}, Circle{{100, 98}, 11}, Circle{{86, 112}, 7}})
+        paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
+    pebblepipFigure(p);
+}
+
+void drawPebblepipNest(QPainter &p)
+{
+    horizonBackdrop(p, 0xf0e0c8, 0xb5aa98, 66);
+    paintShape(p, rectPath({-2, 66, 125, 10}), tone(0x6fb0d6));
+    for (Circle stone : {Circle{{12, 100}, 8}, Circle{{34, 110}, 7}, Circle{{58, 112}, 6},
+                         Circle{{20, 86}, 6}, Circle{{106, 108}, 9}})
+        paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
+    for (QPointF at : {QPointF(30, 96), QPointF(40, 98), QPointF(48, 94)})
+        egg(p, at, 4.5, tone(0xe4dccb), 0x5a564e);
+    drawFigure(p, pebblepipFigure, QPointF(60, 100), QPointF(86, 94), 0.55);
+}
+
+void pipsquallFigure(QPainter &p)
+{
     for (qreal x : {48.0, 72.0})
         limb(p, QPointF(x, 76), QPointF(x, 96), 3.5, tone(0x3b3f56));
     for (qreal x : {46.0, 74.0})
@@ -590,10 +1220,25 @@ void drawPipsquall(QPainter &p)
     smile(p, QPointF(61, 68), 4, -1.5);
 }
 
-void drawPrismantis(QPainter &p)
+void drawPipsquall(QPainter &p)
 {
-    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 96);
-    groundShadow(p, QPointF(60, 102), 30);
+    discBackdrop(p, 0x66799f, 0x9bb0d6);
+    raindrops(p, 0xdbe8ff);
+    pipsquallFigure(p);
+}
+
+void drawPipsquallPuddles(QPainter &p)
+{
+    horizonBackdrop(p, 0xd8ecff, 0x7fbf5a, 80);
+    paintShape(p, ellipsePath(QPointF(60, 132), 92, 48), tone(0x7fbf5a));
+    for (Circle flower : {Circle{{14, 96}, 2.2}, Circle{{104, 104}, 2.5}, Circle{{30, 108}, 2}})
+        blob(p, flower.centre, flower.r, flower.r, tone(0xf4a7c4));
+    track(p, QPointF(12, 112), QPointF(58, 96), 5, 8, Print::Boot, QColor(60, 110, 170, 130), 0.75);
+    drawFigure(p, pipsquallFigure, QPointF(60, 98), QPointF(78, 96), 0.56);
+}
+
+void prismantisFigure(QPainter &p)
+{
     const Tone crystal = tone(0x58c6d8);
     const Tone facet = tone(0xe48ad0);
     for (qreal x : {44.0, 58.0, 72.0})
@@ -607,13 +1252,32 @@ void drawPrismantis(QPainter &p)
     eye(p, QPointF(82, 36), 3, 0x2a7a4a);
     antenna(p, QPointF(74, 30), QPointF(64, 14), 0xf2e86a);
     antenna(p, QPointF(80, 30), QPointF(92, 14), 0xf2e86a);
+}
+
+void drawPrismantis(QPainter &p)
+{
+    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 96);
+    groundShadow(p, QPointF(60, 102), 30);
+    prismantisFigure(p);
     sparkle(p, QPointF(40, 40), 6);
     sparkle(p, QPointF(100, 70), 5);
 }
 
-void drawQuillip(QPainter &p)
+void drawPrismantisEggCase(QPainter &p)
 {
-    waterBackdrop(p, 0x6fd0df, 0x2b8eae);
+    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 100);
+    rainbow(p, QPointF(60, 100), 52);
+    limb(p, QPointF(36, 121), QPointF(42, 26), 3, tone(0x6aa84a));
+    leaf(p, QPointF(40, 70), 18, 5, 30, tone(0x6aa84a));
+    paintShape(p, polygonPath({{36, 44}, {42, 36}, {50, 44}, {48, 60}, {38, 60}}), tone(0x58c6d8));
+    paintShape(p, polygonPath({{42, 48}, {50, 44}, {52, 56}, {46, 62}}), tone(0xe48ad0));
+    sparkle(p, QPointF(34, 40), 4);
+    groundShadow(p, QPointF(90, 106), 18);
+    drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(90, 106), 0.52);
+}
+
+void quillipFigure(QPainter &p)
+{
     const Tone body = tone(0xf2c04a);
     const QPointF centre(58, 60);
     fin(p, QPointF(30, 60), 16, 22, 180, tone(0xe0893a));
@@ -626,10 +1290,25 @@ void drawQuillip(QPainter &p)
     fin(p, QPointF(58, 68), 10, 10, 240, tone(0xe0893a));
 }
 
-void drawRumblebug(QPainter &p)
+void drawQuillip(QPainter &p)
 {
-    horizonBackdrop(p, 0xe9dcc0, 0x6b8a3a, 96);
-    paintShape(p, roundedBox(QRectF(8, 88, 105, 16), 8), tone(0x8a5a34));
+    waterBackdrop(p, 0x6fd0df, 0x2b8eae);
+    quillipFigure(p);
+}
+
+void drawQuillipYoung(QPainter &p)
+{
+    waterBackdrop(p, 0x5fc0cf, 0x1f7e9e);
+    paintShape(p, ellipsePath(QPointF(60, 130), 86, 22), tone(0xe8d4a0));
+    for (qreal x : {10.0, 20.0, 100.0, 110.0, 64.0})
+        leaf(p, QPointF(x, 116), 34 + int(x) % 3 * 6, 5, 90 + (x - 60) * 0.15, tone(0x4f9a5a));
+    drawFigure(p, quillipFigure, QPointF(58, 60), QPointF(46, 48), 0.56);
+    drawFigure(p, quillipFigure, QPointF(58, 60), QPointF(84, 80), 0.26);
+    drawFigure(p, quillipFigure, QPointF(58, 60), QPointF(96, 96), 0.2);
+}
+
+void rumblebugFigure(QPainter &p)
+{
     const Tone shiny = tone(0x2f6b5a);
     const Tone legs = tone(0x2a2a2a);
     for (qreal x : {40.0, 56.0, 72.0})
@@ -643,10 +1322,29 @@ void drawRumblebug(QPainter &p)
     eye(p, QPointF(92, 76), 3.5, 0x9ad84a);
 }
 
-void drawScorchsnail(QPainter &p)
+void drawRumblebug(QPainter &p)
 {
-    horizonBackdrop(p, 0xffdfb6, 0x8b5a3a, 94);
-    groundShadow(p, QPointF(60, 100), 40);
+    horizonBackdrop(p, 0xe9dcc0, 0x6b8a3a, 96);
+    paintShape(p, roundedBox(QRectF(8, 88, 105, 16), 8), tone(0x8a5a34));
+    rumblebugFigure(p);
+}
+
+void drawRumblebugLog(QPainter &p)
+{
+    chamberBackdrop(p, 0x5a4a30, 0x7a6444, QRectF(6, 58, 109, 50));
+    paintShape(p, rectPath({-2, -2, 125, 12}), tone(0x6b8a3a));
+    paintShape(p, roundedBox(QRectF(-12, 22, 124, 30), 14), tone(0x8a5a34));
+    blob(p, QPointF(104, 37), 12, 15, tone(0xc89a64));
+    for (qreal r : {4.0, 8.0})
+        inkLine(p, ellipsePath(QPointF(104, 37), r * 0.8, r), 1.0);
+    for (QPointF at : {QPointF(18, 96), QPointF(30, 100)})
+        grub(p, at);
+    drawFigure(p, rumblebugFigure, QPointF(60, 92), QPointF(70, 104), 0.6);
+    motionLines(p, QPointF(74, 88), 22, 20);
+}
+
+void scorchsnailFigure(QPainter &p)
+{
     const Tone foot = tone(0xc0ad90);
     QPainterPath body(QPointF(20, 94));
     body.lineTo(QPointF(86, 94));
@@ -660,11 +1358,24 @@ void drawScorchsnail(QPainter &p)
     smile(p, QPointF(98, 88), 3, 1);
 }
 
-void drawShiverfin(QPainter &p)
+void drawScorchsnail(QPainter &p)
 {
-    horizonBackdrop(p, 0xdff3ff, 0x6fb0d6, 80);
-    paintShape(p, polygonPath({{8, 96}, {20, 84}, {98, 82}, {116, 96}, {100, 104}, {16, 104}}),
-               tone(0xf4fbff));
+    horizonBackdrop(p, 0xffdfb6, 0x8b5a3a, 94);
+    groundShadow(p, QPointF(60, 100), 40);
+    scorchsnailFigure(p);
+}
+
+void drawScorchsnailYoung(QPainter &p)
+{
+    sunsetBackdrop(p, 0x7a5a8a, 0xffc08a, 0x8b5a3a, 88);
+    groundShadow(p, QPointF(40, 102), 26);
+    drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(40, 102), 0.62);
+    drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(84, 106), 0.3);
+    drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(106, 110), 0.24);
+}
+
+void shiverfinFigure(QPainter &p)
+{
     const Tone skin = tone(0xa7c2d8);
     fin(p, QPointF(28, 84), 16, 18, 200, skin);
     fin(p, QPointF(58, 60), 16, 16, 100, tone(0x7fa3c2));
@@ -679,9 +1390,29 @@ void drawShiverfin(QPainter &p)
     paintShape(p, roundedBox(QRectF(70, 79, 24, 5), 2.5), tone(0xe0484a));
 }
 
-void drawSnoozlepod(QPainter &p)
+void drawShiverfin(QPainter &p)
 {
-    discBackdrop(p, 0x6b5a9c, 0xa08fc8);
+    horizonBackdrop(p, 0xdff3ff, 0x6fb0d6, 80);
+    paintShape(p, polygonPath({{8, 96}, {20, 84}, {98, 82}, {116, 96}, {100, 104}, {16, 104}}),
+               tone(0xf4fbff));
+    shiverfinFigure(p);
+}
+
+void drawShiverfinPup(QPainter &p)
+{
+    nightBackdrop(p, 0x1f3a5a, 0xeaf6ff);
+    aurora(p);
+    landBand(p, 84, 0x2f5a80);
+    paintShape(p, polygonPath({{-2, 92}, {16, 84}, {104, 84}, {123, 92}, {123, 104}, {-2, 106}}),
+               tone(0xf4fbff));
+    drawFigure(p, shiverfinFigure, QPointF(62, 88), QPointF(44, 90), 0.62);
+    drawFigure(p, shiverfinFigure, QPointF(62, 88), QPointF(92, 90), 0.34);
+    for (QPointF flake : {QPointF(20, 60), QPointF(70, 40), QPointF(100, 66), QPointF(40, 20)})
+        sparkle(p, flake, 2.5, 0xffffff);
+}
+
+void snoozlepodFigure(QPainter &p)
+{
     const Tone leafTone = tone(0x9fcf6a);
     leaf(p, QPointF(42, 60), 30, 11, 160, leafTone);
     leaf(p, QPointF(78, 60), 30, 11, 20, leafTone);
@@ -693,14 +1424,30 @@ void drawSnoozlepod(QPainter &p)
     cheek(p, QPointF(48, 70), 3.5);
     cheek(p, QPointF(72, 70), 3.5);
     snoring(p, QPointF(84, 40));
+}
+
+void drawSnoozlepod(QPainter &p)
+{
+    discBackdrop(p, 0x6b5a9c, 0xa08fc8);
+    snoozlepodFigure(p);
     groundShadow(p, QPointF(60, 108), 16);
 }
 
-void drawStaticrab(QPainter &p)
+void drawSnoozlepodSpring(QPainter &p)
 {
-    horizonBackdrop(p, 0xfff0c4, 0xf1d49a, 74);
-    paintShape(p, rectPath({-2, 64, 125, 10}), tone(0x4fb0c8));
-    groundShadow(p, QPointF(60, 100), 38);
+    horizonBackdrop(p, 0xe8f4d8, 0x8ab85a, 70);
+    for (qreal x : {14.0, 34.0, 96.0, 110.0}) {
+        limb(p, QPointF(x, 92), QPointF(x, 72), 2.5, tone(0x6aa84a));
+        paintShape(p, unitedCircles({{{x - 3, 70}, 3.5}, {{x + 3, 70}, 3.5}, {{x, 67}, 3.5}}),
+                   tone(x < 60 ? 0xf2c230 : 0xf59ac0));
+    }
+    drawFigure(p, snoozlepodFigure, QPointF(60, 64), QPointF(60, 84), 0.62);
+    paintShape(p, ellipsePath(QPointF(60, 112), 64, 18), tone(0x6a4a32));
+    sprout(p, QPointF(61, 67), 14);
+}
+
+void staticrabFigure(QPainter &p)
+{
     const Tone shell = tone(0xf4cf38);
     for (int i = 0; i < 3; ++i) {
         const qreal dx = 18 + i * 5;
@@ -722,10 +1469,28 @@ void drawStaticrab(QPainter &p)
     bolt(p, QPointF(60, 40), 16, 90);
 }
 
-void drawThistlepuff(QPainter &p)
+void drawStaticrab(QPainter &p)
 {
-    horizonBackdrop(p, 0xe5efff, 0x8fc06a, 96);
-    groundShadow(p, QPointF(60, 104), 20);
+    horizonBackdrop(p, 0xfff0c4, 0xf1d49a, 74);
+    paintShape(p, rectPath({-2, 64, 125, 10}), tone(0x4fb0c8));
+    groundShadow(p, QPointF(60, 100), 38);
+    staticrabFigure(p);
+}
+
+void drawStaticrabBurrow(QPainter &p)
+{
+    horizonBackdrop(p, 0xffe8c0, 0xf1d49a, 58);
+    paintShape(p, rectPath({-2, 50, 125, 8}), tone(0x4fb0c8));
+    paintFlat(p, ellipsePath(QPointF(32, 94), 16, 5), QColor(0x6a4a2a));
+    drawFigure(p, staticrabFigure, QPointF(60, 98), QPointF(32, 94), 0.22);
+    spiralShell(p, QPointF(106, 108), 7, tone(0xf4a7b4));
+    groundShadow(p, QPointF(80, 102), 24);
+    drawFigure(p, staticrabFigure, QPointF(60, 98), QPointF(80, 102), 0.54);
+    drawFigure(p, staticrabFigure, QPointF(60, 98), QPointF(22, 114), 0.18);
+}
+
+void thistlepuffFigure(QPainter &p)
+{
     const Tone stalk = tone(0x5a9a3c);
     for (qreal x : {54.0, 66.0})
         limb(p, QPointF(x, 90), QPointF(x, 102), 4, stalk);
@@ -743,9 +1508,25 @@ void drawThistlepuff(QPainter &p)
     pairOfEyes(p, QPointF(60, 60), 14, 4.5, 0x5a2a7a);
 }
 
-void drawTideWhisker(QPainter &p)
+void drawThistlepuff(QPainter &p)
 {
-    horizonBackdrop(p, 0xd5eef7, 0x3f86a8, 64);
+    horizonBackdrop(p, 0xe5efff, 0x8fc06a, 96);
+    groundShadow(p, QPointF(60, 104), 20);
+    thistlepuffFigure(p);
+}
+
+void drawThistlepuffAutumn(QPainter &p)
+{
+    sunsetBackdrop(p, 0x9a7ab0, 0xf8c890, 0xb8a050, 96);
+    groundShadow(p, QPointF(38, 104), 16);
+    drawFigure(p, thistlepuffFigure, QPointF(60, 102), QPointF(38, 104), 0.66);
+    for (QPointF down : {QPointF(56, 30), QPointF(72, 20), QPointF(88, 36), QPointF(100, 16),
+                         QPointF(80, 56), QPointF(108, 48)})
+        thistledown(p, down);
+}
+
+void tideWhiskerFigure(QPainter &p)
+{
     const Tone fur = tone(0x8c603e);
     const Tone belly = tone(0xe8cfa6);
     for (qreal x : {26.0, 34.0})
@@ -762,6 +1543,12 @@ void drawTideWhisker(QPainter &p)
     for (qreal lift : {-4.0, 0.0, 4.0})
         inkLine(p, curvePath(QPointF(104, 69), QPointF(112, 68 + lift), QPointF(118, 70 + lift)),
                 0.9);
+}
+
+void drawTideWhisker(QPainter &p)
+{
+    horizonBackdrop(p, 0xd5eef7, 0x3f86a8, 64);
+    tideWhiskerFigure(p);
     // The river covers the lower half of the floating body.
     p.save();
     p.setPen(Qt::NoPen);
@@ -773,15 +1560,22 @@ void drawTideWhisker(QPainter &p)
     p.restore();
 }
 
-void drawTumbleweave(QPainter &p)
+void drawTideWhiskerPup(QPainter &p)
 {
-    horizonBackdrop(p, 0xf7e8c8, 0xd9b27a, 90);
-    groundShadow(p, QPointF(60, 100), 28);
+    nightBackdrop(p, 0x24385a, 0xfff0c0);
+    landBand(p, 70, 0x2f5a78);
+    drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(56, 94), 0.8);
+    drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(52, 80), 0.36);
+    wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x2f, 0x5a, 0x78, 170));
     p.save();
-    p.setPen(QPen(QColor(160, 110, 60, 180), 2, Qt::SolidLine, Qt::RoundCap));
-    for (qreal y : {50.0, 62.0, 74.0})
-        p.drawLine(QPointF(4, y), QPointF(22, y));
+    p.setPen(QPen(QColor(255, 240, 192, 200), 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : {100.0, 108.0})
+        p.drawLine(QPointF(88 + y - 100, y), QPointF(104 - y + 100, y));
     p.restore();
+}
+
+void tumbleweaveFigure(QPainter &p)
+{
     const QPointF centre(64, 66);
     blob(p, centre, 30, 30, tone(0x9a6a3a));
     blob(p, centre, 16, 14, tone(0x2a1f1a));
@@ -796,11 +1590,38 @@ void drawTumbleweave(QPainter &p)
         eye(p, QPointF(x, 64), 4, 0xe0b23a);
 }
 
-void drawUmbrellow(QPainter &p)
+void drawTumbleweave(QPainter &p)
 {
-    discBackdrop(p, 0x86a3b6, 0xc6d6e0);
-    raindrops(p, 0xeef6ff);
-    groundShadow(p, QPointF(60, 106), 18);
+    horizonBackdrop(p, 0xf7e8c8, 0xd9b27a, 90);
+    groundShadow(p, QPointF(60, 100), 28);
+    p.save();
+    p.setPen(QPen(QColor(160, 110, 60, 180), 2, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : {50.0, 62.0, 74.0})
+        p.drawLine(QPointF(4, y), QPointF(22, y));
+    p.restore();
+    tumbleweaveFigure(p);
+}
+
+void drawTumbleweaveTown(QPainter &p)
+{
+    horizonBackdrop(p, 0xf7d8b0, 0xd9b27a, 84);
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 70 + i * 12;
+        paintFlat(p, rectPath({x, 74 - (i % 2) * 3.0, 9, 10 + (i % 2) * 3.0}), QColor(0xb08a5a));
+        paintFlat(p,
+                  polygonPath({{x - 1, 74 - (i % 2) * 3.0},
+                               {x + 4.5, 68 - (i % 2) * 3.0},
+                               {x + 10, 74 - (i % 2) * 3.0}}),
+                  QColor(0x9a4a3a));
+    }
+    groundShadow(p, QPointF(40, 104), 18);
+    drawFigure(p, tumbleweaveFigure, QPointF(64, 66), QPointF(40, 86), 0.56, -30);
+    leaf(p, QPointF(54, 74), 14, 4, 40, tone(0xf4ecd8));
+    motionLines(p, QPointF(40, 86), 22, 180);
+}
+
+void umbrellowFigure(QPainter &p)
+{
     const Tone stem = tone(0xf2ead8);
     for (qreal x : {54.0, 66.0})
         foot(p, QPointF(x, 104), 4.5, tone(0xb8a48a));
@@ -816,10 +1637,33 @@ void drawUmbrellow(QPainter &p)
         paintFlat(p, ellipsePath(spot.centre, spot.r, spot.r * 0.8), QColor(0xfffbe8));
 }
 
-void drawVelvetusk(QPainter &p)
+void drawUmbrellow(QPainter &p)
 {
-    horizonBackdrop(p, 0xffd8a8, 0xd98f4a, 88);
-    groundShadow(p, QPointF(58, 104), 34);
+    discBackdrop(p, 0x86a3b6, 0xc6d6e0);
+    raindrops(p, 0xeef6ff);
+    groundShadow(p, QPointF(60, 106), 18);
+    umbrellowFigure(p);
+}
+
+void drawUmbrellowShelter(QPainter &p)
+{
+    discBackdrop(p, 0x4e6478, 0x7a90a6);
+    raindrops(p, 0xeef6ff);
+    p.save();
+    p.translate(9, 14);
+    raindrops(p, 0xdce8f4);
+    p.restore();
+    paintShape(p, ellipsePath(QPointF(60, 110), 54, 8), tone(0x6a88a8));
+    drawFigure(p, umbrellowFigure, QPointF(60, 106), QPointF(60, 108), 0.8);
+    blob(p, QPointF(28, 102), 8, 6, tone(0x3aa39a));
+    eye(p, QPointF(26, 95), 2.8, 0xd99a1f);
+    eye(p, QPointF(32, 95), 2.8, 0xd99a1f);
+    domeShell(p, QPointF(90, 106), 8, 7, tone(0x2f6b5a), tone(0x3f8a74));
+    beadEye(p, QPointF(99, 104), 1.4);
+}
+
+void velvetuskFigure(QPainter &p)
+{
     const Tone velvet = tone(0xb8473a);
     for (qreal x : {38.0, 50.0, 66.0, 78.0})
         limb(p, QPointF(x, 88), QPointF(x, 102), 8, velvet);
@@ -834,9 +1678,33 @@ void drawVelvetusk(QPainter &p)
     pairOfEyes(p, QPointF(58, 68), 20, 4.5, 0x5a2a10);
 }
 
-void drawWattlewing(QPainter &p)
+void drawVelvetusk(QPainter &p)
 {
-    discBackdrop(p, 0xf4d6e2, 0xfff1f5);
+    horizonBackdrop(p, 0xffd8a8, 0xd98f4a, 88);
+    groundShadow(p, QPointF(58, 104), 34);
+    velvetuskFigure(p);
+}
+
+void drawVelvetuskAsleep(QPainter &p)
+{
+    nightBackdrop(p, 0x3a2a5a, 0xfff0c8);
+    paintShape(p, ellipsePath(QPointF(24, 118), 70, 34), tone(0xb87a44));
+    drawFigure(p, velvetuskFigure, QPointF(58, 84), QPointF(64, 96), 0.7);
+    for (qreal x : {57.0, 71.0}) {
+        blob(p, QPointF(x, 84.8), 3.8, 3.8, tone(0xb8473a));
+        sleepyEye(p, QPointF(x, 84.5), 2.6);
+    }
+    QPainterPath dune(QPointF(-2, 104));
+    dune.cubicTo(QPointF(40, 92), QPointF(90, 110), QPointF(123, 98));
+    dune.lineTo(QPointF(123, 123));
+    dune.lineTo(QPointF(-2, 123));
+    dune.closeSubpath();
+    paintShape(p, dune, tone(0xd99a5a));
+    snoring(p, QPointF(84, 70));
+}
+
+void wattlewingFigure(QPainter &p)
+{
     const Tone feathers = tone(0xf6cf36);
     wing(p, QPointF(56, 58), 44, 16, 140, tone(0xe8a92a));
     fin(p, QPointF(40, 70), 22, 20, 200, tone(0x3a8fd0));
@@ -852,9 +1720,29 @@ void drawWattlewing(QPainter &p)
         bentLimb(p, QPointF(x, 82), QPointF(x - 2, 92), QPointF(x + 3, 96), 2.5, tone(0xf28a2a));
 }
 
-void drawWisperwillow(QPainter &p)
+void drawWattlewing(QPainter &p)
 {
-    nightBackdrop(p, 0x26304f, 0xe8f0cf);
+    discBackdrop(p, 0xf4d6e2, 0xfff1f5);
+    wattlewingFigure(p);
+}
+
+void drawWattlewingNest(QPainter &p)
+{
+    sunsetBackdrop(p, 0x7aa0d8, 0xffd0a0, 0x6a8a4a, 108);
+    limb(p, QPointF(-6, 96), QPointF(112, 86), 8, tone(0x7a5432));
+    for (QPointF at : {QPointF(12, 90), QPointF(104, 80)})
+        leaf(p, at, 16, 6, 60, tone(0x6aa84a));
+    for (QPointF chick : {QPointF(36, 82), QPointF(46, 80), QPointF(56, 82)}) {
+        blob(p, chick, 5, 5, tone(0xf6cf36));
+        horn(p, chick + QPointF(2, -2), 5, 4, 70, 0, tone(0xf28a2a));
+        beadEye(p, chick + QPointF(-1.5, -1.5), 1.1);
+    }
+    nest(p, QPointF(46, 86), 20, 9, tone(0xc8a060));
+    drawFigure(p, wattlewingFigure, QPointF(60, 62), QPointF(88, 46), 0.5);
+}
+
+void wisperwillowFigure(QPainter &p)
+{
     glow(p, QPointF(60, 54), 40, 0xc8f0a0);
     for (int i = 0; i < 7; ++i) {
         const qreal x = 36 + i * 8;
@@ -868,14 +1756,34 @@ void drawWisperwillow(QPainter &p)
     paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}), tone(0xb4de8a));
     pairOfEyes(p, QPointF(60, 46), 16, 5, 0x3a6a2a);
     smile(p, QPointF(60, 55), 3.5, 1.5);
+}
+
+void drawWisperwillow(QPainter &p)
+{
+    nightBackdrop(p, 0x26304f, 0xe8f0cf);
+    wisperwillowFigure(p);
     for (Circle mote : {Circle{{22, 70}, 4}, Circle{{100, 62}, 5}, Circle{{90, 100}, 3}})
         sparkle(p, mote.centre, mote.r, 0xe8ffc8);
 }
 
-void drawXylofant(QPainter &p)
+void drawWisperwillowBraids(QPainter &p)
 {
-    horizonBackdrop(p, 0xd0ecf6, 0x9cc46a, 92);
-    groundShadow(p, QPointF(56, 104), 36);
+    nightBackdrop(p, 0x26304f, 0xe8f0cf);
+    landBand(p, 100, 0x1f3a4a);
+    paintShape(p, polygonPath({{4, 123}, {14, 40}, {26, 36}, {30, 123}}), tone(0x5a4a3a));
+    paintShape(p, unitedCircles({{{20, 24}, 22}, {{44, 18}, 16}, {{0, 30}, 14}}), tone(0x3f6a3a));
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = 34 + i * 8;
+        QPainterPath strand(QPointF(x, 24));
+        for (int k = 1; k <= 6; ++k)
+            strand.lineTo(x + (k % 2 ? 2.5 : -2.5), 24 + k * 10);
+        paintShape(p, strokePath(strand, 2.5), tone(0x6a9a4a));
+    }
+    drawFigure(p, wisperwillowFigure, QPointF(60, 50), QPointF(90, 50), 0.5);
+}
+
+void xylofantFigure(QPainter &p)
+{
     const Tone hide = tone(0x8d9bb8);
     for (qreal x : {32.0, 46.0, 64.0, 78.0})
         limb(p, QPointF(x, 88), QPointF(x, 102), 10, hide);
@@ -892,10 +1800,25 @@ void drawXylofant(QPainter &p)
     puffs(p, {{{100, 36}, 3}, {{108, 30}, 2.5}, {{96, 28}, 2}}, QColor(200, 235, 255, 200));
 }
 
-void drawYawnbough(QPainter &p)
+void drawXylofant(QPainter &p)
 {
-    horizonBackdrop(p, 0xf0c8a8, 0x5a6b3a, 96);
-    groundShadow(p, QPointF(60, 104), 34);
+    horizonBackdrop(p, 0xd0ecf6, 0x9cc46a, 92);
+    groundShadow(p, QPointF(56, 104), 36);
+    xylofantFigure(p);
+}
+
+void drawXylofantCalf(QPainter &p)
+{
+    horizonBackdrop(p, 0xf8e0b0, 0xc8a868, 84);
+    paintShape(p, ellipsePath(QPointF(64, 108), 54, 9), tone(0x5aa0c8));
+    limb(p, QPointF(108, 84), QPointF(104, 50), 4, tone(0x6a4a32));
+    paintShape(p, ellipsePath(QPointF(104, 46), 18, 6), tone(0x6a9a3a));
+    drawFigure(p, xylofantFigure, QPointF(56, 104), QPointF(42, 100), 0.66);
+    drawFigure(p, xylofantFigure, QPointF(56, 104), QPointF(90, 104), 0.34);
+}
+
+void yawnboughFigure(QPainter &p)
+{
     const Tone wood = tone(0x7a5432);
     for (qreal side : {-1.0, 1.0}) {
         const QPointF base(60 + side * 8, 42);
@@ -922,10 +1845,27 @@ void drawYawnbough(QPainter &p)
     cheek(p, QPointF(72, 64), 3);
 }
 
-void drawZephyrkite(QPainter &p)
+void drawYawnbough(QPainter &p)
 {
-    discBackdrop(p, 0x9cd2f4, 0xddf1ff);
-    puffs(p, {{{20, 96}, 8}, {{32, 100}, 9}, {{96, 30}, 6}}, QColor(255, 255, 255, 200));
+    horizonBackdrop(p, 0xf0c8a8, 0x5a6b3a, 96);
+    groundShadow(p, QPointF(60, 104), 34);
+    yawnboughFigure(p);
+}
+
+void drawYawnboughAntlers(QPainter &p)
+{
+    sunsetBackdrop(p, 0x5a4a7a, 0xf0a888, 0x5a6b3a, 121);
+    drawFigure(p, yawnboughFigure, QPointF(60, 30), QPointF(60, 50), 1.6);
+    for (QPointF at : {QPointF(22, 36), QPointF(98, 36)}) {
+        nest(p, at, 10, 5, tone(0xc8a060));
+        blob(p, at + QPointF(0, -4), 5, 4.5, tone(0x5a8ad0));
+        sleepyEye(p, at + QPointF(-1, -5), 1.6);
+        horn(p, at + QPointF(4, -4), 4, 3, 0, 0, tone(0xf2b33a));
+    }
+}
+
+void zephyrkiteFigure(QPainter &p)
+{
     QPainterPath ribbon(QPointF(60, 82));
     ribbon.cubicTo(QPointF(40, 96), QPointF(70, 104), QPointF(46, 116));
     inkLine(p, ribbon, 1.6);
@@ -948,181 +1888,246 @@ void drawZephyrkite(QPainter &p)
                 0.9);
 }
 
+void drawZephyrkite(QPainter &p)
+{
+    discBackdrop(p, 0x9cd2f4, 0xddf1ff);
+    puffs(p, {{{20, 96}, 8}, {{32, 100}, 9}, {{96, 30}, 6}}, QColor(255, 255, 255, 200));
+    zephyrkiteFigure(p);
+}
+
+void drawZephyrkiteChild(QPainter &p)
+{
+    horizonBackdrop(p, 0xb8dcf8, 0x7fbf5a, 96);
+    paintShape(p, ellipsePath(QPointF(30, 126), 60, 30), tone(0x6aae4a));
+    inkLine(p, curvePath(QPointF(34, 78), QPointF(70, 80), QPointF(82, 57)), 1.0);
+    limb(p, QPointF(24, 98), QPointF(22, 110), 4, tone(0x3a4a6a));
+    limb(p, QPointF(30, 98), QPointF(32, 110), 4, tone(0x3a4a6a));
+    limb(p, QPointF(30, 86), QPointF(34, 78), 3.5, tone(0xe05a4a));
+    paintShape(p, roundedBox(QRectF(20, 82, 14, 18), 5), tone(0xe05a4a));
+    blob(p, QPointF(27, 76), 6, 6, tone(0xf2c8a0));
+    beadEye(p, QPointF(29, 75), 1.2);
+    drawFigure(p, zephyrkiteFigure, QPointF(60, 50), QPointF(84, 34), 0.5);
+}
+
 } // namespace
 
 const std::vector<Creature> &creatures()
 {
     static const std::vector<Creature> table = {
-        {"AMBERWING", F::Gif, drawAmberwing,
+        {"AMBERWING",
+         {{F::Gif, drawAmberwing}, {F::Bmp, drawAmberwingEggs}},
          "A dragonfly the size of a sparrow whose amber wings hum a low note over warm ponds. "
          "It stores sunlight in its tail and flashes it at dusk to find its friends. (Spark kind)"},
-        {"BRAMBLEBACK", F::Bmp, drawBrambleback,
+        {"BRAMBLEBACK",
+         {{F::Bmp, drawBrambleback}, {F::Jpeg, drawBramblebackYoung}},
          "A round, shuffling hedge-dweller whose back grows real thorns and, in late summer, ripe "
          "berries. Birds land on it to snack; it pretends not to notice and enjoys the company. "
          "(Thorn kind)"},
-        {"BUBBLEGILL", F::Jpeg, drawBubblegill,
+        {"BUBBLEGILL",
+         {{F::Jpeg, drawBubblegill}, {F::Gif, drawBubblegillEggs}},
          "A coral-pink reef fish as round as an apple. It blows one perfect bubble per hour and "
          "keeps count; divers report it sulks if a current pops one before it is finished. (Tide "
          "kind)"},
-        {"CINDERPUFF", F::Gif, drawCinderpuff,
+        {"CINDERPUFF",
+         {{F::Gif, drawCinderpuff}, {F::Jpeg, drawCinderpuffYoung}},
          "A drifting cloud of warm smoke with a glowing ember for a heart, seen over cooling lava "
          "fields at night. It follows campfires at a polite distance and sighs when they go out. "
          "(Ember kind)"},
-        {"COBBLESNOUT", F::Bmp, drawCobblesnout,
+        {"COBBLESNOUT",
+         {{F::Bmp, drawCobblesnout}, {F::Gif, drawCobblesnoutBurrow}},
          "A burrower with a pink snout and a head paved in smooth pebbles. It tunnels under "
          "riverbanks and rearranges the stones in its ceiling every spring, like furniture. "
          "(Stone kind)"},
-        {"CRAGHORN", F::Jpeg, drawCraghorn,
+        {"CRAGHORN",
+         {{F::Jpeg, drawCraghorn}, {F::Gif, drawCraghornKid}},
          "A shaggy cream-coloured climber of high slate cliffs, with two blue horns that curl "
          "like snail shells. Herds call to each other by knocking horns on rock, a sound like "
          "distant bells. (Stone kind)"},
-        {"DRIZZLEFIN", F::Gif, drawDrizzlefin,
+        {"DRIZZLEFIN",
+         {{F::Gif, drawDrizzlefin}, {F::Bmp, drawDrizzlefinPuddle}},
          "A ribbon of a fish that swims through the air during heavy rain, wearing little clouds "
          "as fins. When the shower ends it curls up in the nearest puddle and waits, quite "
          "patiently, for the next. (Tide kind)"},
-        {"DUSK MOTH", F::Bmp, drawDuskMoth,
+        {"DUSK MOTH",
+         {{F::Bmp, drawDuskMoth}, {F::Jpeg, drawDuskMothBellflower}},
          "A violet moth with golden eye-spots as wide as a hand, active only in the minutes "
          "after sunset. It drinks the dew from bellflowers and hums when the first star appears. "
          "(Wisp kind)"},
-        {"EMBERLING", F::Jpeg, drawEmberling,
+        {"EMBERLING",
+         {{F::Jpeg, drawEmberling}, {F::Gif, drawEmberlingClutch}},
          "A scarlet lizard no longer than a pencil whose tail tip burns with a tidy little flame. "
          "It lives among warm volcanic stones and lends its light to beetles who’ve lost their "
          "way. (Ember kind)"},
-        {"FERNWICK", F::Gif, drawFernwick,
+        {"FERNWICK",
+         {{F::Gif, drawFernwick}, {F::Jpeg, drawFernwickSapling}},
          "A shy woodland walker with a bark body and a crown of fern fronds, easy to mistake for "
          "a sapling. It stands perfectly still when watched and has been found in photographs of "
          "empty forests. (Thorn kind)"},
-        {"FIZZLETOAD", F::Bmp, drawFizzletoad,
+        {"FIZZLETOAD",
+         {{F::Bmp, drawFizzletoad}, {F::Gif, drawFizzletoadSpawn}},
          "A teal pond toad with yellow cheek pouches that crackle with static. Its croak comes "
          "with a tiny spark, so on summer nights a whole marsh twinkles like a city. (Spark "
          "kind)"},
-        {"GLIMMOX", F::Jpeg, drawGlimmox,
+        {"GLIMMOX",
+         {{F::Jpeg, drawGlimmox}, {F::Bmp, drawGlimmoxFamily}},
          "A round teal puffball with big dark eyes, a crown of tufts and glowing specks in its "
          "fur. It lives on moonlit hillsides; on cold nights a whole family huddles into one "
          "glowing ball that travellers mistake for a fallen moon. (Wisp kind)"},
-        {"GRUMBLESTONE", F::Gif, drawGrumblestone,
+        {"GRUMBLESTONE",
+         {{F::Gif, drawGrumblestone}, {F::Jpeg, drawGrumblestonePebble}},
          "A boulder with stubby arms, a mossy cap and a permanent frown. It grumbles when it "
          "rolls downhill, grumbles when it rolls uphill, and secretly loves both. Found on "
          "scree slopes. (Stone kind)"},
-        {"HONEYDRIFT", F::Bmp, drawHoneydrift,
+        {"HONEYDRIFT",
+         {{F::Bmp, drawHoneydrift}, {F::Gif, drawHoneydriftOrchard}},
          "A drop of warm honey that floats beneath four pink petals, spinning slowly over "
          "orchards in June. Bees follow it in long lines; it drips a single sweet bead as thanks. "
          "(Thorn kind)"},
-        {"INKLET", F::Jpeg, drawInklet,
+        {"INKLET",
+         {{F::Jpeg, drawInklet}, {F::Gif, drawInkletEggs}},
          "A pocket-sized orchid-pink squid from the deep blue shelf. Startled, it squirts ink in "
          "the shape of a much larger squid and hides behind its own drawing. (Tide kind)"},
-        {"JUNIPOD", F::Gif, drawJunipod,
+        {"JUNIPOD",
+         {{F::Gif, drawJunipod}, {F::Bmp, drawJunipodSeedlings}},
          "A seed pod on eight wiry legs with a cap of blue juniper scales. It scuttles over "
          "forest floors planting one seed a day, always exactly where the sun will fall. (Thorn "
          "kind)"},
-        {"KETTLEBACK", F::Bmp, drawKettleback,
+        {"KETTLEBACK",
+         {{F::Bmp, drawKettleback}, {F::Jpeg, drawKettlebackHatchling}},
          "A slow meadow turtle whose copper shell has a spout and a lid. On cold mornings it "
          "basks until the shell whistles, and travellers have been known to brew tea on it, "
          "with permission. (Ember kind)"},
-        {"KNOBBLEKNEE", F::Jpeg, drawKnobbleknee,
+        {"KNOBBLEKNEE",
+         {{F::Jpeg, drawKnobbleknee}, {F::Gif, drawKnobblekneeNest}},
          "A blue marsh wader on orange stilts with knees like walnuts. It stands on one leg to "
          "think and on the other to remember; nobody has seen it stand on both. (Tide kind)"},
-        {"LUMENLOOP", F::Gif, drawLumenloop,
+        {"LUMENLOOP",
+         {{F::Gif, drawLumenloop}, {F::Bmp, drawLumenloopHarbour}},
          "A sea-green jelly that drifts over night harbours with a small sun glowing in its bell. "
          "Its curled tentacles tie themselves into loops, and fishermen steer home by the light. "
          "(Wisp kind)"},
-        {"MAGMALLOW", F::Bmp, drawMagmallow,
+        {"MAGMALLOW",
+         {{F::Bmp, drawMagmallow}, {F::Jpeg, drawMagmallowYoung}},
          "A soft white cube with a toasted crust, found bobbing at the edges of lava lakes. It is "
          "warm to hold, smells faintly of crème caramel, and melts into a puddle when embarrassed. "
          "(Ember kind)"},
-        {"MOSSWADDLE", F::Jpeg, drawMosswaddle,
+        {"MOSSWADDLE",
+         {{F::Jpeg, drawMosswaddle}, {F::Gif, drawMosswaddleNest}},
          "A waddling forest bird so overgrown with moss that it is mostly garden. A red mushroom "
          "sprouts on its head each autumn; it is very proud of it and walks carefully all week. "
          "(Thorn kind)"},
-        {"MUDDLEWUMP", F::Gif, drawMuddlewump,
+        {"MUDDLEWUMP",
+         {{F::Gif, drawMuddlewump}, {F::Bmp, drawMuddlewumpMoonlight}},
          "A flat, cheerful blob of river mud with two eyes on tall stalks. It lies in puddles "
          "for weeks and can tell from the ripples who is walking by and whether they have "
          "snacks. (Stone kind)"},
-        {"NOODLENEWT", F::Bmp, drawNoodlenewt,
+        {"NOODLENEWT",
+         {{F::Bmp, drawNoodlenewt}, {F::Jpeg, drawNoodlenewtEggs}},
          "An orange newt as long as a skipping rope, with spots that glow yellow in damp caves. "
          "It ties itself into loose knots to sleep and needs a good ten minutes to untie in the "
          "morning. (Spark kind)"},
-        {"OCHRELOPE", F::Jpeg, drawOchrelope,
+        {"OCHRELOPE",
+         {{F::Jpeg, drawOchrelope}, {F::Gif, drawOchrelopeFawn}},
          "A slender grassland runner the colour of dry clay, with two long ringed horns. Its "
          "hooves leave ochre prints that artists collect as paint; it seems to find this "
          "flattering. (Stone kind)"},
-        {"OPALURE", F::Gif, drawOpalure,
+        {"OPALURE",
+         {{F::Gif, drawOpalure}, {F::Bmp, drawOpalureShrimp}},
          "A deep-sea angler with a dark violet body and a glowing opal on a rod above its head. "
          "Despite the grin it eats only drifting snow of plankton, and it lends its light to "
          "passing shrimp. (Wisp kind)"},
-        {"PEBBLEPIP", F::Bmp, drawPebblepip,
+        {"PEBBLEPIP",
+         {{F::Bmp, drawPebblepip}, {F::Gif, drawPebblepipNest}},
          "A grey, speckled bird no bigger than a plum that nests among river stones and looks "
          "exactly like one. It counts the pebbles around its nest at dawn and fusses if one is "
          "missing. (Stone kind)"},
-        {"PIPSQUALL", F::Jpeg, drawPipsquall,
+        {"PIPSQUALL",
+         {{F::Jpeg, drawPipsquall}, {F::Jpeg, drawPipsquallPuddles}},
          "A tiny thundercloud on two thin legs and yellow boots, stomping across hilltops in "
          "spring. It rains only on its own feet, sneezes lightning, and apologises at once. "
          "(Spark kind)"},
-        {"PRISMANTIS", F::Gif, drawPrismantis,
+        {"PRISMANTIS",
+         {{F::Gif, drawPrismantis}, {F::Bmp, drawPrismantisEggCase}},
          "A mantis grown from living crystal, blue and rose, that stands in sunny grass and "
          "splits the light into rainbows. Insects stop to admire the colours; it bows to each "
          "one. (Spark kind)"},
-        {"QUILLIP", F::Bmp, drawQuillip,
+        {"QUILLIP",
+         {{F::Bmp, drawQuillip}, {F::Jpeg, drawQuillipYoung}},
          "A golden reef puffer ringed with soft cream quills. When it is surprised it swells to "
          "the size of a melon, then slowly lets the water out again with a long, embarrassed "
          "whistle. (Tide kind)"},
-        {"RUMBLEBUG", F::Jpeg, drawRumblebug,
+        {"RUMBLEBUG",
+         {{F::Jpeg, drawRumblebug}, {F::Gif, drawRumblebugLog}},
          "A beetle with a shell like polished green jade and a single curved horn. It lives "
          "under old logs and rumbles like a small engine when content, which is most of the "
          "time. (Stone kind)"},
-        {"SCORCHSNAIL", F::Gif, drawScorchsnail,
+        {"SCORCHSNAIL",
+         {{F::Gif, drawScorchsnail}, {F::Bmp, drawScorchsnailYoung}},
          "A sandy snail whose spiral shell is hot enough to toast bread and crowned by a small "
          "steady flame. It leaves a trail of warm glass behind it, a useful path on frosty "
          "nights. (Ember kind)"},
-        {"SHIVERFIN", F::Bmp, drawShiverfin,
+        {"SHIVERFIN",
+         {{F::Bmp, drawShiverfin}, {F::Jpeg, drawShiverfinPup}},
          "A pale blue seal of the ice floes with a fin on its back and a red scarf of skin at "
          "its neck. It shivers all day on purpose: the shaking keeps it warm and makes a "
          "pleasant hum. (Tide kind)"},
-        {"SNOOZLEPOD", F::Jpeg, drawSnoozlepod,
+        {"SNOOZLEPOD",
+         {{F::Jpeg, drawSnoozlepod}, {F::Gif, drawSnoozlepodSpring}},
          "A lilac seed pod with two leaf wings that floats, fast asleep, through evening skies. "
          "It has never been seen awake; gardeners say it dreams where it will land next spring. "
          "(Wisp kind)"},
-        {"STATICRAB", F::Gif, drawStaticrab,
+        {"STATICRAB",
+         {{F::Gif, drawStaticrab}, {F::Bmp, drawStaticrabBurrow}},
          "A yellow beach crab whose claws crackle when it waves them. It rubs its shell on dry "
          "sand until a small bolt jumps between its pincers, and it does this mostly to show "
          "off. (Spark kind)"},
-        {"THISTLEPUFF", F::Bmp, drawThistlepuff,
+        {"THISTLEPUFF",
+         {{F::Bmp, drawThistlepuff}, {F::Jpeg, drawThistlepuffAutumn}},
          "A purple thistle head on little green legs, roaming summer meadows. Its crown is "
          "prickly but its cup is soft, and in autumn it lets go of its fluff with a proud sigh. "
          "(Thorn kind)"},
-        {"TIDE-WHISKER", F::Jpeg, drawTideWhisker,
+        {"TIDE-WHISKER",
+         {{F::Jpeg, drawTideWhisker}, {F::Gif, drawTideWhiskerPup}},
          "A brown river swimmer with very long whiskers that floats on its back for hours. It "
          "carries a favourite pink shell on its belly and will trade it only for a nicer one. "
          "(Tide kind)"},
-        {"TUMBLEWEAVE", F::Gif, drawTumbleweave,
+        {"TUMBLEWEAVE",
+         {{F::Gif, drawTumbleweave}, {F::Bmp, drawTumbleweaveTown}},
          "A ball of woven twigs that rolls across dry plains on the wind, two amber eyes "
          "watching from inside. It collects a feather or a ribbon from each town it passes "
          "through. (Wisp kind)"},
-        {"UMBRELLOW", F::Bmp, drawUmbrellow,
+        {"UMBRELLOW",
+         {{F::Bmp, drawUmbrellow}, {F::Jpeg, drawUmbrellowShelter}},
          "A yellow mushroom with a cream stalk, two small feet and a cap it opens wide in the "
          "rain. Beetles, frogs and the occasional lost hiker shelter beneath it, and it hums "
          "while they wait. (Thorn kind)"},
-        {"VELVETUSK", F::Jpeg, drawVelvetusk,
+        {"VELVETUSK",
+         {{F::Jpeg, drawVelvetusk}, {F::Gif, drawVelvetuskAsleep}},
          "A round, rust-red dune wanderer with velvet fur and two ivory tusks that curl like "
          "moustaches. It sleeps buried in warm sand with only its snout showing, snoring softly. "
          "(Ember kind)"},
-        {"WATTLEWING", F::Gif, drawWattlewing,
+        {"WATTLEWING",
+         {{F::Gif, drawWattlewing}, {F::Bmp, drawWattlewingNest}},
          "A sunny yellow bird with a blue tail and red wattles that flicker with sparks as it "
          "sings. Its song crackles like a radio, and flocks at sunrise sound like a station "
          "tuning in. (Spark kind)"},
-        {"WISPERWILLOW", F::Bmp, drawWisperwillow,
+        {"WISPERWILLOW",
+         {{F::Bmp, drawWisperwillow}, {F::Jpeg, drawWisperwillowBraids}},
          "A pale green glow with long leafy strands that drifts through riverside woods at night. "
          "It whispers in the voice of the wind and braids the strands of real willows while "
          "they sleep. (Wisp kind)"},
-        {"XYLOFANT", F::Jpeg, drawXylofant,
+        {"XYLOFANT",
+         {{F::Jpeg, drawXylofant}, {F::Gif, drawXylofantCalf}},
          "A blue-grey elephant with five bright keys along its back, each a different note. It "
          "sprays water with its trunk and the falling drops play a tune: every herd has its own "
          "song. (Tide kind)"},
-        {"YAWNBOUGH", F::Gif, drawYawnbough,
+        {"YAWNBOUGH",
+         {{F::Gif, drawYawnbough}, {F::Bmp, drawYawnboughAntlers}},
          "A sleepy forest deer whose antlers are living branches with leaves. It yawns so widely "
          "at dusk that birds nesting in its antlers yawn too, and soon the whole wood is asleep. "
          "(Thorn kind)"},
-        {"ZEPHYRKITE", F::Bmp, drawZephyrkite,
+        {"ZEPHYRKITE",
+         {{F::Bmp, drawZephyrkite}, {F::Jpeg, drawZephyrkiteChild}},
          "A violet diamond of a creature that rides the upper winds, trailing a ribbon tail tied "
          "with pink bows. It lands only to let children hold its string for a while. (Wisp "
          "kind)"},

@@ -24,12 +24,18 @@ int main(int argc, char *argv[])
         const std::vector<art::Creature> &table = art::creatures();
         art::checkCatalogue(table);
         const QDir pictures(QString::fromLocal8Bit(argv[1]));
-        for (const art::Creature &creature : table)
-            art::savePicture(art::render(creature), creature.format,
-                             pictures.filePath(art::fileName(creature)));
+        int drawn = 0;
+        for (const art::Creature &creature : table) {
+            for (size_t i = 0; i < creature.pictures.size(); ++i, ++drawn) {
+                const art::Picture &picture = creature.pictures[i];
+                art::savePicture(art::render(picture), picture.format,
+                                 pictures.filePath(art::fileName(creature, int(i) + 1)));
+            }
+        }
         if (argc == 3)
             art::writeDataFile(QString::fromLocal8Bit(argv[2]), table);
-        std::cout << "faunapad-art: drew " << table.size() << " creatures\n";
+        std::cout << "faunapad-art: drew " << drawn << " pictures of " << table.size()
+                  << " creatures\n";
     } catch (const std::exception &error) {
         std::cerr << "faunapad-art: " << error.what() << '\n';
         return 1;

@@ -17,6 +17,9 @@ namespace {
 const QColor kOutline(0x2a, 0x1f, 0x2d);
 constexpr qreal kOutlineWidth = 2.0;
 constexpr qreal kPi = 3.14159265358979323846;
+// The range an outline may grow or shrink to with the figure it belongs to.
+constexpr qreal kThinnestInk = 0.75;
+constexpr qreal kThickestInk = 1.3;
 
 qreal radians(qreal degrees)
 {
@@ -32,14 +35,25 @@ QPainterPath placed(const QPainterPath &local, QPointF origin, qreal degrees)
     return turn.map(local);
 }
 
-QPen outlinePen(qreal width = kOutlineWidth)
+// How much the painter enlarges what it draws: 1 on a first card, less for a figure drawn
+// small into a wider scene, more for a close-up.
+qreal drawingScale(const QPainter &p)
 {
-    return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return std::sqrt(std::abs(p.worldTransform().determinant()));
+}
+
+// The ink keeps about the same width on the card whatever the figure's scale, so a small
+// figure is not drawn in hairlines and a close-up not in brush strokes.
+QPen outlinePen(const QPainter &p, qreal width = kOutlineWidth)
+{
+    const qreal scale = drawingScale(p);
+    const qreal onCard = std::clamp(scale, kThinnestInk, kThickestInk);
+    return QPen(kOutline, width * onCard / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void strokeOutline(QPainter &p, const QPainterPath &shape)
 {
-    p.setPen(outlinePen());
+    p.setPen(outlinePen(p));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
 }
@@ -140,7 +154,9 @@ void paintShape(QPainter &p, const QPainterPath &shape, const Tone &t)
     const QRectF box = shape.boundingRect();
     // The crescents scale with the shape's narrow side, so thin limbs keep their middle tone.
     const qreal shift = std::min(box.width(), box.height()) * 0.18;
-    const QPointF towardLight(-shift, -shift);
+    // A figure drawn mirrored still takes its light from the card's top left.
+    const QTransform &world = p.worldTransform();
+    const QPointF towardLight(world.m11() < 0 ? shift : -shift, world.m22() < 0 ? shift : -shift);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(t.mid);
@@ -156,7 +172,7 @@ void paintShape(QPainter &p, const QPainterPath &shape, const Tone &t)
 void paintFlat(QPainter &p, const QPainterPath &shape, const QColor &colour)
 {
     p.save();
-    p.setPen(outlinePen());
+    p.setPen(outlinePen(p));
     p.setBrush(colour);
     p.drawPath(shape);
     p.restore();
@@ -165,7 +181,7 @@ void paintFlat(QPainter &p, const QPainterPath &shape, const QColor &colour)
 void inkLine(QPainter &p, const QPainterPath &line, qreal width)
 {
     p.save();
-    p.setPen(outlinePen(width));
+    p.setPen(outlinePen(p, width));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
     p.restore();
@@ -259,6 +275,51 @@ void burrowBackdrop(QPainter &p, QRgb sky, QRgb soil, qreal surfaceY)
     int i = 0;
     for (QPointF pebble : scatter(9, 11u, QRectF(4, surfaceY + 8, 113, 121 - surfaceY - 10)))
         p.drawEllipse(pebble, 2.5 + (i++ % 2), 1.6);
+    p.restore();
+}
+
+void sunsetBackdrop(QPainter &p, QRgb high, QRgb low, QRgb ground, qreal horizonY)
+{
+    QLinearGradient air(0, 0, 0, horizonY);
+    air.setColorAt(0, QColor::fromRgb(high));
+    air.setColorAt(1, QColor::fromRgb(low));
+    fillCard(p, air);
+    p.save();
+    p.setPen(Qt::NoPen);
+    glow(p, QPointF(34, horizonY), 30, 0xfff0b0);
+    p.setBrush(QColor(0xff, 0xe8, 0xa0));
+    p.drawEllipse(QPointF(34, horizonY), 11, 11);
+    const QColor groundColour = QColor::fromRgb(ground);
+    QLinearGradient land(0, horizonY, 0, kCanvasSize);
+    land.setColorAt(0, groundColour.lighter(110));
+    land.setColorAt(1, groundColour.darker(125));
+    p.setBrush(land);
+    p.drawRect(QRectF(0, horizonY, kCanvasSize, kCanvasSize - horizonY));
+    p.setPen(QPen(groundColour.darker(135), 1.5));
+    p.drawLine(QPointF(0, horizonY), QPointF(kCanvasSize, horizonY));
+    p.restore();
+}
+
+void chamberBackdrop(QPainter &p, QRgb soil, QRgb chamber, QRectF room)
+{
+    const QColor soilColour = QColor::fromRgb(soil);
+    QLinearGradient earth(0, 0, 0, kCanvasSize);
+    earth.setColorAt(0, soilColour.lighter(115));
+    earth.setColorAt(1, soilColour.darker(120));
+    fillCard(p, earth);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(soilColour.darker(135));
+    int i = 0;
+    for (QPointF pebble : scatter(14, 5u, QRectF(4, 4, 113, 113)))
+        p.drawEllipse(pebble, 2.5 + (i++ % 2), 1.7);
+    QRadialGradient dim(room.topLeft() + QPointF(room.width() * 0.3, room.height() * 0.3),
+                        room.width());
+    dim.setColorAt(0, QColor::fromRgb(chamber).lighter(130));
+    dim.setColorAt(1, QColor::fromRgb(chamber).darker(130));
+    p.setBrush(dim);
+    p.setPen(QPen(soilColour.darker(160), 2.0));
+    p.drawRoundedRect(room, room.height() * 0.45, room.height() * 0.45);
     p.restore();
 }
 
@@ -529,6 +590,131 @@ void bolt(QPainter &p, QPointF centre, qreal size, qreal degrees)
                                 {-0.02 * size, 0.1 * size}}));
     local.closeSubpath();
     paintShape(p, placed(local, centre, degrees), tone(0xffd93b));
+}
+
+void egg(QPainter &p, QPointF centre, qreal r, const Tone &t, QRgb speckle)
+{
+    // Narrower at the top: two half-ellipses of different heights meeting at the widest line.
+    QPainterPath shell(centre + QPointF(-r, 0));
+    shell.cubicTo(centre + QPointF(-r, -r * 1.0), centre + QPointF(-r * 0.45, -r * 1.45),
+                  centre + QPointF(0, -r * 1.45));
+    shell.cubicTo(centre + QPointF(r * 0.45, -r * 1.45), centre + QPointF(r, -r * 1.0),
+                  centre + QPointF(r, 0));
+    shell.cubicTo(centre + QPointF(r, r * 0.6), centre + QPointF(r * 0.55, r),
+                  centre + QPointF(0, r));
+    shell.cubicTo(centre + QPointF(-r * 0.55, r), centre + QPointF(-r, r * 0.6),
+                  centre + QPointF(-r, 0));
+    paintShape(p, shell, t);
+    if (speckle == 0)
+        return;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(speckle));
+    for (QPointF at : {QPointF(-0.4, -0.5), QPointF(0.3, -0.9), QPointF(0.45, 0.1),
+                       QPointF(-0.2, 0.4), QPointF(0.05, -0.2)})
+        p.drawEllipse(centre + at * r, r * 0.12, r * 0.1);
+    p.restore();
+}
+
+void nest(QPainter &p, QPointF rim, qreal rx, qreal depth, const Tone &t)
+{
+    QPainterPath bowl(rim + QPointF(-rx, 0));
+    bowl.cubicTo(rim + QPointF(-rx, depth * 1.3), rim + QPointF(rx, depth * 1.3),
+                 rim + QPointF(rx, 0));
+    bowl.quadTo(rim + QPointF(0, depth * 0.35), rim + QPointF(-rx, 0));
+    paintShape(p, bowl, t);
+    QPainterPath twigs;
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = depth * (0.25 + i * 0.15);
+        const qreal reach = rx * (0.95 - i * 0.13);
+        twigs.moveTo(rim + QPointF(-reach, y + (i % 2) * 2));
+        twigs.quadTo(rim + QPointF(0, y + depth * 0.25), rim + QPointF(reach, y - (i % 2) * 2));
+    }
+    inkLine(p, twigs, 1.0);
+}
+
+namespace {
+
+// One footprint drawn pointing along +x with its middle at the origin, `size` long.
+QPainterPath printShape(Print print, qreal size)
+{
+    const qreal s = size;
+    switch (print) {
+    case Print::Paw:
+        return ellipsePath({-s * 0.15, 0}, s * 0.3, s * 0.34)
+            .united(ellipsePath({s * 0.3, -s * 0.32}, s * 0.12, s * 0.12))
+            .united(ellipsePath({s * 0.42, 0}, s * 0.12, s * 0.12))
+            .united(ellipsePath({s * 0.3, s * 0.32}, s * 0.12, s * 0.12));
+    case Print::Hoof:
+        return ellipsePath({0, -s * 0.16}, s * 0.42, s * 0.13)
+            .united(ellipsePath({0, s * 0.16}, s * 0.42, s * 0.13));
+    case Print::Bird: {
+        QPainterPath toes(QPointF(-s * 0.4, 0));
+        toes.lineTo(s * 0.1, 0);
+        for (qreal spread : {-0.35, 0.0, 0.35}) {
+            toes.moveTo(s * 0.05, 0);
+            toes.lineTo(s * 0.5, s * spread);
+        }
+        return strokePath(toes, s * 0.12);
+    }
+    case Print::Boot:
+        return rectPath({-s * 0.5, -s * 0.2, s * 0.55, s * 0.4})
+            .united(ellipsePath({s * 0.18, 0}, s * 0.32, s * 0.24));
+    case Print::Claw:
+        break;
+    }
+    QPainterPath dashes;
+    for (qreal y : {-0.3, 0.0, 0.3}) {
+        dashes.moveTo(-s * 0.25, s * y);
+        dashes.lineTo(s * 0.25, s * (y + 0.12));
+    }
+    return strokePath(dashes, s * 0.13);
+}
+
+} // namespace
+
+void track(QPainter &p, QPointF from, QPointF to, int count, qreal size, Print print,
+           const QColor &colour, qreal farScale)
+{
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    const qreal degrees = std::atan2(-along.y(), along.x()) * 180.0 / kPi;
+    const QPointF side(-along.y() / length, along.x() / length);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (int i = 0; i < count; ++i) {
+        const qreal f = count > 1 ? qreal(i) / (count - 1) : 0;
+        const qreal scale = 1 + (farScale - 1) * f;
+        const QPointF at = from + along * f + side * (i % 2 ? 1 : -1) * size * 0.45 * scale;
+        p.drawPath(placed(printShape(print, size * scale), at, degrees));
+    }
+    p.restore();
+}
+
+void note(QPainter &p, QPointF head, qreal size, QRgb colour)
+{
+    const QPainterPath stem =
+        strokePath(curvePath(head + QPointF(size * 0.4, 0), head + QPointF(size * 0.4, -size),
+                             head + QPointF(size * 0.4, -size * 1.6)),
+                   size * 0.22);
+    const QPainterPath flag = strokePath(curvePath(head + QPointF(size * 0.4, -size * 1.6),
+                                                   head + QPointF(size, -size * 1.3),
+                                                   head + QPointF(size * 0.9, -size * 0.8)),
+                                         size * 0.22);
+    const QPainterPath noteHead = placed(ellipsePath({0, 0}, size * 0.5, size * 0.36), head, 25);
+    paintFlat(p, noteHead.united(stem).united(flag), QColor::fromRgb(colour));
+}
+
+void motionLines(QPainter &p, QPointF centre, qreal r, qreal degrees, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const qreal a = degrees + (i - (count - 1) / 2.0) * 22;
+        inkLine(
+            p,
+            curvePath(polar(centre, r, a - 8), polar(centre, r * 1.12, a), polar(centre, r, a + 8)),
+            1.4);
+    }
 }
 
 } // namespace art

@@ -59,6 +59,10 @@ void horizonBackdrop(QPainter &p, QRgb sky, QRgb ground, qreal horizonY);
 void waterBackdrop(QPainter &p, QRgb top, QRgb bottom);
 void nightBackdrop(QPainter &p, QRgb sky, QRgb moon);
 void burrowBackdrop(QPainter &p, QRgb sky, QRgb soil, qreal surfaceY);
+// A low sun on the horizon: the sky runs from `high` at the top to `low` at the horizon.
+void sunsetBackdrop(QPainter &p, QRgb high, QRgb low, QRgb ground, qreal horizonY);
+// Inside the earth: a dark chamber in the soil, lit from its top-left mouth.
+void chamberBackdrop(QPainter &p, QRgb soil, QRgb chamber, QRectF room);
 
 // --- Body parts ---
 void blob(QPainter &p, QPointF centre, qreal rx, qreal ry, const Tone &t);
@@ -90,5 +94,20 @@ void glow(QPainter &p, QPointF centre, qreal r, QRgb colour);
 void leaf(QPainter &p, QPointF base, qreal length, qreal breadth, qreal degrees, const Tone &t);
 void flame(QPainter &p, QPointF base, qreal height, qreal width, qreal degrees);
 void bolt(QPainter &p, QPointF centre, qreal size, qreal degrees);
+
+// --- Young, homes and tracks ---
+// An egg standing on its broad end; speckled when `speckle` is not 0.
+void egg(QPainter &p, QPointF centre, qreal r, const Tone &t, QRgb speckle = 0);
+// A woven bowl seen from the side, its rim at `rim`.
+void nest(QPainter &p, QPointF rim, qreal rx, qreal depth, const Tone &t);
+enum class Print { Paw, Hoof, Bird, Boot, Claw };
+// Footprints from `from` to `to`, left and right in turn; the far end's prints are
+// `farScale` times the size of the near end's, for depth.
+void track(QPainter &p, QPointF from, QPointF to, int count, qreal size, Print print,
+           const QColor &colour, qreal farScale = 1.0);
+// A musical note, for songs and tunes.
+void note(QPainter &p, QPointF head, qreal size, QRgb colour);
+// Short curved strokes that show movement away from `centre`, on the side facing `degrees`.
+void motionLines(QPainter &p, QPointF centre, qreal r, qreal degrees, int count = 3);
 
 } // namespace art
