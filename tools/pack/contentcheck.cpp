@@ -7,6 +7,7 @@
 #include "error.h"
 #include "filebytes.h"
 #include "filename.h"
+#include "picturefiles.h"
 #include "showpicture.h"
 #include "sourcetext.h"
 #include "topicline.h"
@@ -127,24 +128,51 @@ public:
         return {};
     }
 
-    // Warns about every picture file that `used` does not name, nor as a numbered further
-    // picture of a used stem.
-    void reportUnused(const std::set<std::string> &used, Findings &findings) const
+    // How many pictures of the topic picture `stem` the device shows: the numbered ones
+    // are counted up to the first missing number, as the device counts them.
+    int pictureCount(const std::string &stem) const
+    {
+        return countPictures(
+            [this, &stem](int number) { return m_files.count(numberedPictureStem(stem, number)); });
+    }
+
+    // Warns about every picture file the device never shows: one that `report` does not
+    // name as used, such as a numbered picture after a gap or of a stem no topic names.
+    void reportUnused(const ContentReport &report, Findings &findings) const
     {
         const std::string consequence =
-            m_form == ContentForm::Plain ? " it is left out of the device folder." : "";
+            m_form == ContentForm::Plain ? "; it is left out of the device folder." : ".";
         for (const auto &[stem, files] : m_files) {
-            if (isUsedPicture(stem, used) || m_hinted.count(stem) > 0)
+            if (isUsedPicture(stem, report.usedPictures) || m_hinted.count(stem) > 0)
                 continue;
+            const std::string reason = whyUnused(stem, report.pictureCounts);
             for (const fs::path &file : files)
-                addFinding(findings, Severity::Warning, file.string(), 0,
-                           "No topic and no part of the device uses this picture" +
-                               (consequence.empty() ? "." : ";" + consequence));
+                addFinding(findings, Severity::Warning, file.string(), 0, reason + consequence);
         }
     }
 
 private:
     fs::path pictureFolder() const { return m_folder / PictureFolder; }
+
+    static std::string whyUnused(const std::string &stem,
+                                 const std::map<std::string, int> &pictureCounts)
+    {
+        const std::optional<NumberedStem> numbered = splitNumberedStem(stem);
+        if (!numbered)
+            return "No topic and no part of the device uses this picture";
+        const std::string base(numbered->stem);
+        const auto topic = pictureCounts.find(base);
+        if (topic == pictureCounts.end())
+            return "No topic and no part of the device uses this picture: it is picture " +
+                   std::to_string(numbered->number) + " of " + quotedDataText(base) +
+                   ", which no topic's picture line names";
+        if (numbered->number > MaxPictureNumber)
+            return "The device never shows this picture: it shows at most " +
+                   std::to_string(MaxPictureNumber) + " pictures of a topic";
+        return "The device never shows this picture: there is no picture " +
+               quotedDataText(numberedPictureStem(base, topic->second + 1)) +
+               ", and a topic's pictures end at the first missing number";
+    }
 
     void listPlainPictures(Findings &findings)
     {
@@ -481,11 +509,36 @@ private:
         if (!state.problem.empty())
             error(record.pictureLine, topic + " cannot show its picture: " + state.problem +
                                           m_pictures.hintFor(record.picture));
-        else if (state.size.width() > PictureScreenSize.width() ||
-                 state.size.height() > PictureScreenSize.height())
+        else
+            checkPictureSize(record, topic + " has a picture", state.size);
+        checkFurtherPictures(record, topic);
+    }
+
+    // The numbered pictures that follow the topic's own, up to the first missing number.
+    void checkFurtherPictures(const Record &record, const std::string &topic)
+    {
+        const int count = m_pictures.pictureCount(record.picture);
+        m_report.pictureCounts[record.picture] = count;
+        ++m_report.topicsByPictureCount[count];
+        for (int number = FirstPictureNumber + 1; number <= count; ++number) {
+            const std::string stem = numberedPictureStem(record.picture, number);
+            m_report.usedPictures.insert(stem);
+            const PictureState &state = m_pictures.examine(stem);
+            const std::string which = " picture " + std::to_string(number);
+            if (!state.problem.empty())
+                error(record.pictureLine,
+                      topic + " cannot show its" + which + ": " + state.problem);
+            else
+                checkPictureSize(record, topic + " has as its" + which + " a picture", state.size);
+        }
+    }
+
+    void checkPictureSize(const Record &record, const std::string &subject, const QSize &size)
+    {
+        if (size.width() > PictureScreenSize.width() || size.height() > PictureScreenSize.height())
             warning(record.pictureLine,
-                    topic + " has a picture of " + sizeText(state.size) +
-                        " pixels, larger than the screen's " + sizeText(PictureScreenSize) +
+                    subject + " of " + sizeText(size) + " pixels, larger than the screen's " +
+                        sizeText(PictureScreenSize) +
                         ": it covers the parts of the device around the screen.");
     }
 
@@ -625,8 +678,21 @@ ContentReport inspectContentFolder(const std::string &folder, ContentForm form, 
     checkFixedPictures(pictures, report);
     // Which pictures are left over is known only once every record has been read.
     if (wholeBody)
-        pictures.reportUnused(report.usedPictures, report.findings);
+        pictures.reportUnused(report, report.findings);
     return report;
+}
+
+std::string describeTopicPictures(const ContentReport &report)
+{
+    std::string text =
+        std::to_string(report.topicCount) + (report.topicCount == 1 ? " topic" : " topics");
+    const char *separator = " (";
+    for (const auto &[pictures, topics] : report.topicsByPictureCount) {
+        text += separator + std::to_string(topics) + " with " + std::to_string(pictures) +
+                (pictures == 1 ? " picture" : " pictures");
+        separator = ", ";
+    }
+    return report.topicsByPictureCount.empty() ? text : text + ")";
 }
 
 Findings checkContentFolder(const std::string &folder, ContentForm form, const QDate &today)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,11 @@ struct ContentReport
     // The stems of the pictures the device can show: the topics' own, their numbered further
     // pictures, and the fixed pictures. Only these are built into a device folder.
     std::set<std::string> usedPictures;
+    // How many pictures the device shows of each topic picture, by the stem a picture line
+    // names: 1 and the numbered ones that follow it without a gap.
+    std::map<std::string, int> pictureCounts;
+    // How many topics have 1, 2, 3, ... pictures.
+    std::map<int, int> topicsByPictureCount;
     int topicCount = 0;
     std::optional<QDate> validUntil;
     std::string versionText; // header field 4, as the data file's bytes
@@ -35,6 +41,10 @@ struct ContentReport
 // private temporary folder first. Throws Error only when no temporary folder can be made.
 ContentReport inspectContentFolder(const std::string &folder, ContentForm form,
                                    const QDate &today = QDate::currentDate());
+
+// "3 topics (2 with 1 picture, 1 with 3 pictures)": how many topics there are and how many
+// pictures each has, for the summary of a check.
+std::string describeTopicPictures(const ContentReport &report);
 
 // The findings of inspectContentFolder.
 Findings checkContentFolder(const std::string &folder, ContentForm form,

@@ -38,24 +38,9 @@ std::vector<FixedPicture> fixedPictures()
     return pictures;
 }
 
-std::optional<std::string> numberedPictureBase(const std::string &stem)
-{
-    const std::size_t dot = stem.rfind('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size())
-        return std::nullopt;
-    const bool digits = std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dot) + 1, stem.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
-        return std::nullopt;
-    return stem.substr(0, dot);
-}
-
 bool isUsedPicture(const std::string &stem, const std::set<std::string> &used)
 {
-    if (used.count(stem) > 0)
-        return true;
-    const std::optional<std::string> base = numberedPictureBase(stem);
-    return base && used.count(*base) > 0;
+    return used.count(stem) > 0;
 }
 
 PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)

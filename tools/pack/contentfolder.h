@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,12 +22,8 @@ struct FixedPicture
 };
 std::vector<FixedPicture> fixedPictures();
 
-// "otter" for the further picture "otter.2" of the topic picture "otter"; std::nullopt for a
-// stem without a number after its last dot.
-std::optional<std::string> numberedPictureBase(const std::string &stem);
-
-// True when the device can show the picture `stem`: `used` names it, or it is a numbered
-// further picture of a stem that `used` names.
+// True when the device can show the picture `stem`: `used` names it. The check puts the
+// numbered further pictures the device reaches there beside the topics' own.
 bool isUsedPicture(const std::string &stem, const std::set<std::string> &used);
 
 // The regular files of a picture folder grouped by stem, each group in name order. More than

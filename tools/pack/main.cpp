@@ -13,6 +13,7 @@
 
 namespace {
 
+using faunapad::pack::ContentReport;
 using faunapad::pack::Findings;
 
 constexpr int Success = 0;
@@ -49,18 +50,25 @@ std::string counted(std::size_t count, const char *noun)
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// Prints the findings and a count of them; returns the exit code they call for.
-int report(const Findings &findings)
+// Prints the findings and a summary: the topics with their pictures, once the data file was
+// read, and the count of findings. Returns the exit code they call for.
+int report(const ContentReport &checked)
 {
+    const Findings &findings = checked.findings;
     for (const auto &finding : findings)
         std::cerr << formatFinding(finding) << '\n';
     const auto errors = static_cast<std::size_t>(
         std::count_if(findings.begin(), findings.end(), [](const auto &finding) {
             return finding.severity == faunapad::pack::Severity::Error;
         }));
+    std::string summary;
+    if (checked.topicCount > 0)
+        summary = faunapad::pack::describeTopicPictures(checked);
     if (!findings.empty())
-        std::cerr << "faunapad-pack: " << counted(errors, "error") << ", "
-                  << counted(findings.size() - errors, "warning") << ".\n";
+        summary += (summary.empty() ? "" : "; ") + counted(errors, "error") + ", " +
+                   counted(findings.size() - errors, "warning");
+    if (!summary.empty())
+        std::cerr << "faunapad-pack: " << summary << ".\n";
     return errors > 0 ? Failure : Success;
 }
 
@@ -72,7 +80,7 @@ int check(const std::vector<std::string> &arguments)
     if (arguments.back().rfind('-', 0) == 0)
         return usageError("unknown option \u201c" + arguments.back() + "\u201d");
     using faunapad::pack::ContentForm;
-    return report(faunapad::pack::checkContentFolder(
+    return report(faunapad::pack::inspectContentFolder(
         arguments.back(), plain ? ContentForm::Plain : ContentForm::Scrambled));
 }
 
@@ -80,9 +88,8 @@ int build(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2)
         return usageError("build takes two arguments");
-    const Findings findings =
-        faunapad::pack::checkAndBuildContentFolder(arguments[0], arguments[1]);
-    const int status = report(findings);
+    const int status =
+        report(faunapad::pack::checkAndBuildContentFolder(arguments[0], arguments[1]));
     if (status != Success)
         std::cerr << "faunapad-pack: nothing was built.\n";
     return status;

@@ -89,13 +89,13 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
         DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string());
 }
 
-Findings checkAndBuildContentFolder(const std::string &sourceFolder,
-                                    const std::string &deviceFolder)
+ContentReport checkAndBuildContentFolder(const std::string &sourceFolder,
+                                         const std::string &deviceFolder)
 {
     ContentReport report = inspectContentFolder(sourceFolder, ContentForm::Plain);
     if (!hasErrors(report.findings))
         buildContentFolder(sourceFolder, deviceFolder, report.usedPictures);
-    return std::move(report.findings);
+    return report;
 }
 
 } // namespace faunapad::pack

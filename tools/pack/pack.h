@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finding.h"
+#include "contentcheck.h"
 
 #include <set>
 #include <string>
@@ -16,9 +16,9 @@ namespace faunapad::pack {
 void buildContentFolder(const std::string &sourceFolder, const std::string &deviceFolder,
                         const std::set<std::string> &usedPictures);
 
-// Checks the plain sources as checkContentFolder does and builds the content folder only
-// when no error was found. Returns the findings either way.
-Findings checkAndBuildContentFolder(const std::string &sourceFolder,
-                                    const std::string &deviceFolder);
+// Checks the plain sources as inspectContentFolder does and builds the content folder only
+// when no error was found. Returns what the check found either way.
+ContentReport checkAndBuildContentFolder(const std::string &sourceFolder,
+                                         const std::string &deviceFolder);
 
 } // namespace faunapad::pack

@@ -2,7 +2,9 @@
 #include "contentfixture.h"
 #include "contentfolder.h"
 #include "decodefile.h"
+#include "picturefiles.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -362,6 +364,20 @@ const DataCase DataCases[] = {
       {E, 15, "cannot show its picture"},
       {E, 17, "already used on line 11"},
       {E, 17, "cut short"}}},
+    {"numbered_pictures_load",
+     withBody(Ant + Bee + Cat),
+     {},
+     {{"ant.2", test::encodedPicture(test::solidPicture(4, 4, Qt::red), "PNG")},
+      {"ant.3", test::encodedPicture(test::solidPicture(4, 4, Qt::red), "JPEG")}}},
+    {"numbered_picture_that_does_not_load",
+     withBody(Ant + Bee + Cat),
+     {{E, 12, "The topic \u201cANT\u201d cannot show its picture 2: "}},
+     {{"ant.2", "this is no picture"}}},
+    {"numbered_picture_larger_than_the_screen",
+     withBody(Ant + Bee + Cat),
+     {{W, 15, "has as its picture 3 a picture of 122 \u00d7 5 pixels, larger than the screen's"}},
+     {{"bee.2", test::encodedPicture(test::solidPicture(4, 4, Qt::red), "BMP")},
+      {"bee.3", test::encodedPicture(test::solidPicture(122, 5, Qt::red), "BMP")}}},
 };
 
 // Every case as sources, and as a device folder where that form can hold it.
@@ -537,6 +553,65 @@ TEST_P(PictureUseTest, PictureNamedInAHintIsNotReportedAgain)
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_NE(findings[0].message.find("differs from it only in capitals"), std::string::npos);
+}
+
+// Numbered pictures the device never reaches: after a gap, beyond the largest number, or of a
+// stem that no topic's picture line names (the start picture's is no topic's).
+TEST_P(PictureUseTest, NumberedPicturesTheDeviceNeverShowsAreWarnedAbout)
+{
+    ContentFolder content(GetParam());
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bytes = test::encodedPicture(test::solidPicture(4, 4, Qt::red), "BMP");
+    for (const char *stem : {"ant.2", "ant.4", "bee.3", "start.2", "gnu.2"})
+        content.writePicture(stem, bytes);
+
+    std::map<std::string, std::string> reasons;
+    for (const Finding &finding : content.check()) {
+        EXPECT_EQ(finding.severity, Severity::Warning) << formatFinding(finding);
+        reasons[fs::path(finding.file).stem().string()] = finding.message;
+    }
+    ASSERT_EQ(reasons.size(), 4u) << ::testing::PrintToString(reasons);
+    EXPECT_THAT(reasons["ant.4"], ::testing::HasSubstr("there is no picture \u201cant.3\u201d, "
+                                                       "and a topic's pictures end at the first "
+                                                       "missing number"));
+    EXPECT_THAT(reasons["bee.3"], ::testing::HasSubstr("there is no picture \u201cbee.2\u201d"));
+    EXPECT_THAT(reasons["start.2"],
+                ::testing::HasSubstr("it is picture 2 of \u201cstart\u201d, which no topic's "
+                                     "picture line names"));
+    EXPECT_THAT(reasons["gnu.2"], ::testing::HasSubstr("picture 2 of \u201cgnu\u201d"));
+}
+
+TEST_P(PictureUseTest, PicturesBeyondTheLargestNumberAreWarnedAbout)
+{
+    ContentFolder content(GetParam());
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bytes = test::encodedPicture(test::solidPicture(2, 2, Qt::red), "BMP");
+    for (int number = 2; number <= MaxPictureNumber + 1; ++number)
+        content.writePicture(numberedPictureStem("cat", number), bytes);
+
+    const ContentReport report = inspectContentFolder(content.path(), GetParam(), Today);
+
+    ASSERT_EQ(report.findings.size(), 1u) << ::testing::PrintToString(report.findings);
+    EXPECT_EQ(fs::path(report.findings[0].file).stem().string(), "cat.100");
+    EXPECT_THAT(report.findings[0].message, ::testing::HasSubstr("at most 99 pictures"));
+    EXPECT_EQ(report.pictureCounts.at("cat"), MaxPictureNumber);
+}
+
+TEST_P(PictureUseTest, CountsThePicturesOfEachTopic)
+{
+    ContentFolder content(GetParam());
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bytes = test::encodedPicture(test::solidPicture(4, 4, Qt::red), "BMP");
+    for (const char *stem : {"ant.2", "ant.3", "cat.2", "cat.3"})
+        content.writePicture(stem, bytes);
+
+    const ContentReport report = inspectContentFolder(content.path(), GetParam(), Today);
+
+    EXPECT_TRUE(report.findings.empty()) << ::testing::PrintToString(report.findings);
+    EXPECT_EQ(report.pictureCounts,
+              (std::map<std::string, int>{{"ant", 3}, {"bee", 1}, {"cat", 3}}));
+    EXPECT_EQ(describeTopicPictures(report), "3 topics (1 with 1 picture, 2 with 3 pictures)");
+    EXPECT_EQ(report.usedPictures.count("cat.3"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PictureUseTest, ::testing::ValuesIn(BothForms),

@@ -39,7 +39,7 @@ TEST_F(BuildTest, BuildsAFolderThatPassesTheCheck)
 {
     writeSourcePicture("ant.2", "png");
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     EXPECT_TRUE(findings.empty()) << ::testing::PrintToString(findings.size());
     EXPECT_EQ(test::readFile("device/faunapad.dat"),
@@ -53,12 +53,29 @@ TEST_F(BuildTest, LeavesOutPicturesNothingUses)
 {
     writeSourcePicture("extra", "png");
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].severity, Severity::Warning);
     EXPECT_TRUE(test::fileExists("device/ant.img"));
     EXPECT_FALSE(test::fileExists("device/extra.img"));
+}
+
+TEST_F(BuildTest, PacksTheNumberedPicturesTheDeviceReaches)
+{
+    writeSourcePicture("ant.2", "png");
+    writeSourcePicture("ant.3", "jpeg");
+    writeSourcePicture("ant.5", "png");
+
+    const ContentReport report = checkAndBuildContentFolder("src", "device");
+
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(fs::path(report.findings[0].file).filename(), "ant.5.png");
+    EXPECT_EQ(test::readFile("device/ant.3.img"),
+              test::complemented(test::readFile("src/pictures/ant.3.jpeg")));
+    EXPECT_TRUE(test::fileExists("device/ant.2.img"));
+    EXPECT_FALSE(test::fileExists("device/ant.5.img"));
+    EXPECT_EQ(describeTopicPictures(report), "3 topics (2 with 1 picture, 1 with 3 pictures)");
 }
 
 struct SourceFormCase
@@ -81,7 +98,7 @@ TEST_P(SourceFormTest, BuildsTheDevicesForm)
     test::DataFile data = test::sampleDataFile();
     test::writeFile("src/faunapad.txt", data.bytes() + GetParam().source);
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     EXPECT_TRUE(findings.empty()) << ::testing::PrintToString(findings);
     EXPECT_EQ(test::complemented(test::readFile("device/faunapad.dat")), data.bytes() + DeviceText);
@@ -100,7 +117,7 @@ TEST_F(BuildTest, RefusesCharactersTheDeviceCannotShow)
 {
     test::writeFile("src/faunapad.txt", test::sampleDataFile().bytes() + "~DOG\nbee\nA \u2713.\n");
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     EXPECT_TRUE(hasErrors(findings));
     EXPECT_FALSE(test::fileExists("device"));
@@ -112,7 +129,7 @@ TEST_F(BuildTest, BuildsDespiteWarnings)
     std::swap(data.topics[0], data.topics[1]);
     test::writeFile("src/faunapad.txt", data.bytes());
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].severity, Severity::Warning);
@@ -125,7 +142,7 @@ TEST_F(BuildTest, RefusesSourcesWithErrorsAndWritesNothing)
     data.topics[1].picture = "ghost";
     test::writeFile("src/faunapad.txt", data.bytes());
 
-    const Findings findings = checkAndBuildContentFolder("src", "device");
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
 
     EXPECT_TRUE(hasErrors(findings));
     EXPECT_FALSE(test::fileExists("device"));
@@ -136,7 +153,7 @@ TEST_F(BuildTest, RefusesPicturesSharingANameBeforeWriting)
 {
     writeSourcePicture("ant", "png");
 
-    EXPECT_TRUE(hasErrors(checkAndBuildContentFolder("src", "device")));
+    EXPECT_TRUE(hasErrors(checkAndBuildContentFolder("src", "device").findings));
     EXPECT_FALSE(test::fileExists("device"));
     try {
         buildContentFolder("src", "device", {"ant"});
