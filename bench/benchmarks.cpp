@@ -7,11 +7,14 @@
 #include "benchcontent.h"
 #include "benchdevice.h"
 #include "datareader.h"
+#include "datatext.h"
 #include "decodefile.h"
 #include "showpicture.h"
-#include "topicline.h"
+#include "topicreading.h"
 #include "topics.h"
 #include "topicview.h"
+#include "topicwalk.h"
+#include "workingdata.h"
 #include "workingfiles.h"
 
 #include <QApplication>
@@ -74,19 +77,13 @@ struct TopicNames
 // Reads the first and last topic names of the working data file (untimed set-up).
 TopicNames readTopicNames()
 {
-    DataReader data(WorkingDataFile);
-    data.open();
+    DataReader data = openWorkingData();
     data.skipHeader();
     TopicNames names;
-    while (!data.atEnd()) {
-        const std::string_view line = data.readDataLine();
-        if (!isTopicLine(line))
-            continue;
-        const QString name = QString::fromLatin1(topicName(line).data(),
-                                                 static_cast<qsizetype>(topicName(line).size()));
+    for (TopicWalk walk(data); walk.next();) {
         if (names.count++ == 0)
-            names.first = name;
-        names.last = name;
+            names.first = fromDataText(walk.name());
+        names.last = fromDataText(walk.name());
     }
     return names;
 }
@@ -155,7 +152,7 @@ void BM_ListTopicNames(benchmark::State &state)
 {
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(listTopicNames());
+        benchmark::DoNotOptimize(topicNameList());
 }
 
 void BM_ShowPicture(benchmark::State &state)

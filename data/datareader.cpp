@@ -3,6 +3,7 @@
 #include "error.h"
 #include "regularfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,8 +36,11 @@ void DataReader::open()
 {
     m_file = openRegularFile(m_fileName, m_shownName);
     m_pos = m_end = 0;
+    m_bufferStart = 0;
     m_line = 1;
     m_fieldLine = 0;
+    m_uncountedFrom = NoOffset;
+    m_lastLineUnended = false;
 }
 
 void DataReader::close()
@@ -50,6 +54,7 @@ bool DataReader::fill()
         return true;
     if (!m_file)
         return false;
+    m_bufferStart += m_end;
     m_pos = 0;
     m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file.get());
     if (m_end == 0 && std::ferror(m_file.get()))
@@ -208,7 +213,94 @@ std::string_view DataReader::readLineAcrossBuffers()
         }
     }
     ++m_line;
+    m_lastLineUnended = true;
     return m_spanningLine;
+}
+
+bool DataReader::skipToTopicLine()
+{
+    if (m_uncountedFrom == NoOffset) {
+        m_uncountedFrom = offset();
+        m_lineAtUncounted = m_line;
+    }
+    const int first = peek();
+    if (first == TopicMark)
+        return true;
+    if (first == EndOfData)
+        return false;
+    // The two bytes before the part of the buffer searched next, nearest first.
+    unsigned char before1 = static_cast<unsigned char>(first);
+    unsigned char before2 = 0;
+    advance(1);
+    while (fill()) {
+        if (findLineStartingMark(before1, before2))
+            return true;
+    }
+    return false;
+}
+
+// Searches the rest of the buffer for a mark that starts a line. Leaves the position at it
+// and returns true, or uses up the buffer, keeping its last two bytes in `before1` and
+// `before2`.
+bool DataReader::findLineStartingMark(unsigned char &before1, unsigned char &before2)
+{
+    const unsigned char *base = m_buffer.data();
+    const std::size_t from = m_pos;
+    const auto byteBefore = [&](std::size_t at, std::size_t distance) {
+        if (at - from >= distance)
+            return base[at - distance];
+        return at - from + 1 == distance ? before1 : before2;
+    };
+    std::size_t at = from;
+    while (at < m_end) {
+        const auto *mark =
+            static_cast<const unsigned char *>(std::memchr(base + at, TopicMark, m_end - at));
+        if (!mark)
+            break;
+        at = static_cast<std::size_t>(mark - base);
+        const unsigned char previous = byteBefore(at, 1);
+        if (previous == '\r' || (previous == '\n' && byteBefore(at, 2) == '\r')) {
+            m_pos = at;
+            return true;
+        }
+        ++at;
+    }
+    if (m_end - from >= 2) {
+        before2 = base[m_end - 2];
+    } else {
+        before2 = before1;
+    }
+    before1 = base[m_end - 1];
+    m_pos = m_end;
+    return false;
+}
+
+long DataReader::lineNumber() const
+{
+    if (m_uncountedFrom == NoOffset)
+        return m_line;
+    return m_lineAtUncounted + lineEndsBetween(m_uncountedFrom, offset()) + m_lastLineUnended;
+}
+
+// Counts the CRs between two offsets of the file, reading it anew. Only messages need this,
+// so passes that skip lines need not count them.
+long DataReader::lineEndsBetween(std::uint64_t from, std::uint64_t to) const
+{
+    const FileHandle file(std::fopen(m_fileName.c_str(), "rb"));
+    if (!file || fseeko(file.get(), static_cast<off_t>(from), SEEK_SET) != 0)
+        return 0;
+    FileChunk chunk;
+    long count = 0;
+    for (std::uint64_t left = to - from; left > 0;) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        const std::size_t got = std::fread(chunk.data(), 1, wanted, file.get());
+        if (got == 0)
+            break;
+        count += static_cast<long>(std::count(chunk.data(), chunk.data() + got, '\r'));
+        left -= got;
+    }
+    return count;
 }
 
 void DataReader::throwPastEnd(const char *what) const

@@ -2,7 +2,9 @@
 
 #include "filechunk.h"
 #include "regularfile.h"
+#include "topicline.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -54,16 +56,27 @@ public:
     std::string_view readDataLine();
     // True when no bytes remain.
     bool atEnd() { return m_pos == m_end && !fill(); }
+    // Moves to the start of the next topic line (a line whose first byte is TopicMark) without
+    // reading the lines before it: it jumps from mark to mark and stops at one that starts a
+    // line, that is one at the position it was called at, or right after a CR, or after a CR
+    // and an LF. Call it at the start of a line (after skipHeader() or readDataLine()).
+    // Returns false, at the end of the file, when there is none.
+    bool skipToTopicLine();
 
     const std::string &fileName() const { return m_fileName; }
     // 1-based number of the line the next read starts on, for messages.
-    long lineNumber() const { return m_line; }
+    long lineNumber() const;
     // 1-based number of the line the last field read began on, after the blank lines and
     // spaces before it.
     long fieldLine() const { return m_fieldLine; }
 
 private:
+    static constexpr std::uint64_t NoOffset = ~std::uint64_t{0};
+
     bool fill();
+    std::uint64_t offset() const { return m_bufferStart + m_pos; }
+    bool findLineStartingMark(unsigned char &before1, unsigned char &before2);
+    long lineEndsBetween(std::uint64_t from, std::uint64_t to) const;
     std::string_view readLineAcrossBuffers();
     int peek();
     void advance(std::size_t count);
@@ -82,9 +95,16 @@ private:
     FileChunk m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
+    // File offset of the buffer's first byte.
+    std::uint64_t m_bufferStart = 0;
     std::string m_spanningLine;
     long m_line = 1;
     long m_fieldLine = 0;
+    // Skipping to a topic line does not count the lines it passes; lineNumber() counts them
+    // from this offset on when a message asks for it.
+    std::uint64_t m_uncountedFrom = NoOffset;
+    long m_lineAtUncounted = 0;
+    bool m_lastLineUnended = false;
 };
 
 // Kept inline: a search calls it for every line of the file, and nearly every line lies

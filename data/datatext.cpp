@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace faunapad {
 
 namespace {
@@ -18,12 +20,40 @@ QString withFourDigitYear(QString format)
     return format;
 }
 
+// The code page as a table from byte to UTF-16 code unit, taken once from Qt's decoder.
+// Every Windows-1252 byte stands for one character of the Basic Multilingual Plane.
+const std::array<char16_t, 256> &codePageTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> units{};
+        for (std::size_t byte = 0; byte < units.size(); ++byte) {
+            const char single = static_cast<char>(byte);
+            const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&single, 1));
+            units[byte] =
+                decoded.size() == 1 ? decoded.front().unicode() : static_cast<char16_t>(byte);
+        }
+        return units;
+    }();
+    return table;
+}
+
 } // namespace
+
+void appendDataText(QString &text, std::string_view bytes)
+{
+    const std::array<char16_t, 256> &table = codePageTable();
+    const qsizetype start = text.size();
+    text.resize(start + static_cast<qsizetype>(bytes.size()));
+    char16_t *out = reinterpret_cast<char16_t *>(text.data()) + start;
+    for (const char byte : bytes)
+        *out++ = table[static_cast<unsigned char>(byte)];
+}
 
 QString fromDataText(std::string_view bytes)
 {
-    QStringDecoder decode(DataCodePage);
-    return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text;
+    appendDataText(text, bytes);
+    return text;
 }
 
 std::string quotedDataText(std::string_view bytes)

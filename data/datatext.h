@@ -13,6 +13,9 @@ namespace faunapad {
 // The data file's bytes are Windows-1252 text. Bytes that code page leaves undefined map to
 // the code point of the same value.
 QString fromDataText(std::string_view bytes);
+// Appends `bytes`, decoded the same way, to `text`: one table look-up per byte, straight into
+// the string, so long texts such as the topic list are built without a copy in between.
+void appendDataText(QString &text, std::string_view bytes);
 // The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot
 // hold give std::nullopt, since no line of the file can equal such a text.
 std::optional<std::string> toDataText(const QString &text);

@@ -154,7 +154,7 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
         stepFrom(0);
     });
     refusalIsFine([] { searchFor("NO SUCH NAME"); });
-    refusalIsFine([] { fromDataText(topicNameList()); });
+    refusalIsFine([] { topicNameList(); });
 }
 
 void checkPlainFileName(const std::uint8_t *data, std::size_t size)

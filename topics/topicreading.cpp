@@ -3,7 +3,7 @@
 #include "datatext.h"
 #include "error.h"
 #include "filename.h"
-#include "topicline.h"
+#include "topicwalk.h"
 #include "workingdata.h"
 #include "workingfiles.h"
 
@@ -19,19 +19,18 @@ int nextOrdinal(int ordinal)
 
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
 {
+    // The most recent topic name changes only at topic lines, so comparing there is the same
+    // as comparing after every line. Lines before the first topic line belong to no topic, so
+    // they can match nothing, not even an empty keyword.
     TopicMatch match;
     match.ordinal = ordinal;
-    while (!data.atEnd() && !match.found) {
-        const std::string_view line = data.readDataLine();
-        if (isTopicLine(line)) {
-            match.name.assign(topicName(line));
-            match.ordinal = nextOrdinal(match.ordinal);
-        }
-        // Lines before the first topic line belong to no topic, so they can match nothing,
-        // not even an empty keyword.
-        const bool inTopic = match.ordinal > ordinal;
-        match.found = inTopic && keyword && *keyword == match.name;
+    TopicWalk walk(data);
+    while (!match.found && walk.next()) {
+        match.ordinal = nextOrdinal(match.ordinal);
+        match.found = keyword && walk.name() == *keyword;
     }
+    if (match.found)
+        match.name = *keyword;
     return match;
 }
 
@@ -74,33 +73,25 @@ std::string nameOfTopic(int target)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
+    TopicWalk walk(data);
     std::string name;
-    for (int ordinal = 0; !data.atEnd() && ordinal < target;) {
-        const std::string_view line = data.readDataLine();
-        if (isTopicLine(line)) {
-            name.assign(topicName(line));
-            ordinal = nextOrdinal(ordinal);
-        }
-    }
+    for (int ordinal = 0; ordinal < target && walk.next(); ordinal = nextOrdinal(ordinal))
+        name.assign(walk.name());
     data.close();
     return name;
 }
 
-std::string topicNameList(std::size_t maxLength)
+QString topicNameList(std::size_t maxLength)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
-    std::string list;
+    QString list;
     bool first = true;
-    while (!data.atEnd()) {
-        const std::string_view line = data.readDataLine();
-        if (!isTopicLine(line))
-            continue;
+    for (TopicWalk walk(data); walk.next(); first = false) {
         if (!first)
-            list += ", ";
-        list += topicName(line);
-        first = false;
-        if (list.size() > maxLength)
+            list.append(QLatin1String(", "));
+        appendDataText(list, walk.name());
+        if (static_cast<std::size_t>(list.size()) > maxLength)
             throw Error("The topic list is too long to show: its names take more than " +
                         describeSize(maxLength) + ".");
     }

@@ -3,6 +3,8 @@
 #include "datareader.h"
 #include "picturefiles.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -31,12 +33,13 @@ struct TopicMatch
     bool found = false;
     // Ordinal of the last topic line read, counted on from the ordinal passed in.
     int ordinal = 0;
-    // Name of the last topic line read; empty if none was read.
+    // Name of the topic found; empty on a miss.
     std::string name;
 };
 
 // Reads body lines until the most recent topic name equals `keyword` (compared after every
-// line, once a topic line has been read) or the file ends. A keyword of std::nullopt matches
+// line, once a topic line has been read) or the file ends. Reading starts at the start of a
+// line, normally just after the header. A keyword of std::nullopt matches
 // nothing. On a hit the reader is left just after the line that matched, at the rest of the
 // record.
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal);
@@ -66,8 +69,8 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal);
 // the file has none. Reads the working data file from its first byte.
 std::string nameOfTopic(int target);
 
-// Every topic name in file order, joined by ", ", as the file's bytes. A list longer than
-// `maxLength` is refused with Error as soon as it grows past it.
-std::string topicNameList(std::size_t maxLength = MaxTopicListLength);
+// Every topic name in file order, joined by ", ", decoded for the screen. A list longer than
+// `maxLength` characters is refused with Error as soon as it grows past it.
+QString topicNameList(std::size_t maxLength = MaxTopicListLength);
 
 } // namespace faunapad

@@ -84,14 +84,9 @@ void showPreviousTopic(TopicView &view)
         stepToTopic(view, view.topicIndex() - 1);
 }
 
-QString listTopicNames()
-{
-    return fromDataText(topicNameList());
-}
-
 void showTopicList(TopicView &view)
 {
-    view.setOutputText(listTopicNames());
+    view.setOutputText(topicNameList());
 }
 
 } // namespace faunapad

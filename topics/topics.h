@@ -23,8 +23,7 @@ void searchForKeyword(TopicView &view);
 void showNextTopic(TopicView &view);
 void showPreviousTopic(TopicView &view);
 
-// Every topic name, joined by ", ".
-QString listTopicNames();
+// Shows every topic name, joined by ", ", in the text pane.
 void showTopicList(TopicView &view);
 
 } // namespace faunapad

@@ -1,0 +1,142 @@
+#include "contentfixture.h"
+#include "datareader.h"
+#include "topicline.h"
+#include "topicwalk.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace faunapad {
+namespace {
+
+using faunapad::test::operator<<;
+
+class TopicWalkTest : public ::testing::Test
+{
+protected:
+    DataReader &readerOn(const std::string &bytes)
+    {
+        test::writeFile("data.txt", bytes);
+        reader.open();
+        return reader;
+    }
+
+    std::vector<std::string> walkedNames()
+    {
+        std::vector<std::string> names;
+        for (TopicWalk walk(reader); walk.next();)
+            names.emplace_back(walk.name());
+        return names;
+    }
+
+    // The names as a reader going line by line finds them.
+    std::vector<std::string> namesLineByLine()
+    {
+        std::vector<std::string> names;
+        while (!reader.atEnd()) {
+            const std::string_view line = reader.readDataLine();
+            if (isTopicLine(line))
+                names.emplace_back(topicName(line));
+        }
+        return names;
+    }
+
+    test::TestFolder folder;
+    DataReader reader{"data.txt"};
+};
+
+struct WalkCase
+{
+    const char *label;
+    std::string bytes;
+    std::vector<std::string> names;
+};
+
+class TopicWalkCaseTest : public TopicWalkTest, public ::testing::WithParamInterface<WalkCase>
+{
+};
+
+TEST_P(TopicWalkCaseTest, FindsExactlyTheLinesThatStartWithTheMark)
+{
+    readerOn(GetParam().bytes);
+    EXPECT_EQ(walkedNames(), GetParam().names);
+    readerOn(GetParam().bytes);
+    EXPECT_EQ(namesLineByLine(), GetParam().names) << "the line-by-line reading disagrees";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, TopicWalkCaseTest,
+    ::testing::Values(
+        WalkCase{"empty", "", {}},
+        WalkCase{"records", "~ANT\r\nant\r\nSmall.\r\n~BEE\r\nbee\r\nBusy.\r\n", {"ANT", "BEE"}},
+        WalkCase{"first_byte", "~ANT", {"ANT"}}, WalkCase{"after_lone_cr", "x\r~ANT\r", {"ANT"}},
+        WalkCase{"not_after_lone_lf", "x\n~ANT\r\n", {}},
+        WalkCase{"not_after_lf_lf", "x\r\n\n~ANT\r\n", {}},
+        WalkCase{"after_cr_cr_lf", "x\r\r\n~ANT\r\n", {"ANT"}},
+        WalkCase{"after_lf_cr", "x\n\r~ANT\r\n", {"ANT"}},
+        WalkCase{"inside_a_line", "a ~ANT and ~BEE\r\n", {}},
+        WalkCase{"after_a_space", " ~ANT\r\n", {}}, WalkCase{"mark_only", "~\r\n~~\r\n", {"", "~"}},
+        WalkCase{"name_keeps_its_spaces", "~ ANT \r\n", {" ANT "}},
+        WalkCase{"last_line_unended", "x\r\n~ANT", {"ANT"}},
+        WalkCase{"lf_at_walk_start", "\n~ANT\r\n~BEE\r\n", {"BEE"}}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// Lines of random lengths and ends, many of them starting with or holding the mark, over
+// several read buffers: the jumps find the same topic lines as reading every line, wherever
+// the buffer ends fall.
+TEST_F(TopicWalkTest, JumpsFindWhatLineByLineReadingFinds)
+{
+    std::mt19937 random(17);
+    const char *const ends[] = {"\r\n", "\r", "\n", "\r\r\n", "\n\r"};
+    std::string bytes;
+    while (bytes.size() < 600'000) {
+        const int kind = static_cast<int>(random() % 4);
+        if (kind == 0)
+            bytes += '~';
+        bytes += std::string(random() % 30, 'a' + static_cast<char>(random() % 26));
+        if (kind == 1)
+            bytes += '~';
+        bytes += ends[random() % std::size(ends)];
+    }
+    readerOn(bytes);
+    const std::vector<std::string> expected = namesLineByLine();
+    readerOn(bytes);
+    EXPECT_EQ(walkedNames(), expected);
+    EXPECT_GT(expected.size(), 1000U);
+}
+
+// A mark at each position around a buffer's end, with the CR LF before it split every way.
+TEST_F(TopicWalkTest, MarksAtBufferEndsAreFound)
+{
+    for (std::size_t at = FileChunk::Size - 3; at <= FileChunk::Size + 2; ++at) {
+        for (const std::string end : {"\r\n", "\r", "\n"}) {
+            std::string bytes(at - end.size(), 'x');
+            bytes += end + "~ANT\r\nant\r\n";
+            readerOn(bytes);
+            const std::vector<std::string> expected =
+                end == "\n" ? std::vector<std::string>{} : std::vector<std::string>{"ANT"};
+            EXPECT_EQ(walkedNames(), expected) << "mark at " << at << ", after " << end.size();
+        }
+    }
+}
+
+// Skipped lines are still counted for messages.
+TEST_F(TopicWalkTest, LineNumbersCountTheSkippedLines)
+{
+    DataReader &data = readerOn("one\r\ntwo\rthree\r\n~ANT\r\nant\r\n\r\n~BEE\r\n");
+    TopicWalk walk(data);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(data.lineNumber(), 5);
+    data.readDataLine();
+    EXPECT_EQ(data.lineNumber(), 6);
+    ASSERT_TRUE(walk.next());
+    EXPECT_EQ(walk.name(), "BEE");
+    EXPECT_EQ(data.lineNumber(), 8);
+    EXPECT_FALSE(walk.next());
+}
+
+} // namespace
+} // namespace faunapad
