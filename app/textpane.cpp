@@ -1,7 +1,8 @@
 #include "textpane.h"
 
+#include "textpaneaccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,113 +19,16 @@ namespace {
 
 constexpr int Margin = 4;
 
-bool isBreakSpace(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-// The pane as screen readers see it: read-only multi-line text with the accessible text
-// interface over the pane's whole text.
-class TextPaneAccessible : public QAccessibleWidget, public QAccessibleTextInterface
-{
-public:
-    explicit TextPaneAccessible(TextPane *pane)
-        : QAccessibleWidget(pane, QAccessible::EditableText)
-    {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        s.selectableText = true;
-        return s;
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value)
-            return pane()->toPlainText();
-        return QAccessibleWidget::text(type);
-    }
-
-    void selection(int index, int *start, int *end) const override
-    {
-        const bool any = index == 0 && selectionCount() == 1;
-        *start = any ? pane()->selectionStart() : 0;
-        *end = any ? pane()->selectionEnd() : 0;
-    }
-    int selectionCount() const override
-    {
-        return pane()->selectionStart() < pane()->selectionEnd() ? 1 : 0;
-    }
-    void addSelection(int start, int end) override { pane()->setSelection(start, end); }
-    void removeSelection(int) override
-    {
-        pane()->setSelection(pane()->cursorPosition(), pane()->cursorPosition());
-    }
-    void setSelection(int, int start, int end) override { pane()->setSelection(start, end); }
-    int cursorPosition() const override { return pane()->cursorPosition(); }
-    void setCursorPosition(int position) override { pane()->setSelection(position, position); }
-    QString text(int start, int end) const override
-    {
-        return pane()->toPlainText().mid(start, std::max(0, end - start));
-    }
-    int characterCount() const override { return static_cast<int>(pane()->toPlainText().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QRect rect = pane()->characterRect(offset);
-        return QRect(pane()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return pane()->offsetAt(pane()->viewport()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int start, int) override { pane()->ensureVisible(start); }
-    QString attributes(int offset, int *start, int *end) const override
-    {
-        *start = *end = offset;
-        return QString();
-    }
-
-private:
-    TextPane *pane() const { return static_cast<TextPane *>(widget()); }
-};
-
-QAccessibleInterface *accessibleTextPane(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TextPane::staticMetaObject.className()))
-        return new TextPaneAccessible(static_cast<TextPane *>(object));
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleTextPane);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 } // namespace
 
 TextPane::TextPane(QWidget *parent)
     : QAbstractScrollArea(parent)
+    , m_layout([this](char16_t c) { return QFontMetricsF(font()).horizontalAdvance(QChar(c)); })
 {
-    installAccessibleFactory();
-    m_latinAdvance.fill(-1);
+    installTextPaneAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
-    m_lines.push_back({0, 0});
 }
 
 QSize TextPane::sizeHint() const
@@ -134,26 +38,26 @@ QSize TextPane::sizeHint() const
 
 void TextPane::setPlainText(const QString &text)
 {
-    const QString old = m_text;
-    m_text = text;
+    const QString old = m_layout.text();
+    m_layout.setText(text);
     m_anchor = m_cursor = 0;
-    wrapText();
     verticalScrollBar()->setValue(0);
+    layOut();
     viewport()->update();
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, m_text);
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
         QAccessible::updateAccessibility(&event);
     }
 }
 
 QString TextPane::selectedText() const
 {
-    return m_text.mid(selectionStart(), selectionEnd() - selectionStart());
+    return toPlainText().mid(selectionStart(), selectionEnd() - selectionStart());
 }
 
 void TextPane::setSelection(int anchor, int cursor)
 {
-    const int size = static_cast<int>(m_text.size());
+    const int size = m_layout.size();
     m_anchor = std::clamp(anchor, 0, size);
     m_cursor = std::clamp(cursor, 0, size);
     ensureVisible(m_cursor);
@@ -162,7 +66,7 @@ void TextPane::setSelection(int anchor, int cursor)
 
 void TextPane::selectAll()
 {
-    setSelection(0, static_cast<int>(m_text.size()));
+    setSelection(0, m_layout.size());
 }
 
 void TextPane::copy() const
@@ -181,33 +85,6 @@ void TextPane::selectionChanged()
     QAccessible::updateAccessibility(&event);
 }
 
-qreal TextPane::advance(QChar c) const
-{
-    const char16_t code = c.unicode();
-    if (code < m_latinAdvance.size())
-        return m_latinAdvance[code] >= 0 ? m_latinAdvance[code] : measureLatin1()[code];
-    auto found = m_otherAdvance.find(code);
-    if (found == m_otherAdvance.end())
-        found = m_otherAdvance.insert(code, QFontMetricsF(font()).horizontalAdvance(c));
-    return found.value();
-}
-
-const std::array<qreal, 256> &TextPane::measureLatin1() const
-{
-    const QFontMetricsF metrics(font());
-    for (std::size_t code = 0; code < m_latinAdvance.size(); ++code)
-        m_latinAdvance[code] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
-    return m_latinAdvance;
-}
-
-qreal TextPane::widthOf(int start, int end) const
-{
-    qreal width = 0;
-    for (int i = start; i < end; ++i)
-        width += advance(m_text.at(i));
-    return width;
-}
-
 qreal TextPane::availableWidth() const
 {
     return std::max(1, viewport()->width() - 2 * Margin);
@@ -223,70 +100,31 @@ int TextPane::visibleLineCount() const
     return std::max(1, (viewport()->height() - 2 * Margin) / lineHeight());
 }
 
-void TextPane::wrapText()
+void TextPane::layOut()
 {
-    m_lines.clear();
-    const qreal available = availableWidth();
-    const int size = static_cast<int>(m_text.size());
-    int start = 0;
-    for (;;) {
-        const int newline = static_cast<int>(m_text.indexOf(QLatin1Char('\n'), start));
-        const int end = newline < 0 ? size : newline;
-        wrapParagraph(start, end, available);
-        if (newline < 0)
-            break;
-        start = newline + 1;
-    }
-    updateScrollRange();
+    m_layout.setWidth(availableWidth());
+    breakLinesInView();
 }
 
-// Greedy word wrap: a line ends after the last space that fits; a word wider than the pane
-// is broken where it reaches the edge. Spaces at a line's end may hang past the edge.
-void TextPane::wrapParagraph(int start, int end, qreal available)
+// Breaks the lines in view, one more for the next step down, and sets the scroll range from
+// the lines known so far, which grows exact as the user scrolls on.
+void TextPane::breakLinesInView()
 {
-    int lineStart = start;
-    int lastBreak = start;
-    qreal lineWidth = 0;
-    qreal sinceBreak = 0;
-    for (int i = start; i < end; ++i) {
-        const QChar c = m_text.at(i);
-        const qreal width = advance(c);
-        if (isBreakSpace(c)) {
-            lineWidth += width;
-            lastBreak = i + 1;
-            sinceBreak = 0;
-            continue;
-        }
-        if (lineWidth + width > available && i > lineStart) {
-            if (lastBreak > lineStart) {
-                m_lines.push_back({lineStart, lastBreak - lineStart});
-                lineStart = lastBreak;
-                lineWidth = sinceBreak;
-            }
-            if (lineWidth + width > available && i > lineStart) {
-                m_lines.push_back({lineStart, i - lineStart});
-                lineStart = i;
-                lineWidth = sinceBreak = 0;
-            }
-            lastBreak = lineStart;
-        }
-        lineWidth += width;
-        sinceBreak += width;
-    }
-    m_lines.push_back({lineStart, end - lineStart});
+    m_layout.line(firstVisibleLine() + visibleLineCount());
+    updateScrollRange();
 }
 
 void TextPane::updateScrollRange()
 {
     QScrollBar *bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, lineCount() - visibleLineCount()));
+    bar->setRange(0, std::max(0, m_layout.estimatedLineCount() - visibleLineCount()));
     bar->setPageStep(visibleLineCount());
 }
 
 QString TextPane::lineText(int line) const
 {
-    const Line &l = m_lines.at(static_cast<std::size_t>(line));
-    return m_text.mid(l.start, l.length);
+    const TextLayout::Line l = m_layout.line(line);
+    return toPlainText().mid(l.start, l.length);
 }
 
 int TextPane::firstVisibleLine() const
@@ -294,48 +132,27 @@ int TextPane::firstVisibleLine() const
     return verticalScrollBar()->value();
 }
 
-int TextPane::lineOf(int offset) const
-{
-    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), offset,
-                                        [](int o, const Line &l) { return o < l.start; });
-    return std::max(0, static_cast<int>(after - m_lines.begin()) - 1);
-}
-
-int TextPane::offsetInLine(int line, qreal x) const
-{
-    const Line &l = m_lines.at(static_cast<std::size_t>(line));
-    qreal left = Margin;
-    for (int i = l.start; i < l.start + l.length; ++i) {
-        const qreal width = advance(m_text.at(i));
-        if (x < left + width / 2)
-            return i;
-        left += width;
-    }
-    return l.start + l.length;
-}
-
 QRect TextPane::characterRect(int offset) const
 {
-    const int line = lineOf(offset);
-    const Line &l = m_lines.at(static_cast<std::size_t>(line));
-    const int x = Margin + qRound(widthOf(l.start, offset));
+    const int line = m_layout.lineOf(offset);
+    const int x = Margin + qRound(m_layout.xOf(offset));
     const int width =
-        offset < static_cast<int>(m_text.size()) ? qRound(advance(m_text.at(offset))) : 1;
+        offset < m_layout.size() ? qRound(m_layout.advance(toPlainText().at(offset).unicode())) : 1;
     const int y = Margin + (line - firstVisibleLine()) * lineHeight();
     return {x, y, std::max(1, width), lineHeight()};
 }
 
 int TextPane::offsetAt(const QPoint &point) const
 {
-    const int line =
-        std::clamp(firstVisibleLine() + (point.y() - Margin) / lineHeight(), 0, lineCount() - 1);
-    return offsetInLine(line, point.x());
+    const int line = std::max(0, firstVisibleLine() + (point.y() - Margin) / lineHeight());
+    return m_layout.offsetAt(line, point.x() - Margin);
 }
 
 void TextPane::ensureVisible(int offset)
 {
-    const int line = lineOf(offset);
+    const int line = m_layout.lineOf(offset);
     QScrollBar *bar = verticalScrollBar();
+    updateScrollRange();
     if (line < bar->value())
         bar->setValue(line);
     else if (line >= bar->value() + visibleLineCount())
@@ -347,8 +164,8 @@ void TextPane::paintEvent(QPaintEvent *)
     QPainter painter(viewport());
     painter.setFont(font());
     const int first = firstVisibleLine();
-    const int last = std::min(lineCount(), first + visibleLineCount() + 1);
-    for (int line = first; line < last; ++line)
+    const int last = first + visibleLineCount() + 1;
+    for (int line = first; line < last && m_layout.hasLine(line); ++line)
         drawLine(painter, line, Margin + (line - first) * lineHeight());
     if (hasFocus() && selectionStart() == selectionEnd()) {
         const QRect caret = characterRect(m_cursor);
@@ -358,12 +175,12 @@ void TextPane::paintEvent(QPaintEvent *)
 
 void TextPane::drawLine(QPainter &painter, int line, int y) const
 {
-    const Line &l = m_lines.at(static_cast<std::size_t>(line));
-    const int from = std::clamp(selectionStart(), l.start, l.start + l.length);
-    const int to = std::clamp(selectionEnd(), l.start, l.start + l.length);
+    const TextLayout::Line l = m_layout.line(line);
+    const int from = std::clamp(selectionStart(), l.start, l.end());
+    const int to = std::clamp(selectionEnd(), l.start, l.end());
     if (from < to) {
-        const qreal left = Margin + widthOf(l.start, from);
-        painter.fillRect(QRectF(left, y, widthOf(from, to), lineHeight()),
+        const qreal left = Margin + m_layout.widthOf(l.start, from);
+        painter.fillRect(QRectF(left, y, m_layout.widthOf(from, to), lineHeight()),
                          palette().color(QPalette::Highlight));
     }
     painter.setPen(palette().color(QPalette::Text));
@@ -373,21 +190,21 @@ void TextPane::drawLine(QPainter &painter, int line, int y) const
 void TextPane::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    wrapText();
+    layOut();
 }
 
 void TextPane::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_latinAdvance.fill(-1);
-        m_otherAdvance.clear();
-        wrapText();
+        m_layout.remeasure();
+        layOut();
     }
 }
 
 void TextPane::scrollContentsBy(int, int)
 {
+    breakLinesInView();
     viewport()->update();
 }
 
@@ -421,10 +238,11 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent *event)
     const int at = offsetAt(event->position().toPoint());
     int start = at;
     int end = at;
-    const int size = static_cast<int>(m_text.size());
-    while (start > 0 && !m_text.at(start - 1).isSpace())
+    const QString &text = m_layout.text();
+    const int size = m_layout.size();
+    while (start > 0 && !text.at(start - 1).isSpace())
         --start;
-    while (end < size && !m_text.at(end).isSpace())
+    while (end < size && !text.at(end).isSpace())
         ++end;
     setSelection(start, end);
 }
@@ -462,45 +280,11 @@ bool TextPane::handleMovement(QKeyEvent *event)
     for (const Binding &binding : bindings) {
         const bool select = event == binding.select;
         if (select || event == binding.move) {
-            moveCursor(moved(m_cursor, binding.movement), select);
+            moveCursor(m_layout.moved(m_cursor, binding.movement, visibleLineCount()), select);
             return true;
         }
     }
     return false;
-}
-
-int TextPane::moved(int offset, Move move) const
-{
-    const int size = static_cast<int>(m_text.size());
-    const int line = lineOf(offset);
-    const Line &l = m_lines.at(static_cast<std::size_t>(line));
-    const qreal x = Margin + widthOf(l.start, offset);
-    const auto toLine = [&](int target) {
-        return offsetInLine(std::clamp(target, 0, lineCount() - 1), x);
-    };
-    switch (move) {
-    case Move::Left:
-        return std::max(0, offset - 1);
-    case Move::Right:
-        return std::min(size, offset + 1);
-    case Move::Up:
-        return line == 0 ? 0 : toLine(line - 1);
-    case Move::Down:
-        return line == lineCount() - 1 ? size : toLine(line + 1);
-    case Move::LineStart:
-        return l.start;
-    case Move::LineEnd:
-        return l.start + l.length;
-    case Move::PageUp:
-        return toLine(line - visibleLineCount());
-    case Move::PageDown:
-        return toLine(line + visibleLineCount());
-    case Move::Start:
-        return 0;
-    case Move::End:
-        break;
-    }
-    return size;
 }
 
 void TextPane::moveCursor(int offset, bool keepAnchor)

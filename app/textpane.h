@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QAbstractScrollArea>
-#include <QHash>
-#include <QString>
+#include "textlayout.h"
 
-#include <array>
-#include <vector>
+#include <QAbstractScrollArea>
+#include <QString>
 
 namespace faunapad {
 
 // The right screen: a read-only, word-wrapped, selectable text pane that scrolls vertically.
 //
-// It finds the line breaks of the whole text with cached character widths (one cheap pass,
-// however long the text) and shapes and draws only the lines in view, so a list of a hundred
-// thousand topic names shows as quickly as a sentence. Screen readers reach its text through
-// Qt's accessible text interface.
+// Its TextLayout breaks lines only as far as they are looked at, and the pane shapes and draws
+// only the lines in view, so a list of a million topic names shows as quickly as a sentence.
+// Screen readers reach its text through Qt's accessible text interface (textpaneaccessible.h).
 class TextPane : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -22,7 +19,7 @@ public:
     explicit TextPane(QWidget *parent = nullptr);
 
     void setPlainText(const QString &text);
-    QString toPlainText() const { return m_text; }
+    QString toPlainText() const { return m_layout.text(); }
     bool isReadOnly() const { return true; }
     Qt::TextInteractionFlags textInteractionFlags() const
     {
@@ -38,8 +35,9 @@ public:
     void selectAll();
     void copy() const;
 
-    // Wrapped lines, as the pane shows them at its current width.
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    // Wrapped lines, as the pane shows them at its current width. Counting them breaks the
+    // whole text.
+    int lineCount() const { return m_layout.lineCount(); }
     QString lineText(int line) const;
     int firstVisibleLine() const;
     // Where the character at `offset` sits in the viewport, and the offset nearest a point.
@@ -65,39 +63,24 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    struct Line
-    {
-        int start;
-        int length;
-    };
-    enum class Move { Left, Right, Up, Down, LineStart, LineEnd, PageUp, PageDown, Start, End };
+    using Move = TextLayout::Move;
 
-    void wrapText();
-    void wrapParagraph(int start, int end, qreal available);
+    void layOut();
+    void breakLinesInView();
     void updateScrollRange();
-    qreal advance(QChar c) const;
-    const std::array<qreal, 256> &measureLatin1() const;
-    qreal widthOf(int start, int end) const;
     qreal availableWidth() const;
     int lineHeight() const;
     int visibleLineCount() const;
-    int lineOf(int offset) const;
-    int offsetInLine(int line, qreal x) const;
-    int moved(int offset, Move move) const;
     bool handleMovement(QKeyEvent *event);
     void moveCursor(int offset, bool keepAnchor);
     void selectionChanged();
     void drawLine(QPainter &painter, int line, int y) const;
 
-    QString m_text;
-    std::vector<Line> m_lines;
+    // Broken further whenever more of the text is looked at, from const queries too.
+    mutable TextLayout m_layout;
     int m_anchor = 0;
     int m_cursor = 0;
     bool m_selecting = false;
-    // Advances of Latin-1 characters, all measured on first use (negative until then); other
-    // characters are measured one by one.
-    mutable std::array<qreal, 256> m_latinAdvance{};
-    mutable QHash<char16_t, qreal> m_otherAdvance;
 };
 
 } // namespace faunapad

@@ -1,5 +1,6 @@
-// The device's text pane: word wrap within its width, scrolling, selection by mouse and
-// keyboard, copying, its text for screen readers, and white text on black in the window.
+// The device's text pane: scrolling over lines broken as they come into view, selection by
+// mouse and keyboard, copying, its text for screen readers, and white text on black in the
+// window. Line breaking itself is tested with fixed widths in textlayout_test.cpp.
 
 #include "devicefixture.h"
 #include "textpane.h"
@@ -40,80 +41,25 @@ QString nameList(int count)
     return names.join(QStringLiteral(", "));
 }
 
-struct WrapCase
-{
-    const char *label;
-    QString text;
-};
-
-void PrintTo(const WrapCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-class WrapTest : public TextPaneTest, public ::testing::WithParamInterface<WrapCase>
-{
-};
-
-// Every line fits the width, unless it is one word wider than the pane; lines break after a
-// space or inside such a word; and together the lines give back the text.
-TEST_P(WrapTest, LinesFitTheWidthAndKeepEveryCharacter)
-{
-    const QString text = GetParam().text;
-    pane.setPlainText(text);
-    const qreal available = pane.viewport()->width() - 8;
-    const QFontMetricsF metrics(pane.font());
-    QString joined;
-    for (int line = 0; line < pane.lineCount(); ++line) {
-        const QString shown = pane.lineText(line);
-        const QString visible = QString(shown).remove(QRegularExpression(QStringLiteral("\\s+$")));
-        if (visible.contains(QLatin1Char(' '))) {
-            EXPECT_LE(metrics.horizontalAdvance(visible), available + 1)
-                << line << ": " << shown.toStdString();
-        }
-        const bool lastOfParagraph = line + 1 == pane.lineCount() ||
-                                     text.at(joined.size() + shown.size()) == QLatin1Char('\n');
-        if (!lastOfParagraph && !shown.endsWith(QLatin1Char(' '))) {
-            EXPECT_GT(metrics.horizontalAdvance(shown + text.at(joined.size() + shown.size())),
-                      available)
-                << "line " << line << " broke early: " << shown.toStdString();
-        }
-        joined += shown;
-        if (lastOfParagraph && line + 1 < pane.lineCount())
-            joined += QLatin1Char('\n');
-    }
-    EXPECT_EQ(joined, text);
-    EXPECT_EQ(pane.toPlainText(), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WrapTest,
-    ::testing::Values(
-        WrapCase{"empty", QString()}, WrapCase{"one_word", QStringLiteral("Welcome.")},
-        WrapCase{"sentence", QStringLiteral("This is the display screen. You can see pictures "
-                                            "of things that you type into the textbox.")},
-        WrapCase{"word_wider_than_the_pane",
-                 QStringLiteral("A ") + QString(80, QLatin1Char('W')) + QStringLiteral(" end")},
-        WrapCase{"paragraphs_and_an_empty_line",
-                 QStringLiteral("First line\n\nThird, after a "
-                                "blank line, long enough to wrap.")},
-        WrapCase{"double_spaces", QStringLiteral("Put here.  Can you come up with a use for "
-                                                 "them?  Surely.")},
-        WrapCase{"topic_list", nameList(300)}),
-    [](const auto &info) { return std::string(info.param.label); });
-
+// The range covers the whole list from the start, although lines are broken only as they
+// come into view; it is exact once the end has been shown.
 TEST_F(TextPaneTest, ScrollsOverEveryLineOfALongListAndShowsItsEnd)
 {
     const QString list = nameList(100000);
     pane.setPlainText(list);
     QScrollBar *bar = pane.verticalScrollBar();
-    EXPECT_GT(pane.lineCount(), 10000);
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(bar->maximum() + bar->pageStep(), pane.lineCount());
+    EXPECT_GT(bar->maximum(), 10000);
     EXPECT_TRUE(pane.lineText(0).startsWith(QStringLiteral("GLIMMOX0, GLIMMOX1")));
+
+    bar->setValue(bar->maximum() / 2);
+    const QString middle = pane.lineText(pane.firstVisibleLine());
+    EXPECT_TRUE(list.contains(middle) && middle.contains(QStringLiteral("GLIMMOX")))
+        << middle.toStdString();
 
     QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(bar->maximum() + bar->pageStep(), pane.lineCount());
     EXPECT_TRUE(pane.lineText(pane.lineCount() - 1).endsWith(QStringLiteral("GLIMMOX99999")));
     EXPECT_EQ(pane.cursorPosition(), list.size());
 }

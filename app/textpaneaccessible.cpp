@@ -1,0 +1,107 @@
+#include "textpaneaccessible.h"
+
+#include "textpane.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace faunapad {
+
+namespace {
+
+// The pane as screen readers see it: read-only multi-line text with the accessible text
+// interface over the pane's whole text.
+class TextPaneAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TextPaneAccessible(TextPane *pane)
+        : QAccessibleWidget(pane, QAccessible::EditableText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return pane()->toPlainText();
+        return QAccessibleWidget::text(type);
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const bool any = index == 0 && selectionCount() == 1;
+        *start = any ? pane()->selectionStart() : 0;
+        *end = any ? pane()->selectionEnd() : 0;
+    }
+    int selectionCount() const override
+    {
+        return pane()->selectionStart() < pane()->selectionEnd() ? 1 : 0;
+    }
+    void addSelection(int start, int end) override { pane()->setSelection(start, end); }
+    void removeSelection(int) override
+    {
+        pane()->setSelection(pane()->cursorPosition(), pane()->cursorPosition());
+    }
+    void setSelection(int, int start, int end) override { pane()->setSelection(start, end); }
+    int cursorPosition() const override { return pane()->cursorPosition(); }
+    void setCursorPosition(int position) override { pane()->setSelection(position, position); }
+    QString text(int start, int end) const override
+    {
+        return pane()->toPlainText().mid(start, std::max(0, end - start));
+    }
+    int characterCount() const override { return static_cast<int>(pane()->toPlainText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect rect = pane()->characterRect(offset);
+        return QRect(pane()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return pane()->offsetAt(pane()->viewport()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { pane()->ensureVisible(start); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
+
+private:
+    TextPane *pane() const { return static_cast<TextPane *>(widget()); }
+};
+
+QAccessibleInterface *accessibleTextPane(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TextPane::staticMetaObject.className()))
+        return new TextPaneAccessible(static_cast<TextPane *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installTextPaneAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleTextPane);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace faunapad
