@@ -14,7 +14,7 @@ int wholeFactorFor(qreal devicePixelRatio)
 
 } // namespace
 
-QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio)
+QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale)
 {
     if (art.isNull())
         return QPixmap();
@@ -22,7 +22,7 @@ QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio)
     QImage enlarged =
         art.convertToFormat(QImage::Format_RGB32)
             .scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    enlarged.setDevicePixelRatio(factor);
+    enlarged.setDevicePixelRatio(static_cast<qreal>(factor) / scale);
     return QPixmap::fromImage(std::move(enlarged));
 }
 

@@ -51,7 +51,15 @@ void PictureScreen::setPicture(const QImage &picture)
     m_picture = picture;
     // Pictures arrive in the screen's format (toScreenFormat), so nothing is converted here.
     m_pixmap = QPixmap::fromImage(picture, Qt::NoFormatConversion);
-    resize(picture.size());
+    resize(picture.size() * m_scale);
+    update();
+}
+
+void PictureScreen::setScale(int factor)
+{
+    m_scale = factor;
+    if (!m_picture.isNull())
+        resize(m_picture.size() * factor);
     update();
 }
 
@@ -59,8 +67,9 @@ void PictureScreen::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())
         return;
+    // Without smooth transformation the painter enlarges by repeating pixels.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
+    painter.drawPixmap(rect(), m_pixmap);
 }
 
 BusyLight::BusyLight(QWidget *parent)

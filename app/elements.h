@@ -37,12 +37,16 @@ public:
     void setPicture(const QImage &picture) override;
     const QImage &picture() const { return m_picture; }
 
+    // Shows the picture enlarged by a whole factor, pixel by pixel; the click area follows.
+    void setScale(int factor);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_picture;
     QPixmap m_pixmap;
+    int m_scale = 1;
 };
 
 // The busy light: a rectangle of one colour, navy when idle and cyan while busy.

@@ -4,6 +4,7 @@
 #include "datatext.h"
 #include "decodefile.h"
 #include "elements.h"
+#include "enlargement.h"
 #include "error.h"
 #include "helpmode.h"
 #include "keybindings.h"
@@ -16,10 +17,14 @@
 #include "workingdata.h"
 #include "workingfiles.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 
 #include <cerrno>
 #include <cstdio>
@@ -151,6 +156,7 @@ Form1::Form1(Platform &platform, QWidget *parent)
     createRouting();
     createKeys();
     createPictureMenu();
+    createScaleKeys();
     setFocusOrder();
 }
 
@@ -167,11 +173,18 @@ void Form1::setUpWindow()
     m_skinArt.load(QStringLiteral(":/faunapad/skin.bmp"));
 }
 
-Hotspot *Form1::createHotspot(const char *name, const QRect &place, const QString &accessibleName)
+void Form1::place(QWidget *element, const QRect &ownSizePlace)
+{
+    m_places.emplace_back(element, ownSizePlace);
+    element->setGeometry(scaled(ownSizePlace, m_scale));
+}
+
+Hotspot *Form1::createHotspot(const char *name, const QRect &ownSizePlace,
+                              const QString &accessibleName)
 {
     auto *hotspot = new Hotspot(this);
     hotspot->setObjectName(QLatin1String(name));
-    hotspot->setGeometry(place);
+    place(hotspot, ownSizePlace);
     hotspot->setAccessibleName(accessibleName);
     return hotspot;
 }
@@ -183,7 +196,7 @@ void Form1::createElements()
 
     m_imgOutput = new PictureScreen(this);
     m_imgOutput->setObjectName(QStringLiteral("imgOutput"));
-    m_imgOutput->setGeometry(PictureScreenPlace);
+    place(m_imgOutput, PictureScreenPlace);
     m_imgOutput->setAccessibleName(QStringLiteral("Picture display"));
     // A picture larger than the screen keeps its own size, so the display lies under the
     // hotspots: a click on a painted button always reaches that button.
@@ -191,14 +204,17 @@ void Form1::createElements()
 
     m_picAccessing = new BusyLight(this);
     m_picAccessing->setObjectName(QStringLiteral("picAccessing"));
-    m_picAccessing->setGeometry(BusyLightPlace);
+    place(m_picAccessing, BusyLightPlace);
     m_picAccessing->setAccessibleName(QStringLiteral("Busy light"));
 
     m_txtOutput = new TextPane(this);
     m_txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    m_txtOutput->setGeometry(TextPanePlace);
+    place(m_txtOutput, TextPanePlace);
     m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scrollBarStyle = new ScaledScrollBarStyle;
+    m_scrollBarStyle->setParent(m_txtOutput);
+    m_txtOutput->verticalScrollBar()->setStyle(m_scrollBarStyle);
     m_txtOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pane = m_txtOutput->palette();
     pane.setColor(QPalette::Base, Qt::black);
@@ -211,7 +227,7 @@ void Form1::createElements()
 
     m_txtKeyword = new QLineEdit(InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
-    m_txtKeyword->setGeometry(KeywordBoxPlace);
+    place(m_txtKeyword, KeywordBoxPlace);
     m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
 }
 
@@ -235,6 +251,75 @@ void Form1::createKeys()
             hotspot->addKey(key);
         hotspot->setToolTip(toolTipFor(binding, keys));
     }
+}
+
+void Form1::createScaleKeys()
+{
+    for (const ScaleKey &scaleKey : ScaleKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(scaleKey.key), this);
+        const ScaleStep step = scaleKey.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            switch (step) {
+            case ScaleStep::Larger:
+                setScale(m_scale + 1);
+                break;
+            case ScaleStep::Smaller:
+                setScale(m_scale - 1);
+                break;
+            case ScaleStep::OwnSize:
+                setScale(1);
+                break;
+            }
+        });
+    }
+}
+
+int Form1::largestFittingScale() const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return 1;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return largestScaleWithin(shownOn->availableGeometry().size() - frame, ClientSize);
+}
+
+void Form1::setScale(int factor)
+{
+    factor = std::clamp(factor, 1, largestFittingScale());
+    if (factor == m_scale)
+        return;
+    m_scale = factor;
+    setFixedSize(ClientSize * m_scale);
+    placeElements();
+    keepOnScreen();
+    update();
+}
+
+void Form1::placeElements()
+{
+    for (QWidget *box : {static_cast<QWidget *>(m_txtOutput), static_cast<QWidget *>(m_txtKeyword)})
+        box->setFont(scaledFont(QApplication::font(box), m_scale));
+    m_scrollBarStyle->setScale(m_scale);
+    m_txtOutput->verticalScrollBar()->updateGeometry();
+    for (const auto &[element, ownSizePlace] : m_places)
+        element->setGeometry(scaled(ownSizePlace, m_scale));
+    m_imgOutput->setScale(m_scale);
+}
+
+// An enlarged window that would reach past the screen's edge moves back onto it.
+void Form1::keepOnScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn || !isVisible())
+        return;
+    const QRect available = shownOn->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }
 
 // A screen reader reads an element's help text as its description, so that the help table
@@ -276,9 +361,9 @@ void Form1::setFocusOrder()
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * m_scale;
     if (ratio != m_skinRatio) {
-        m_skin = crispPixmap(m_skinArt, ratio);
+        m_skin = crispPixmap(m_skinArt, ratio, m_scale);
         m_skinRatio = ratio;
     }
     QPainter painter(this);

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QMenu;
@@ -19,6 +21,7 @@ class BusyLight;
 class Hotspot;
 class Platform;
 class PictureScreen;
+class ScaledScrollBarStyle;
 class TextPane;
 
 // The device window: the skin with its hotspots, the picture display, the text pane, the
@@ -36,6 +39,12 @@ public:
     // Start-up: runs once, before the window is first shown. On failure it has told the user
     // why and returns false; the program then ends without showing the window.
     bool Form_Load();
+
+    // The whole device enlarged by a whole factor: the skin, every element, the pictures and
+    // the text. The factor stays within 1 and what fits the screen; the state is kept.
+    int scale() const { return m_scale; }
+    void setScale(int factor);
+    int largestFittingScale() const;
 
     // Click handlers, one per routed element.
     void imgPower_Click();
@@ -78,6 +87,10 @@ private:
     void createElements();
     void createRouting();
     void createKeys();
+    void createScaleKeys();
+    void place(QWidget *element, const QRect &ownSizePlace);
+    void placeElements();
+    void keepOnScreen();
     void setFocusOrder();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
     void createPictureMenu();
@@ -85,7 +98,8 @@ private:
     // Every picture reaches the display through here.
     void setPicture(const QImage &picture) override;
     void describePicturePosition(const QString &position);
-    Hotspot *createHotspot(const char *name, const QRect &place, const QString &accessibleName);
+    Hotspot *createHotspot(const char *name, const QRect &ownSizePlace,
+                           const QString &accessibleName);
 
     void route(const char *element);
     void startUp();
@@ -112,9 +126,13 @@ private:
 
     Platform &m_platform;
     QImage m_skinArt;
-    // The skin drawn crisply for the screen last painted on, and that screen's pixel ratio.
+    // The skin drawn crisply for the device pixels it last covered: the screen's pixel ratio
+    // times the enlargement.
     QPixmap m_skin;
     qreal m_skinRatio = 0;
+    int m_scale = 1;
+    // Every element with its place at the device's own size.
+    std::vector<std::pair<QWidget *, QRect>> m_places;
     PictureScreen *m_imgOutput = nullptr;
     BusyLight *m_picAccessing = nullptr;
     TextPane *m_txtOutput = nullptr;
@@ -122,6 +140,7 @@ private:
     QMenu *m_pictureMenu = nullptr;
     // What screen readers hear about the display when it shows no topic's pictures in turn.
     QString m_displayDescription;
+    ScaledScrollBarStyle *m_scrollBarStyle = nullptr;
 
     bool m_helpMode = false;
     // Ordinal of the topic last found; 32 bits, so that large data files step correctly.

@@ -31,4 +31,22 @@ inline constexpr KeyBinding KeyBindings[] = {
     {"imgPower", "Power", Qt::CTRL | Qt::Key_Q},
 };
 
+enum class ScaleStep { Larger, Smaller, OwnSize };
+
+// The keys that enlarge and shrink the whole device by whole steps: the desktop's zoom keys
+// (Ctrl+Plus, Ctrl+Minus), Ctrl+= for Ctrl+Plus typed without Shift, and Ctrl+0 for the
+// device's own size. The keypad's plus, minus and 0 reach the same keys.
+struct ScaleKey
+{
+    ScaleStep step;
+    QKeyCombination key;
+};
+
+inline constexpr ScaleKey ScaleKeys[] = {
+    {ScaleStep::Larger, Qt::CTRL | Qt::Key_Plus},
+    {ScaleStep::Larger, Qt::CTRL | Qt::Key_Equal},
+    {ScaleStep::Smaller, Qt::CTRL | Qt::Key_Minus},
+    {ScaleStep::OwnSize, Qt::CTRL | Qt::Key_0},
+};
+
 } // namespace faunapad

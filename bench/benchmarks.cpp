@@ -9,6 +9,7 @@
 #include "datareader.h"
 #include "datatext.h"
 #include "decodefile.h"
+#include "enlargement.h"
 #include "showpicture.h"
 #include "topicreading.h"
 #include "topics.h"
@@ -258,6 +259,40 @@ void BM_FormStartupShipped(benchmark::State &state)
     }
 }
 
+// The whole window painted again, as after any change, at the screen's scale.
+void BM_RepaintShipped(benchmark::State &state)
+{
+    if (!shippedContentPresent(state))
+        return;
+    ShippedCopy copy;
+    CurrentFolder current(copy.path());
+    DeviceWindow device;
+    for (auto _ : state)
+        device.paint();
+}
+
+// One step of enlargement from `from` to `to`, until the window has painted itself anew.
+void BM_ScaleShipped(benchmark::State &state, int from, int to)
+{
+    if (!shippedContentPresent(state))
+        return;
+    ShippedCopy copy;
+    CurrentFolder current(copy.path());
+    DeviceWindow device;
+    if (device.form().largestFittingScale() < std::max(from, to)) {
+        state.SkipWithError("The screen is too small for the device at this size.");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        device.form().setScale(from);
+        device.paint();
+        state.ResumeTiming();
+        device.form().setScale(to);
+        device.paint();
+    }
+}
+
 // Every clickable element, in normal mode and in help mode, with the shipped content.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
@@ -321,6 +356,18 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Shipped/Form1Startup", BM_FormStartupShipped)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("Shipped/Repaint", BM_RepaintShipped)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    const auto registerScaleStep = [](const std::string &name, int from, int to) {
+        benchmark::RegisterBenchmark(name.c_str(), BM_ScaleShipped, from, to)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    for (int larger = 2; larger <= LargestScale; ++larger) {
+        registerScaleStep("Shipped/Enlarge/to:" + std::to_string(larger), larger - 1, larger);
+        registerScaleStep("Shipped/Shrink/to:" + std::to_string(larger - 1), larger, larger - 1);
+    }
     for (bool helpMode : {false, true}) {
         for (const char *element : Elements) {
             const std::string name =

@@ -3,6 +3,9 @@
 #include "crispskin.h"
 #include "devicefixture.h"
 #include "elements.h"
+#include "offscreenscreen.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QTest>
@@ -15,6 +18,8 @@ constexpr char SkinResource[] = ":/faunapad/skin.bmp";
 // Every window of this executable is scaled by two: the factor is read when the application
 // object is made, so it is set before main runs.
 const bool ScaledByTwo = qputenv("QT_SCALE_FACTOR", "2");
+// 2560 x 1600 device pixels: 1280 x 800 logical ones, room for the device enlarged twice.
+const bool OnALaptopScreen = useOffscreenScreen({2560, 1600});
 
 class ScaledDeviceTest : public DeviceTest
 {
@@ -24,6 +29,7 @@ protected:
         writeSampleContent();
         ASSERT_TRUE(start());
         ASSERT_TRUE(ScaledByTwo);
+        ASSERT_TRUE(OnALaptopScreen);
         ASSERT_EQ(window->devicePixelRatioF(), 2.0);
         shot = window->grab().toImage();
     }
@@ -83,12 +89,30 @@ TEST_F(ScaledDeviceTest, ClicksReachTheHotspotsAtTheirScaledPlace)
               "Use these buttons to move to the previous or next alphabetical topic.");
 }
 
+TEST_F(ScaledDeviceTest, EnlargementMultipliesWithTheScreensScaleUpToWhatFits)
+{
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(keywordBox(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(window->scale(), 2) << "three times 485 x 387 does not fit in 1280 x 800";
+    EXPECT_EQ(window->size(), Form1::ClientSize * 2);
+    shot = window->grab().toImage();
+    EXPECT_EQ(shot.size(), Form1::ClientSize * 4);
+    const QRect light(QPoint(56, 296) * 4, QSize(65, 41) * 4);
+    EXPECT_EQ(busyLight()->geometry(), QRect(QPoint(56, 296) * 2, QSize(65, 41) * 2));
+    EXPECT_TRUE(allPixelsAre(light, BusyLight::IdleColour));
+    EXPECT_NE(shot.pixelColor(light.topLeft() - QPoint(1, 1)), BusyLight::IdleColour)
+        << "the light ends at its place";
+}
+
 struct CrispCase
 {
     const char *label;
     qreal ratio;
     int factor; // device pixels per art pixel in the pixmap
     bool smoothing;
+    int scale = 1; // the device's enlargement, already part of the ratio
 };
 
 class CrispPixmapTest : public ::testing::TestWithParam<CrispCase>
@@ -109,9 +133,9 @@ TEST_P(CrispPixmapTest, EnlargesByAWholeFactorWithoutBlending)
 {
     const CrispCase &c = GetParam();
     const QImage art = checkedArt();
-    const QImage crisp = crispPixmap(art, c.ratio).toImage();
-    EXPECT_EQ(crisp.devicePixelRatio(), c.factor);
-    EXPECT_EQ(crisp.deviceIndependentSize().toSize(), art.size());
+    const QImage crisp = crispPixmap(art, c.ratio, c.scale).toImage();
+    EXPECT_EQ(crisp.devicePixelRatio(), static_cast<qreal>(c.factor) / c.scale);
+    EXPECT_EQ(crisp.deviceIndependentSize().toSize(), art.size() * c.scale);
     ASSERT_EQ(crisp.size(), art.size() * c.factor);
     for (int y = 0; y < crisp.height(); ++y)
         for (int x = 0; x < crisp.width(); ++x)
@@ -120,14 +144,17 @@ TEST_P(CrispPixmapTest, EnlargesByAWholeFactorWithoutBlending)
     EXPECT_EQ(needsSmoothing(c.ratio), c.smoothing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, CrispPixmapTest,
-                         ::testing::Values(CrispCase{"one", 1.0, 1, false},
-                                           CrispCase{"two", 2.0, 2, false},
-                                           CrispCase{"three", 3.0, 3, false},
-                                           CrispCase{"one_and_a_quarter", 1.25, 2, true},
-                                           CrispCase{"one_and_a_half", 1.5, 2, true},
-                                           CrispCase{"two_and_a_half", 2.5, 3, true}),
-                         [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, CrispPixmapTest,
+    ::testing::Values(CrispCase{"one", 1.0, 1, false}, CrispCase{"two", 2.0, 2, false},
+                      CrispCase{"three", 3.0, 3, false},
+                      CrispCase{"one_and_a_quarter", 1.25, 2, true},
+                      CrispCase{"one_and_a_half", 1.5, 2, true},
+                      CrispCase{"two_and_a_half", 2.5, 3, true},
+                      CrispCase{"enlarged_twice", 2.0, 2, false, 2},
+                      CrispCase{"two_enlarged_twice", 4.0, 4, false, 2},
+                      CrispCase{"one_and_a_quarter_enlarged_twice", 2.5, 3, true, 2}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(CrispPixmap, NoArtGivesNoPixmap)
 {

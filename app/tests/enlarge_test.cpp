@@ -1,0 +1,284 @@
+// The device enlarged by whole steps from the keyboard, on a screen large enough for every
+// step: sizes, places, clicks, pictures and text at each factor, the limits, and the state kept.
+
+#include "devicefixture.h"
+#include "elements.h"
+#include "enlargement.h"
+#include "offscreenscreen.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+namespace faunapad::test {
+namespace {
+
+using faunapad::test::operator<<;
+
+// Read when the application object is made, before main runs.
+const bool OnALargeScreen = useOffscreenScreen({2560, 1600});
+
+class EnlargeTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OnALargeScreen);
+        writeSampleContent();
+        ASSERT_TRUE(start());
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void press(QKeyCombination key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
+
+    void enlargeTo(int factor)
+    {
+        press(Qt::CTRL | Qt::Key_0);
+        for (int step = 1; step < factor; ++step)
+            press(Qt::CTRL | Qt::Key_Plus);
+        ASSERT_EQ(window->scale(), factor);
+    }
+
+    // The elements on the device: its direct children, not its pop-up menus.
+    std::vector<QWidget *> elements() const
+    {
+        std::vector<QWidget *> found;
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                found.push_back(child);
+        return found;
+    }
+
+    // Clicks the window itself at `point`: the platform finds the element there.
+    void clickAt(QPoint point)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+};
+
+// A picture with a different colour in every pixel, to see each one enlarged in place.
+QImage checkedPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, QColor(20 * x % 256, 30 * y % 256, 90));
+    return picture;
+}
+
+// Rows of the text pane's viewport that hold light pixels of text.
+int inkRows(const QImage &pane)
+{
+    int rows = 0;
+    for (int y = 0; y < pane.height(); ++y) {
+        for (int x = 0; x < pane.width(); ++x) {
+            if (qGray(pane.pixel(x, y)) > 128) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+struct FactorCase
+{
+    const char *label;
+    int factor;
+};
+
+class EachFactorTest : public EnlargeTest, public ::testing::WithParamInterface<FactorCase>
+{
+};
+
+TEST_P(EachFactorTest, ClientAreaAndEveryElementGrowByTheFactor)
+{
+    const int k = GetParam().factor;
+    std::vector<std::pair<QWidget *, QRect>> ownPlaces;
+    for (QWidget *child : elements())
+        ownPlaces.emplace_back(child, child->geometry());
+    enlargeTo(k);
+    EXPECT_EQ(window->size(), Form1::ClientSize * k);
+    EXPECT_EQ(window->grab().size(), Form1::ClientSize * k);
+    for (const auto &[child, place] : ownPlaces)
+        EXPECT_EQ(child->geometry(), scaled(place, k)) << child->objectName().toStdString();
+}
+
+// Every pixel of every element at 1x, at k times its place, finds that element.
+TEST_P(EachFactorTest, EveryPointOfAnElementReachesItAtTheScaledPoint)
+{
+    const int k = GetParam().factor;
+    std::vector<std::pair<QPoint, QWidget *>> owners;
+    for (QWidget *child : elements()) {
+        const QRect place = child->geometry();
+        for (const QPoint corner : {place.topLeft(), place.bottomRight(), place.center()})
+            owners.emplace_back(corner, window->childAt(corner));
+    }
+    enlargeTo(k);
+    for (const auto &[point, owner] : owners) {
+        QWidget *found = window->childAt(point * k);
+        // A child of an element (the pane's scroll bar) belongs to that element.
+        while (found && found->parentWidget() != window.get())
+            found = found->parentWidget();
+        QWidget *expected = owner;
+        while (expected && expected->parentWidget() != window.get())
+            expected = expected->parentWidget();
+        EXPECT_EQ(found, expected) << point.x() << ", " << point.y();
+    }
+}
+
+TEST_P(EachFactorTest, ClicksAtTheScaledPointRunTheButtons)
+{
+    const int k = GetParam().factor;
+    enlargeTo(k);
+    keywordBox()->setText(QStringLiteral("bee"));
+    clickAt(QPoint(416, 296) * k); // the orange button's middle at 1x
+    EXPECT_EQ(outputText(), QStringLiteral("Buzzes, makes honey."));
+    EXPECT_EQ(keywordText(), QStringLiteral("BEE"));
+    clickAt(QPoint(284, 280) * k); // Help
+    clickAt(QPoint(428, 224) * k); // next topic
+    EXPECT_EQ(
+        outputText(),
+        QStringLiteral("Use these buttons to move to the previous or next alphabetical topic."));
+}
+
+TEST_P(EachFactorTest, PicturesAreEnlargedPixelByPixelAndTheirClickAreaFollows)
+{
+    const int k = GetParam().factor;
+    enlargeTo(k);
+    const QImage picture = checkedPicture(150, 90);
+    pictureScreen()->setPicture(picture);
+    EXPECT_EQ(pictureScreen()->geometry(), QRect(QPoint(56, 112) * k, picture.size() * k));
+    const QImage shot = window->grab().toImage();
+    const QPoint corner = QPoint(56, 112) * k;
+    for (int y = 0; y < picture.height() * k; ++y)
+        for (int x = 0; x < picture.width() * k; ++x)
+            ASSERT_EQ(shot.pixelColor(corner + QPoint(x, y)), picture.pixelColor(x / k, y / k))
+                << "at " << x << ", " << y;
+    EXPECT_EQ(window->childAt(corner + QPoint(150 * k - 1, 90 * k - 1)), pictureScreen());
+
+    click("imgHelp");
+    clickAt(corner + QPoint(149, 89) * k);
+    EXPECT_TRUE(outputText().startsWith(QStringLiteral("This is the display screen.")));
+}
+
+TEST_P(EachFactorTest, TextIsDrawnSharpAtTheLargerSize)
+{
+    const int k = GetParam().factor;
+    const QFont ownPane = textPane()->font();
+    const QFont ownKeyword = keywordBox()->font();
+    const QImage ownText = textPane()->viewport()->grab().toImage();
+    enlargeTo(k);
+    EXPECT_DOUBLE_EQ(textPane()->font().pointSizeF(), ownPane.pointSizeF() * k);
+    EXPECT_DOUBLE_EQ(keywordBox()->font().pointSizeF(), ownKeyword.pointSizeF() * k);
+    EXPECT_EQ(textPane()->verticalScrollBar()->width(),
+              QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * k);
+
+    const QImage text = textPane()->viewport()->grab().toImage();
+    EXPECT_NEAR(inkRows(text), inkRows(ownText) * k, 2 * k) << "the text is k times as tall";
+    if (k > 1) {
+        const QImage pixelsEnlarged =
+            ownText.scaled(ownText.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_NE(text.copy(QRect(QPoint(), pixelsEnlarged.size()))
+                      .convertToFormat(pixelsEnlarged.format()),
+                  pixelsEnlarged)
+            << "the text is drawn anew, not its pixels enlarged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, EachFactorTest,
+                         ::testing::Values(FactorCase{"x1", 1}, FactorCase{"x2", 2},
+                                           FactorCase{"x3", 3}, FactorCase{"x4", 4}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(EnlargeTest, OpensAtItsOwnSizeAndStepsWithinOneToFour)
+{
+    EXPECT_EQ(window->scale(), 1);
+    press(Qt::CTRL | Qt::Key_Minus);
+    EXPECT_EQ(window->scale(), 1) << "never smaller than its own size";
+    press(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(window->scale(), 2);
+    press(Qt::CTRL | Qt::Key_Equal);
+    EXPECT_EQ(window->scale(), 3);
+    press((Qt::ControlModifier | Qt::KeypadModifier) | Qt::Key_Plus);
+    EXPECT_EQ(window->scale(), 4);
+    press(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(window->scale(), 4) << "four at most";
+    EXPECT_EQ(window->size(), Form1::ClientSize * 4);
+    press((Qt::ControlModifier | Qt::KeypadModifier) | Qt::Key_Minus);
+    EXPECT_EQ(window->scale(), 3);
+    press(Qt::CTRL | Qt::Key_0);
+    EXPECT_EQ(window->scale(), 1);
+    EXPECT_EQ(window->size(), Form1::ClientSize);
+}
+
+TEST_F(EnlargeTest, KeysWorkFromEveryFocusPosition)
+{
+    for (QWidget *focus : std::initializer_list<QWidget *>{keywordBox(), textPane(), busyLight()}) {
+        focus->setFocus();
+        press(Qt::CTRL | Qt::Key_Plus);
+        EXPECT_EQ(window->scale(), 2) << focus->objectName().toStdString();
+        press(Qt::CTRL | Qt::Key_0);
+        EXPECT_EQ(window->scale(), 1) << focus->objectName().toStdString();
+    }
+}
+
+TEST_F(EnlargeTest, EnlargingKeepsTheState)
+{
+    startWith({{"ANT", "ant", std::string(40, 'a') + " " + std::string(600, 'x') + " end"},
+               {"BEE", "bee", "Buzzes, makes honey."}});
+    search(QStringLiteral("ant"));
+    click("imgHelp");
+    textPane()->verticalScrollBar()->setValue(2);
+    textPane()->setSelection(3, 9);
+    textPane()->setFocus();
+    keywordBox()->setText(QStringLiteral("typed"));
+    const QString text = outputText();
+    const int line = textPane()->firstVisibleLine();
+
+    press(Qt::CTRL | Qt::Key_Plus);
+    press(Qt::CTRL | Qt::Key_Plus);
+    ASSERT_EQ(window->scale(), 3);
+    EXPECT_EQ(outputText(), text);
+    EXPECT_EQ(keywordText(), QStringLiteral("typed"));
+    EXPECT_EQ(shownPicture(), "ant");
+    EXPECT_EQ(window->topicIndex(), 1);
+    EXPECT_TRUE(window->helpMode());
+    EXPECT_EQ(window->cursor().shape(), Qt::WhatsThisCursor);
+    EXPECT_EQ(QApplication::focusWidget(), textPane());
+    EXPECT_EQ(textPane()->selectedText(), text.mid(3, 6));
+    EXPECT_NEAR(textPane()->firstVisibleLine(), line, 1);
+    EXPECT_FALSE(busyLight()->isLit());
+}
+
+struct FitCase
+{
+    const char *label;
+    QSize available;
+    int largest;
+};
+
+class FitTest : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(FitTest, TheLargestFactorFitsTheAvailableArea)
+{
+    EXPECT_EQ(largestScaleWithin(GetParam().available, Form1::ClientSize), GetParam().largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitTest,
+    ::testing::Values(FitCase{"too_small", {400, 300}, 1}, FitCase{"own_size", {485, 387}, 1},
+                      FitCase{"one_pixel_short_of_two", {970, 773}, 1},
+                      FitCase{"exactly_two", {970, 774}, 2}, FitCase{"laptop", {1366, 728}, 1},
+                      FitCase{"full_hd", {1920, 1040}, 2},
+                      FitCase{"narrow_and_tall", {1000, 2000}, 2},
+                      FitCase{"large", {2560, 1560}, 4}, FitCase{"huge", {7680, 4280}, 4}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace faunapad::test
