@@ -451,7 +451,7 @@ void Form1::reportFailure(const std::exception &failure)
 {
     std::remove(WorkingPictureFile);
     setBusyLight(false);
-    m_platform.showMessage(this, messageFor(failure));
+    m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
 }
 
 bool Form1::Form_Load()
@@ -460,14 +460,14 @@ bool Form1::Form_Load()
         startUp();
         return true;
     } catch (const std::exception &failure) {
-        m_platform.showMessage(this, messageFor(failure));
+        m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
         return false;
     }
 }
 
 void Form1::startUp()
 {
-    m_platform.showMessage(this, StartNotice);
+    m_platform.showMessage(this, MessageKind::Information, StartNotice);
     DecodeFile(ScrambledDataFile, WorkingDataFile);
     m_helpMode = false;
     m_topicIndex = 0;
@@ -493,14 +493,15 @@ void Form1::checkValidUntil(const std::string &field)
                     " should be its valid-until date, but " + quotedDataText(field) +
                     " is not a date.");
     if (m_platform.today().daysTo(*validUntil) < 0)
-        m_platform.showMessage(this, OldDataNotice + DataFilePage);
+        m_platform.showMessage(this, MessageKind::Warning, OldDataNotice + DataFilePage);
 }
 
 void Form1::powerOff()
 {
     if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
-        m_platform.showMessage(this, QString::fromStdString(systemErrorMessage(
-                                         "remove the working file", WorkingDataFile)));
+        m_platform.showMessage(
+            this, MessageKind::Error,
+            QString::fromStdString(systemErrorMessage("remove the working file", WorkingDataFile)));
     hide();
     m_platform.endProgram(0);
 }
@@ -548,7 +549,7 @@ void Form1::savePictureAs()
     try {
         savePicture(picture, fileName);
     } catch (const std::exception &failure) {
-        m_platform.showMessage(this, messageFor(failure));
+        m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
     }
 }
 
@@ -577,7 +578,7 @@ void Form1::showVersionText()
 
 void Form1::showUpdateNotice()
 {
-    m_platform.showMessage(this, UpdateNotice);
+    m_platform.showMessage(this, MessageKind::Information, UpdateNotice);
 }
 
 QString Form1::keyword() const

@@ -37,10 +37,7 @@ int main(int argc, char *argv[])
 {
     faunapad::ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("faunapad"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Faunapad"));
-    QApplication::setOrganizationName(QStringLiteral("Faunapad"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Faunapad"));
+    faunapad::setApplicationIdentity();
 
     const bool unattended = runsUnattended();
     const std::unique_ptr<faunapad::Platform> platform = createPlatform(unattended);

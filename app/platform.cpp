@@ -2,6 +2,7 @@
 
 #include "savepicture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,15 +16,43 @@
 
 namespace faunapad {
 
+namespace {
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void setApplicationIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("faunapad"));
+    QApplication::setOrganizationName(QStringLiteral("Faunapad"));
+    QApplication::setDesktopFileName(QStringLiteral(FAUNAPAD_APP_ID));
+}
+
+QString messageTitle()
+{
+    return QStringLiteral("Faunapad");
+}
+
 QDate DesktopPlatform::today() const
 {
     return QDate::currentDate();
 }
 
-void DesktopPlatform::showMessage(QWidget *parent, const QString &text)
+void DesktopPlatform::showMessage(QWidget *parent, MessageKind kind, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(iconFor(kind), messageTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -78,7 +107,7 @@ QString DesktopPlatform::askSaveFileName(QWidget *parent, const QString &suggest
     return dialog.selectedFiles().constFirst();
 }
 
-void UnattendedPlatform::showMessage(QWidget *, const QString &text)
+void UnattendedPlatform::showMessage(QWidget *, MessageKind, const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);

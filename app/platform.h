@@ -8,6 +8,13 @@ class QWidget;
 
 namespace faunapad {
 
+// What a message box tells the user, which decides its standard icon.
+enum class MessageKind {
+    Information, // the start-up notice, the update notice
+    Warning,     // the data file is old
+    Error,       // something failed
+};
+
 // What the device asks of the system beyond its own window: today's date, a modal message
 // with one OK button, ending the program, the clipboard and the file dialog. Tests put a
 // recording stand-in here.
@@ -16,7 +23,7 @@ class Platform
 public:
     virtual ~Platform() = default;
     virtual QDate today() const = 0;
-    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    virtual void showMessage(QWidget *parent, MessageKind kind, const QString &text) = 0;
     virtual void endProgram(int status) = 0;
     virtual void copyToClipboard(const QImage &picture) = 0;
     // Asks with the standard file dialog where to save a picture, starting from
@@ -30,7 +37,7 @@ class DesktopPlatform : public Platform
 {
 public:
     QDate today() const override;
-    void showMessage(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
     void endProgram(int status) override;
     void copyToClipboard(const QImage &picture) override;
     QString askSaveFileName(QWidget *parent, const QString &suggestedName) override;
@@ -41,7 +48,14 @@ public:
 class UnattendedPlatform : public DesktopPlatform
 {
 public:
-    void showMessage(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
 };
+
+// Names the application to Qt and the window system. The window's caption is its own:
+// no display name is set, since the window system would append it to every caption.
+void setApplicationIdentity();
+
+// The title of the device's message boxes.
+QString messageTitle();
 
 } // namespace faunapad

@@ -17,7 +17,7 @@ public:
     QStringList messages;
 
     QDate today() const override { return QDate::currentDate(); }
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void showMessage(QWidget *, MessageKind, const QString &text) override { messages << text; }
     void endProgram(int) override {}
     void copyToClipboard(const QImage &) override {}
     QString askSaveFileName(QWidget *, const QString &) override { return {}; }

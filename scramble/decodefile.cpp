@@ -30,6 +30,15 @@ std::string partialNameFor(const std::string &destination)
     return (path.parent_path() / ("." + path.filename().string() + ".partial")).string();
 }
 
+// Names the source with the folder it was looked for in, so that a device started in the
+// wrong folder says where it looked.
+std::string shownSourceName(const std::string &source)
+{
+    std::error_code error;
+    const fs::path folder = fs::absolute(source, error).parent_path();
+    return inQuotes(source) + " in the folder " + inQuotes(folder.string());
+}
+
 // Creates the partial file exclusively ("x"), so that nothing planted at its name is followed.
 FileHandle createPartial(const std::string &partial, const std::string &destination)
 {
@@ -132,7 +141,7 @@ void ignoreFileSizeSignal()
 
 void DecodeFile(const std::string &source, const std::string &destination, std::uint64_t sizeLimit)
 {
-    FileHandle in = openRegularFile(source, inQuotes(source));
+    FileHandle in = openRegularFile(source, shownSourceName(source));
     checkSizeBeforeCopy(in.get(), source, sizeLimit);
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);

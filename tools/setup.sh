@@ -15,7 +15,8 @@ BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 libgtest-dev libgmock-dev libbenchmark-dev libgif-dev fonts-dejavu-core
 clang-14 libclang-rt-14-dev
-desktop-file-utils appstream file"
+desktop-file-utils appstream file
+xvfb x11-utils"
 
 usage() {
     echo "usage: $0 run|test" >&2

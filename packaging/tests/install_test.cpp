@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString AppId = QStringLiteral("org.example.Faunapad");
+const QString AppId = QStringLiteral(FAUNAPAD_APP_ID);
 const QString StartNotice =
     QStringLiteral("Click light blue button to exit Faunapad when you're done.");
 constexpr char Prefix[] = "usr";

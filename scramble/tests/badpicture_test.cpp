@@ -188,9 +188,9 @@ TEST_P(NotARegularFileTest, IsRefusedWithoutReading)
         ShowPicture("x.img", display);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("\u201cx.img\u201d: it is not a regular file"),
-                  std::string::npos)
-            << error.what();
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\u201cx.img\u201d"), std::string::npos) << message;
+        EXPECT_NE(message.find(": it is not a regular file."), std::string::npos) << message;
     }
     EXPECT_EQ(display.pictures, 0);
     EXPECT_FALSE(test::fileExists("temp.123"));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace faunapad::test {
 
@@ -16,6 +17,7 @@ class FakePlatform : public Platform
 public:
     QDate todayDate{2026, 12, 22};
     QStringList messages;
+    std::vector<MessageKind> messageKinds; // one for each message
     std::optional<int> endStatus;
     QImage clipboard;
     // What the file dialog answers (empty: the user cancels), and what it was asked.
@@ -23,7 +25,11 @@ public:
     QStringList suggestedSaveNames;
 
     QDate today() const override { return todayDate; }
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void showMessage(QWidget *, MessageKind kind, const QString &text) override
+    {
+        messages << text;
+        messageKinds.push_back(kind);
+    }
     void endProgram(int status) override { endStatus = status; }
     void copyToClipboard(const QImage &picture) override { clipboard = picture; }
     QString askSaveFileName(QWidget *, const QString &suggestedName) override

@@ -1,0 +1,155 @@
+// What the window system sees of the device: the captions of its window and of its message
+// boxes, read with xprop from a real X server (Xvfb). The executable starts its own Xvfb and
+// runs on Qt's xcb platform; where Xvfb or xprop is not installed every test is skipped.
+
+#include "devicefixture.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace faunapad::test {
+namespace {
+
+const QString Caption = QStringLiteral("Faunapad \u00df-1 (Beta-One)");
+
+// An X server of its own for this executable, on the first free display number.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        m_xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (xvfb.isEmpty() || m_xprop.isEmpty()) {
+            m_unavailable = QStringLiteral("needs Xvfb and xprop (Debian packages xvfb and "
+                                           "x11-utils), which are not installed");
+            return;
+        }
+        // -displayfd writes the display number it chose once the server is ready.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("800x600x24")});
+        while (m_server.waitForReadyRead(10'000)) {
+            m_display += m_server.readAllStandardOutput();
+            if (m_display.endsWith('\n'))
+                break;
+        }
+        m_display = m_display.trimmed();
+        if (m_display.isEmpty())
+            m_unavailable = QStringLiteral("Xvfb did not start: ") +
+                            QString::fromLocal8Bit(m_server.readAllStandardError());
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    // Empty when the display is up, otherwise why it is not.
+    QString unavailable() const { return m_unavailable; }
+    QByteArray name() const { return ':' + m_display; }
+
+    // The property as xprop prints it, in UTF-8, without its name and quotes.
+    QString property(const QWidget &window, const char *name) const
+    {
+        QProcess xprop;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(this->name()));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        xprop.setProcessEnvironment(environment);
+        xprop.start(m_xprop, {QStringLiteral("-id"), QString::number(window.winId()),
+                              QStringLiteral("-notype"), QLatin1String(name)});
+        xprop.waitForFinished();
+        const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+        const QRegularExpressionMatch value =
+            QRegularExpression(QStringLiteral("^[A-Z_]+ = \"(.*)\"$")).match(line);
+        return value.hasMatch() ? value.captured(1) : QStringLiteral("(xprop: %1)").arg(line);
+    }
+
+private:
+    QProcess m_server;
+    QString m_xprop;
+    QByteArray m_display;
+    QString m_unavailable;
+};
+
+VirtualDisplay *display = nullptr;
+
+class WindowSystemTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!display->unavailable().isEmpty())
+            GTEST_SKIP() << display->unavailable().toStdString();
+    }
+};
+
+TEST_F(WindowSystemTest, WindowCaptionIsExactlyTheDevicesName)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(display->property(*window, "_NET_WM_NAME").toStdString(), Caption.toStdString());
+    EXPECT_EQ(display->property(*window, "WM_NAME").toStdString(), Caption.toStdString());
+}
+
+// Real boxes, as the device shows them, are read and then answered from inside their own loop.
+TEST_F(WindowSystemTest, MessageBoxesCarryTheApplicationsTitleAndTheirKindsIcon)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    const std::pair<MessageKind, QMessageBox::Icon> kinds[] = {
+        {MessageKind::Information, QMessageBox::Information},
+        {MessageKind::Warning, QMessageBox::Warning},
+        {MessageKind::Error, QMessageBox::Critical},
+    };
+    for (const auto &[kind, icon] : kinds) {
+        SCOPED_TRACE(icon);
+        QString netTitle;
+        QString title;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            EXPECT_EQ(box->icon(), icon);
+            netTitle = display->property(*box, "_NET_WM_NAME");
+            title = display->property(*box, "WM_NAME");
+            box->accept();
+        });
+        DesktopPlatform().showMessage(window.get(), kind, QStringLiteral("A message."));
+        EXPECT_EQ(netTitle.toStdString(), messageTitle().toStdString());
+        EXPECT_EQ(title.toStdString(), messageTitle().toStdString());
+    }
+}
+
+} // namespace
+} // namespace faunapad::test
+
+// The X server must be up before the application connects to it.
+int main(int argc, char *argv[])
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    auto virtualDisplay = std::make_unique<faunapad::test::VirtualDisplay>();
+    faunapad::test::display = virtualDisplay.get();
+    if (virtualDisplay->unavailable().isEmpty()) {
+        qputenv("DISPLAY", virtualDisplay->name());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    faunapad::setApplicationIdentity();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return RUN_ALL_TESTS();
+}
