@@ -79,6 +79,21 @@ void drawFigure(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qrea
     p.restore();
 }
 
+// The figure's outline filled with one colour: an ink picture, a shadow, a reflection.
+void drawSilhouette(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
+                    const QColor &colour)
+{
+    QImage layer(kCanvasSize, kCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter ink(&layer);
+    ink.setRenderHint(QPainter::Antialiasing);
+    drawFigure(ink, figure, from, to, scale);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(layer.rect(), colour);
+    ink.end();
+    p.drawImage(0, 0, layer);
+}
+
 // A soft see-through sheet over the card: haze, water, the blue of night.
 void wash(QPainter &p, QRectF area, const QColor &colour)
 {
@@ -257,6 +272,21 @@ void drawAmberwingEggs(QPainter &p)
     for (int i = 0; i < 7; ++i)
         egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(0xf2b33d));
     drawFigure(p, amberwingFigure, QPointF(58, 55), QPointF(66, 44), 0.6);
+}
+
+void drawAmberwingSignals(QPainter &p)
+{
+    nightBackdrop(p, 0x2a3a6a, 0xfff0b5);
+    landBand(p, 92, 0x1f3a4a);
+    reeds(p, {6.0, 12.0, 110.0}, 104, 40, 0x3f5a3a);
+    const QPointF tail(102, 84);
+    for (const Circle &flier :
+         {Circle{{36, 40}, 0.42}, Circle{{84, 58}, 0.36}, Circle{{54, 86}, 0.3}}) {
+        const QPointF tip = flier.centre + (tail - QPointF(58, 55)) * flier.r;
+        glow(p, tip, 18 * flier.r / 0.4, 0xffd84a);
+        drawFigure(p, amberwingFigure, QPointF(58, 55), flier.centre, flier.r);
+        blob(p, tip, 2.6, 2.6, tone(0xfff3a6));
+    }
 }
 
 void bramblebackFigure(QPainter &p)
@@ -558,6 +588,24 @@ void drawEmberlingClutch(QPainter &p)
     drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(94, 92), -0.42);
 }
 
+void drawEmberlingLantern(QPainter &p)
+{
+    nightBackdrop(p, 0x2a2040, 0xffd8a0);
+    landBand(p, 88, 0x3a2a26);
+    glow(p, QPointF(78, 72), 40, 0xffa43c);
+    drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(48, 100), -0.7);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF beetle(84 + i * 12, 108 - i * 3);
+        glow(p, beetle, 10, 0xffa43c);
+        blob(p, beetle + QPointF(-6, 0), 3, 2.6, tone(0x2a3a5a));
+        blob(p, beetle, 6, 4.5, tone(0x5a9ad0));
+        inkLine(
+            p,
+            curvePath(beetle + QPointF(0, -4.5), beetle + QPointF(1, 0), beetle + QPointF(0, 4.5)),
+            1.0);
+    }
+}
+
 void fernwickFigure(QPainter &p)
 {
     const Tone frond = tone(0x5fae4a);
@@ -636,6 +684,22 @@ void drawFizzletoadSpawn(QPainter &p)
     bolt(p, QPointF(24, 80), 7, 120);
 }
 
+void drawFizzletoadChorus(QPainter &p)
+{
+    nightBackdrop(p, 0x1f2a50, 0xfff3c4);
+    landBand(p, 62, 0x1f4a5a);
+    for (const Circle &singer :
+         {Circle{{22, 76}, 0.18}, Circle{{60, 72}, 0.16}, Circle{{98, 78}, 0.2},
+          Circle{{38, 98}, 0.26}, Circle{{86, 104}, 0.3}}) {
+        paintShape(p, ellipsePath(singer.centre, 64 * singer.r, 14 * singer.r), tone(0x3f7a3a));
+        glow(p, singer.centre - QPointF(0, 18 * singer.r), 50 * singer.r, 0xfff27a);
+        drawFigure(p, fizzletoadFigure, QPointF(60, 100), singer.centre, singer.r);
+    }
+    for (QPointF twinkle : {QPointF(10, 66), QPointF(44, 64), QPointF(80, 66), QPointF(112, 64),
+                            QPointF(64, 88), QPointF(14, 110)})
+        sparkle(p, twinkle, 2.5, 0xfff27a);
+}
+
 // The device's mascot comes from the shared mascot drawing, so this card shows the same
 // creature as the title card and the window icons.
 void drawGlimmox(QPainter &p)
@@ -659,6 +723,18 @@ void drawGlimmoxFamily(QPainter &p)
     mascot::drawGlimmox(p, QPointF(46, 72), 22);
     mascot::drawGlimmox(p, QPointF(86, 88), 11);
     mascot::drawGlimmox(p, QPointF(106, 93), 9);
+}
+
+void drawGlimmoxHuddle(QPainter &p)
+{
+    nightBackdrop(p, 0x1c2450, 0xfff3c4);
+    paintShape(p, ellipsePath(QPointF(60, 134), 90, 42), tone(0x2d6a4a));
+    glow(p, QPointF(60, 70), 54, 0x9ff0d8);
+    for (const Circle &kit : {Circle{{42, 80}, 11}, Circle{{78, 80}, 11}, Circle{{60, 84}, 11},
+                              Circle{{48, 62}, 11}, Circle{{72, 62}, 11}, Circle{{60, 48}, 10}})
+        mascot::drawGlimmox(p, kit.centre, kit.r);
+    for (QPointF snow : {QPointF(14, 50), QPointF(104, 40), QPointF(20, 84), QPointF(100, 86)})
+        sparkle(p, snow, 3, 0xffffff);
 }
 
 void grumblestoneFigure(QPainter &p)
@@ -698,6 +774,17 @@ void drawGrumblestonePebble(QPainter &p)
         paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r), tone(0x8d7a66));
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(40, 78), 0.58);
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(92, 98), 0.3);
+}
+
+void drawGrumblestoneTumble(QPainter &p)
+{
+    horizonBackdrop(p, 0xd8e4ee, 0xa8987a, 121);
+    paintShape(p, polygonPath({{-2, 40}, {123, 110}, {123, 123}, {-2, 123}}), tone(0xa8987a));
+    puffs(p, {{{20, 52}, 5}, {{30, 56}, 4}, {{12, 48}, 3}}, QColor(0xe8, 0xdc, 0xc4, 200));
+    for (QPointF bounce : {QPointF(28, 56), QPointF(48, 66)})
+        inkLine(p, curvePath(bounce, bounce + QPointF(6, -10), bounce + QPointF(14, 4)), 1.2);
+    drawFigure(p, grumblestoneFigure, QPointF(60, 70), QPointF(76, 66), 0.62, -40);
+    motionLines(p, QPointF(76, 66), 30, 150);
 }
 
 void honeydriftFigure(QPainter &p)
@@ -782,6 +869,19 @@ void drawInkletEggs(QPainter &p)
     drawFigure(p, inkletFigure, QPointF(60, 60), QPointF(88, 56), 0.55);
 }
 
+void drawInkletDecoy(QPainter &p)
+{
+    waterBackdrop(p, 0x1f6f8b, 0x0c3450);
+    drawSilhouette(p, inkletFigure, QPointF(60, 60), QPointF(54, 56), 0.95,
+                   QColor(0x23, 0x20, 0x40, 225));
+    for (QPointF at : {QPointF(46, 42), QPointF(62, 42)})
+        blob(p, at, 4, 4, tone(0x5a5a8a));
+    drawFigure(p, inkletFigure, QPointF(60, 60), QPointF(98, 96), 0.3);
+    fin(p, QPointF(14, 100), 8, 8, 200, tone(0xf2b33d));
+    blob(p, QPointF(20, 100), 8, 5, tone(0xf2b33d));
+    eye(p, QPointF(24, 98), 2.6);
+}
+
 void junipodFigure(QPainter &p)
 {
     const Tone leg = tone(0x4b3427);
@@ -861,6 +961,21 @@ void drawKettlebackHatchling(QPainter &p)
     inkLine(p, crack, 1.2);
     drawFigure(p, kettlebackFigure, QPointF(58, 98), QPointF(86, 106), 0.3);
     puffs(p, {{{68, 86}, 2}, {{66, 80}, 3}}, QColor(255, 255, 255, 170));
+}
+
+void drawKettlebackTeatime(QPainter &p)
+{
+    horizonBackdrop(p, 0xf2dcc8, 0x7a8c5a, 100);
+    drawFigure(p, kettlebackFigure, QPointF(28, 74), QPointF(70, 60), 1.5);
+    puffs(p, {{{36, 34}, 5}, {{30, 22}, 7}, {{38, 10}, 8}}, QColor(255, 255, 255, 170));
+    paintShape(p, ellipsePath(QPointF(28, 106), 20, 5), tone(0xf4ecd8));
+    QPainterPath cup(QPointF(14, 90));
+    cup.lineTo(QPointF(42, 90));
+    cup.cubicTo(QPointF(42, 106), QPointF(14, 106), QPointF(14, 90));
+    paintShape(p, cup, tone(0xe8f0f4));
+    inkLine(p, ellipsePath(QPointF(45, 96), 4, 3.5), 2.4);
+    paintFlat(p, ellipsePath(QPointF(28, 91), 13, 2.2), QColor(0xa8602a));
+    puffs(p, {{{24, 84}, 2}, {{30, 80}, 2.5}}, QColor(255, 255, 255, 150));
 }
 
 void knobblekneeFigure(QPainter &p)
@@ -1124,6 +1239,18 @@ void drawOchrelopeFawn(QPainter &p)
     drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(92, 106), 0.38);
 }
 
+void drawOchrelopePrints(QPainter &p)
+{
+    horizonBackdrop(p, 0xfbe2b0, 0xf0dcb0, 60);
+    track(p, QPointF(16, 114), QPointF(84, 68), 7, 14, Print::Hoof, QColor(0xc9, 0x6a, 0x1e), 0.45);
+    drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(96, 64), 0.3);
+    limb(p, QPointF(30, 84), QPointF(44, 100), 3, tone(0xc89a64));
+    paintShape(p, polygonPath({{42, 97}, {47, 102}, {50, 106}, {44, 104}}), tone(0xc98a2e));
+    paintShape(p, ellipsePath(QPointF(96, 104), 14, 8), tone(0xf4ecd8));
+    for (QPointF dab : {QPointF(90, 102), QPointF(98, 100), QPointF(102, 106)})
+        blob(p, dab, 2.8, 2.2, tone(0xc98a2e));
+}
+
 void opalureFigure(QPainter &p)
 {
     QPainterPath rod(QPointF(58, 34));
@@ -1307,6 +1434,17 @@ void drawQuillipYoung(QPainter &p)
     drawFigure(p, quillipFigure, QPointF(58, 60), QPointF(96, 96), 0.2);
 }
 
+void drawQuillipPuffed(QPainter &p)
+{
+    waterBackdrop(p, 0x6fd0df, 0x2b8eae);
+    drawFigure(p, quillipFigure, QPointF(58, 60), QPointF(58, 62), 1.35);
+    motionLines(p, QPointF(58, 62), 50, 45);
+    motionLines(p, QPointF(58, 62), 50, 225);
+    fin(p, QPointF(114, 108), 6, 6, 0, tone(0x8ac0e0));
+    blob(p, QPointF(106, 108), 7, 4.5, tone(0x8ac0e0));
+    eye(p, QPointF(103, 107), 2.6);
+}
+
 void rumblebugFigure(QPainter &p)
 {
     const Tone shiny = tone(0x2f6b5a);
@@ -1372,6 +1510,25 @@ void drawScorchsnailYoung(QPainter &p)
     drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(40, 102), 0.62);
     drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(84, 106), 0.3);
     drawFigure(p, scorchsnailFigure, QPointF(60, 100), QPointF(106, 110), 0.24);
+}
+
+void drawScorchsnailGlass(QPainter &p)
+{
+    nightBackdrop(p, 0x2a3a5a, 0xeaf4ff);
+    landBand(p, 70, 0xdfe8f2);
+    QPainterPath trail(QPointF(-4, 116));
+    trail.cubicTo(QPointF(40, 112), QPointF(30, 86), QPointF(80, 82));
+    p.save();
+    p.setPen(QPen(QColor(0xff, 0xb0, 0x5a, 90), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(trail);
+    p.setPen(QPen(QColor(0xff, 0xf4, 0xd8, 230), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(trail);
+    p.restore();
+    for (QPointF glint : {QPointF(20, 112), QPointF(44, 96), QPointF(64, 84)})
+        sparkle(p, glint, 4, 0xffffff);
+    drawFigure(p, scorchsnailFigure, QPointF(20, 94), QPointF(78, 84), 0.36);
+    for (QPointF flake : {QPointF(14, 40), QPointF(50, 24), QPointF(70, 54), QPointF(30, 64)})
+        sparkle(p, flake, 2.5, 0xffffff);
 }
 
 void shiverfinFigure(QPainter &p)
@@ -1489,6 +1646,18 @@ void drawStaticrabBurrow(QPainter &p)
     drawFigure(p, staticrabFigure, QPointF(60, 98), QPointF(22, 114), 0.18);
 }
 
+void drawStaticrabTracks(QPainter &p)
+{
+    sunsetBackdrop(p, 0x8a7ab0, 0xffc89a, 0xe4c48a, 60);
+    paintShape(p, rectPath({-2, 56, 125, 8}), tone(0x4f9ab8));
+    for (int i = 0; i < 7; ++i) {
+        const QPointF at(10 + i * 11, 112 - i * 5);
+        track(p, at + QPointF(0, -5), at + QPointF(2, 6), 2, 9 - i * 0.6, Print::Claw,
+              QColor(0x7a, 0x5a, 0x32));
+    }
+    drawFigure(p, staticrabFigure, QPointF(60, 98), QPointF(98, 78), 0.36);
+}
+
 void thistlepuffFigure(QPainter &p)
 {
     const Tone stalk = tone(0x5a9a3c);
@@ -1572,6 +1741,21 @@ void drawTideWhiskerPup(QPainter &p)
     for (qreal y : {100.0, 108.0})
         p.drawLine(QPointF(88 + y - 100, y), QPointF(104 - y + 100, y));
     p.restore();
+}
+
+void drawTideWhiskerBank(QPainter &p)
+{
+    horizonBackdrop(p, 0xd5eef7, 0x8a6a44, 60);
+    paintShape(p, polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}), tone(0x3f86a8));
+    track(p, QPointF(12, 112), QPointF(72, 76), 6, 12, Print::Paw, QColor(0x4a, 0x32, 0x20), 0.55);
+    blob(p, QPointF(26, 84), 14, 7, tone(0x9a8f85));
+    spiralShell(p, QPointF(26, 73), 8, tone(0xf4a7b4));
+    drawFigure(p, tideWhiskerFigure, QPointF(92, 66), QPointF(100, 90), 0.62);
+    p.save();
+    p.setClipPath(polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}));
+    wash(p, QRectF(0, 92, kCanvasSize, 40), QColor(0x3f, 0x86, 0xa8, 200));
+    p.restore();
+    ripples(p, {QPointF(100, 94)});
 }
 
 void tumbleweaveFigure(QPainter &p)
@@ -1817,6 +2001,21 @@ void drawXylofantCalf(QPainter &p)
     drawFigure(p, xylofantFigure, QPointF(56, 104), QPointF(90, 104), 0.34);
 }
 
+void drawXylofantTune(QPainter &p)
+{
+    horizonBackdrop(p, 0xd0ecf6, 0x9cc46a, 96);
+    groundShadow(p, QPointF(34, 106), 22);
+    drawFigure(p, xylofantFigure, QPointF(56, 104), QPointF(34, 106), 0.56);
+    const QRgb keys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
+    QPainterPath spray(QPointF(62, 72));
+    spray.quadTo(QPointF(84, -6), QPointF(112, 70));
+    for (int i = 0; i < 5; ++i) {
+        const QPointF drop = spray.pointAtPercent(0.2 + i * 0.2);
+        blob(p, drop, 2.4, 3, glassy(tone(0xa8dcf8), 230));
+        note(p, drop + QPointF(-6 + (i % 2) * 12, 8), 9, keys[i]);
+    }
+}
+
 void yawnboughFigure(QPainter &p)
 {
     const Tone wood = tone(0x7a5432);
@@ -1915,7 +2114,7 @@ const std::vector<Creature> &creatures()
 {
     static const std::vector<Creature> table = {
         {"AMBERWING",
-         {{F::Gif, drawAmberwing}, {F::Bmp, drawAmberwingEggs}},
+         {{F::Gif, drawAmberwing}, {F::Bmp, drawAmberwingEggs}, {F::Jpeg, drawAmberwingSignals}},
          "A dragonfly the size of a sparrow whose amber wings hum a low note over warm ponds. "
          "It stores sunlight in its tail and flashes it at dusk to find its friends. (Spark kind)"},
         {"BRAMBLEBACK",
@@ -1954,7 +2153,7 @@ const std::vector<Creature> &creatures()
          "after sunset. It drinks the dew from bellflowers and hums when the first star appears. "
          "(Wisp kind)"},
         {"EMBERLING",
-         {{F::Jpeg, drawEmberling}, {F::Gif, drawEmberlingClutch}},
+         {{F::Jpeg, drawEmberling}, {F::Gif, drawEmberlingClutch}, {F::Bmp, drawEmberlingLantern}},
          "A scarlet lizard no longer than a pencil whose tail tip burns with a tidy little flame. "
          "It lives among warm volcanic stones and lends its light to beetles who’ve lost their "
          "way. (Ember kind)"},
@@ -1964,17 +2163,19 @@ const std::vector<Creature> &creatures()
          "a sapling. It stands perfectly still when watched and has been found in photographs of "
          "empty forests. (Thorn kind)"},
         {"FIZZLETOAD",
-         {{F::Bmp, drawFizzletoad}, {F::Gif, drawFizzletoadSpawn}},
+         {{F::Bmp, drawFizzletoad}, {F::Gif, drawFizzletoadSpawn}, {F::Jpeg, drawFizzletoadChorus}},
          "A teal pond toad with yellow cheek pouches that crackle with static. Its croak comes "
          "with a tiny spark, so on summer nights a whole marsh twinkles like a city. (Spark "
          "kind)"},
         {"GLIMMOX",
-         {{F::Jpeg, drawGlimmox}, {F::Bmp, drawGlimmoxFamily}},
+         {{F::Jpeg, drawGlimmox}, {F::Bmp, drawGlimmoxFamily}, {F::Gif, drawGlimmoxHuddle}},
          "A round teal puffball with big dark eyes, a crown of tufts and glowing specks in its "
          "fur. It lives on moonlit hillsides; on cold nights a whole family huddles into one "
          "glowing ball that travellers mistake for a fallen moon. (Wisp kind)"},
         {"GRUMBLESTONE",
-         {{F::Gif, drawGrumblestone}, {F::Jpeg, drawGrumblestonePebble}},
+         {{F::Gif, drawGrumblestone},
+          {F::Jpeg, drawGrumblestonePebble},
+          {F::Bmp, drawGrumblestoneTumble}},
          "A boulder with stubby arms, a mossy cap and a permanent frown. It grumbles when it "
          "rolls downhill, grumbles when it rolls uphill, and secretly loves both. Found on "
          "scree slopes. (Stone kind)"},
@@ -1984,7 +2185,7 @@ const std::vector<Creature> &creatures()
          "orchards in June. Bees follow it in long lines; it drips a single sweet bead as thanks. "
          "(Thorn kind)"},
         {"INKLET",
-         {{F::Jpeg, drawInklet}, {F::Gif, drawInkletEggs}},
+         {{F::Jpeg, drawInklet}, {F::Gif, drawInkletEggs}, {F::Bmp, drawInkletDecoy}},
          "A pocket-sized orchid-pink squid from the deep blue shelf. Startled, it squirts ink in "
          "the shape of a much larger squid and hides behind its own drawing. (Tide kind)"},
         {"JUNIPOD",
@@ -1993,7 +2194,9 @@ const std::vector<Creature> &creatures()
          "forest floors planting one seed a day, always exactly where the sun will fall. (Thorn "
          "kind)"},
         {"KETTLEBACK",
-         {{F::Bmp, drawKettleback}, {F::Jpeg, drawKettlebackHatchling}},
+         {{F::Bmp, drawKettleback},
+          {F::Jpeg, drawKettlebackHatchling},
+          {F::Gif, drawKettlebackTeatime}},
          "A slow meadow turtle whose copper shell has a spout and a lid. On cold mornings it "
          "basks until the shell whistles, and travellers have been known to brew tea on it, "
          "with permission. (Ember kind)"},
@@ -2027,7 +2230,7 @@ const std::vector<Creature> &creatures()
          "It ties itself into loose knots to sleep and needs a good ten minutes to untie in the "
          "morning. (Spark kind)"},
         {"OCHRELOPE",
-         {{F::Jpeg, drawOchrelope}, {F::Gif, drawOchrelopeFawn}},
+         {{F::Jpeg, drawOchrelope}, {F::Gif, drawOchrelopeFawn}, {F::Bmp, drawOchrelopePrints}},
          "A slender grassland runner the colour of dry clay, with two long ringed horns. Its "
          "hooves leave ochre prints that artists collect as paint; it seems to find this "
          "flattering. (Stone kind)"},
@@ -2052,7 +2255,7 @@ const std::vector<Creature> &creatures()
          "splits the light into rainbows. Insects stop to admire the colours; it bows to each "
          "one. (Spark kind)"},
         {"QUILLIP",
-         {{F::Bmp, drawQuillip}, {F::Jpeg, drawQuillipYoung}},
+         {{F::Bmp, drawQuillip}, {F::Jpeg, drawQuillipYoung}, {F::Gif, drawQuillipPuffed}},
          "A golden reef puffer ringed with soft cream quills. When it is surprised it swells to "
          "the size of a melon, then slowly lets the water out again with a long, embarrassed "
          "whistle. (Tide kind)"},
@@ -2062,7 +2265,9 @@ const std::vector<Creature> &creatures()
          "under old logs and rumbles like a small engine when content, which is most of the "
          "time. (Stone kind)"},
         {"SCORCHSNAIL",
-         {{F::Gif, drawScorchsnail}, {F::Bmp, drawScorchsnailYoung}},
+         {{F::Gif, drawScorchsnail},
+          {F::Bmp, drawScorchsnailYoung},
+          {F::Jpeg, drawScorchsnailGlass}},
          "A sandy snail whose spiral shell is hot enough to toast bread and crowned by a small "
          "steady flame. It leaves a trail of warm glass behind it, a useful path on frosty "
          "nights. (Ember kind)"},
@@ -2077,7 +2282,7 @@ const std::vector<Creature> &creatures()
          "It has never been seen awake; gardeners say it dreams where it will land next spring. "
          "(Wisp kind)"},
         {"STATICRAB",
-         {{F::Gif, drawStaticrab}, {F::Bmp, drawStaticrabBurrow}},
+         {{F::Gif, drawStaticrab}, {F::Bmp, drawStaticrabBurrow}, {F::Jpeg, drawStaticrabTracks}},
          "A yellow beach crab whose claws crackle when it waves them. It rubs its shell on dry "
          "sand until a small bolt jumps between its pincers, and it does this mostly to show "
          "off. (Spark kind)"},
@@ -2087,7 +2292,7 @@ const std::vector<Creature> &creatures()
          "prickly but its cup is soft, and in autumn it lets go of its fluff with a proud sigh. "
          "(Thorn kind)"},
         {"TIDE-WHISKER",
-         {{F::Jpeg, drawTideWhisker}, {F::Gif, drawTideWhiskerPup}},
+         {{F::Jpeg, drawTideWhisker}, {F::Gif, drawTideWhiskerPup}, {F::Bmp, drawTideWhiskerBank}},
          "A brown river swimmer with very long whiskers that floats on its back for hours. It "
          "carries a favourite pink shell on its belly and will trade it only for a nicer one. "
          "(Tide kind)"},
@@ -2117,7 +2322,7 @@ const std::vector<Creature> &creatures()
          "It whispers in the voice of the wind and braids the strands of real willows while "
          "they sleep. (Wisp kind)"},
         {"XYLOFANT",
-         {{F::Jpeg, drawXylofant}, {F::Gif, drawXylofantCalf}},
+         {{F::Jpeg, drawXylofant}, {F::Gif, drawXylofantCalf}, {F::Bmp, drawXylofantTune}},
          "A blue-grey elephant with five bright keys along its back, each a different note. It "
          "sprays water with its trunk and the falling drops play a tune: every herd has its own "
          "song. (Tide kind)"},

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kDisplaySide = 121;
+constexpr int kCreaturesWithThreePictures = 12;
 
 const QDir &pictureFolder()
 {
@@ -97,6 +98,14 @@ std::string stemTestName(const ::testing::TestParamInfo<std::string> &info)
 
 INSTANTIATE_TEST_SUITE_P(Creatures, ShippedPictures, ::testing::ValuesIn(topicStems()),
                          stemTestName);
+
+TEST(ShippedPictureSet, TellsTheLongerStoryForSeveralCreatures)
+{
+    int withThree = 0;
+    for (const std::string &stem : topicStems())
+        withThree += picturesOf(stem).size() >= 3 ? 1 : 0;
+    EXPECT_GE(withThree, kCreaturesWithThreePictures);
+}
 
 TEST(ShippedPictureSet, UsesEveryPictureFormat)
 {
