@@ -56,6 +56,10 @@ constexpr std::array<std::array<Effect, 6>, 6> effects{{
 }};
 
 const QColor strongGreen(0x1c, 0x9a, 0x38);
+// The title card's night hillside, also seen on the small screens of the arrows' help.
+const QColor nightTop(0x0a, 0x14, 0x2c);
+const QColor nightBottom(0x1a, 0x4a, 0x50);
+const QColor meadowGreen(0x1e, 0x6a, 0x4e);
 const QColor weakRed(0xd0, 0x30, 0x24);
 
 QImage blankPicture()
@@ -133,6 +137,25 @@ void drawEnlarged(QPainter &p, const QPointF &origin, qreal factor,
     p.translate(origin);
     p.scale(factor, factor);
     draw(p);
+    p.restore();
+}
+
+// A small picture display in its bezel: the night hillside, then whatever drawScene adds.
+void drawMiniScreen(QPainter &p, const QRectF &frame,
+                    const std::function<void(QPainter &, const QRectF &)> &drawScene)
+{
+    const QRectF glass = frame.adjusted(6, 6, -6, -6);
+    drawScreenBezel(p, frame, glass);
+    p.save();
+    p.setClipRect(glass);
+    QLinearGradient sky(glass.topLeft(), glass.bottomLeft());
+    sky.setColorAt(0.0, nightTop);
+    sky.setColorAt(1.0, nightBottom);
+    p.fillRect(glass, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(meadowGreen);
+    p.drawEllipse(QPointF(glass.center().x(), glass.bottom() + 8), glass.width() * 0.75, 14);
+    drawScene(p, glass);
     p.restore();
 }
 
@@ -316,9 +339,9 @@ QString kindsWith(int attacker, Effect effect)
 void drawNightSky(QPainter &p)
 {
     QLinearGradient sky(0, 0, 0, side);
-    sky.setColorAt(0.0, QColor(0x0a, 0x14, 0x2c));
+    sky.setColorAt(0.0, nightTop);
     sky.setColorAt(0.7, QColor(0x12, 0x38, 0x4c));
-    sky.setColorAt(1.0, QColor(0x1a, 0x4a, 0x50));
+    sky.setColorAt(1.0, nightBottom);
     p.fillRect(QRectF(0, 0, side, side), sky);
 
     p.setPen(Qt::NoPen);
@@ -337,7 +360,7 @@ void drawMeadow(QPainter &p)
     hill.lineTo(0, side);
     hill.closeSubpath();
     QLinearGradient grass(0, 88, 0, side);
-    grass.setColorAt(0.0, QColor(0x1e, 0x6a, 0x4e));
+    grass.setColorAt(0.0, meadowGreen);
     grass.setColorAt(1.0, QColor(0x0c, 0x36, 0x2a));
     p.setPen(QPen(QColor(0x06, 0x22, 0x1c), 1.5));
     p.setBrush(grass);
@@ -498,12 +521,22 @@ QImage drawAccessHelp()
 QImage drawPictureArrowsHelp()
 {
     return drawHelpPicture(QStringLiteral("PICTURES"), [](QPainter &p) {
-        drawRecess(p, QRectF(26, 4, 69, 95), 10, tone::body.dark, 3);
-        drawEnlarged(p, QPointF(33, 10), 2.0, [](QPainter &q) {
+        drawRecess(p, QRectF(5, 16, 50, 70), 10, tone::body.dark, 3);
+        drawEnlarged(p, QPointF(10, 22), 1.45, [](QPainter &q) {
             drawArrowKey(q, QRectF(0, 0, 27.5, 19), Arrow::Up);
             drawArrowKey(q, QRectF(0, 22.5, 27.5, 19), Arrow::Down);
         });
-        drawPointer(p, QPointF(68, 34), 1.6);
+        // Pressing the down arrow turns the screen to the next picture of the same creature.
+        drawClickRays(p, QPointF(44, 75), 4, 9);
+        drawPointer(p, QPointF(44, 75), 1.4);
+        drawMiniScreen(p, QRectF(62, 2, 56, 44), [](QPainter &q, const QRectF &glass) {
+            mascot::drawGlimmox(q, glass.center() + QPointF(0, 2), 12);
+        });
+        drawArrowGlyph(p, QRectF(82, 49, 16, 9), Arrow::Down, legend);
+        drawMiniScreen(p, QRectF(62, 60, 56, 44), [](QPainter &q, const QRectF &glass) {
+            mascot::drawGlimmox(q, glass.center() + QPointF(-7, 1), 9);
+            mascot::drawGlimmox(q, glass.center() + QPointF(10, 6), 5.5);
+        });
     });
 }
 
