@@ -2,6 +2,7 @@
 
 #include "decodefile.h"
 #include "error.h"
+#include "picturefiles.h"
 #include "workingfiles.h"
 
 #include <QColor>
@@ -212,8 +213,11 @@ void writeContentFolder(const std::string &folderName, const ContentShape &shape
     data.finish();
 
     DecodeFile(plain, (folder / ScrambledDataFile).string());
-    if (!shape.picturePerTopic)
-        writeScrambledPicture(folder, SharedPicture, 0, "BMP");
+    if (!shape.picturePerTopic) {
+        for (int number = FirstPictureNumber; number <= SharedPictureCount; ++number)
+            writeScrambledPicture(folder, numberedPictureStem(SharedPicture, number),
+                                  number - FirstPictureNumber, "BMP");
+    }
     writeDevicePictures(folder);
 }
 

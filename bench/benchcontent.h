@@ -10,7 +10,8 @@ namespace faunapad::bench {
 struct ContentShape
 {
     int topics = 1000;
-    // One picture per topic instead of one picture that every topic names.
+    // One picture per topic instead of one picture, with its numbered further pictures, that
+    // every topic names.
     bool picturePerTopic = false;
     // When set, topics are added (in order) until the data file is at least this long.
     std::uint64_t minimumBytes = 0;
@@ -32,5 +33,7 @@ inline constexpr std::uint64_t LargeFileBytes = 100'000'000;
 
 inline constexpr char PlainDataFile[] = "faunapad.txt";
 inline constexpr char SharedPicture[] = "shared";
+// The shared picture has further numbered pictures, so the picture arrows have work to do.
+inline constexpr int SharedPictureCount = 3;
 
 } // namespace faunapad::bench

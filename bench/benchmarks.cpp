@@ -221,6 +221,34 @@ void BM_ClickListTopics(benchmark::State &state)
         state.SkipWithError("The list was not shown.");
 }
 
+// The picture arrows on the last topic, which every press finds again from the first byte of
+// the data file: down and up in turn, so that each press loads and shows another picture.
+void pressPictureArrowsOnLastTopic(benchmark::State &state, DeviceWindow &device)
+{
+    device.setKeywordText(readTopicNames().last);
+    device.clickAndPaint("ImgSearch");
+    device.clickAndPaint("imgNextImg");
+    if (device.form().pictureNumber() != 2) {
+        state.SkipWithError("The last topic has no second picture.");
+        return;
+    }
+    const QString messageBefore = device.lastMessage();
+    bool down = false;
+    for (auto _ : state) {
+        device.clickAndPaint(down ? "imgNextImg" : "imgPrevImg");
+        down = !down;
+    }
+    if (device.form().pictureNumber() != (down ? 1 : 2) || device.lastMessage() != messageBefore)
+        state.SkipWithError("The arrows did not step between the pictures.");
+}
+
+void BM_ClickPictureArrow(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    DeviceWindow device;
+    pressPictureArrowsOnLastTopic(state, device);
+}
+
 // A copy of the shipped device folder, so runs never leave working files in the build.
 class ShippedCopy
 {
@@ -293,6 +321,16 @@ void BM_ScaleShipped(benchmark::State &state, int from, int to)
     }
 }
 
+void BM_ClickPictureArrowShipped(benchmark::State &state)
+{
+    if (!shippedContentPresent(state))
+        return;
+    ShippedCopy copy;
+    CurrentFolder current(copy.path());
+    DeviceWindow device;
+    pressPictureArrowsOnLastTopic(state, device);
+}
+
 // Every clickable element, in normal mode and in help mode, with the shipped content.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
@@ -353,6 +391,7 @@ void registerBenchmarks()
         ->UseRealTime();
     benchmark::RegisterBenchmark("Click/imgNextTopic/atEnd", BM_ClickNextTopicAtEnd)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgListTopics", BM_ClickListTopics)->Apply(sized);
+    benchmark::RegisterBenchmark("Click/imgNextImg/lastTopic", BM_ClickPictureArrow)->Apply(sized);
     benchmark::RegisterBenchmark("Shipped/Form1Startup", BM_FormStartupShipped)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -368,6 +407,9 @@ void registerBenchmarks()
         registerScaleStep("Shipped/Enlarge/to:" + std::to_string(larger), larger - 1, larger);
         registerScaleStep("Shipped/Shrink/to:" + std::to_string(larger - 1), larger, larger - 1);
     }
+    benchmark::RegisterBenchmark("Shipped/arrow/imgNextImg/lastTopic", BM_ClickPictureArrowShipped)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     for (bool helpMode : {false, true}) {
         for (const char *element : Elements) {
             const std::string name =
