@@ -128,6 +128,19 @@ void stepFrom(int ordinal)
     searchFor(name);
 }
 
+// The picture arrows find a topic again by its ordinal and name its numbered pictures.
+void findPicturesOf(int ordinal)
+{
+    const std::optional<TopicPictureLine> topic = pictureLineOfTopic(ordinal);
+    if (!topic)
+        return;
+    require(topic->name == nameOfTopic(ordinal), "the arrows find the topic a step finds");
+    refusalIsFine([&] {
+        const std::string picture = pictureFileFor(topic->pictureLine, topic->name, 2);
+        require(picture == topic->pictureLine + ".2.img", "a numbered picture lies beside it");
+    });
+}
+
 } // namespace
 
 void readFieldsAndLines(const std::uint8_t *data, std::size_t size)
@@ -154,6 +167,10 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
         stepFrom(0);
     });
     refusalIsFine([] { searchFor("NO SUCH NAME"); });
+    refusalIsFine([] {
+        findPicturesOf(1);
+        findPicturesOf(2);
+    });
     refusalIsFine([] { topicNameList(); });
 }
 

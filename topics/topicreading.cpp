@@ -56,12 +56,13 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
+    TopicWalk walk(data);
     std::optional<TopicPictureLine> topic;
-    for (int count = 0; !data.atEnd() && count < ordinal;) {
-        const std::string_view line = data.readDataLine();
-        if (isTopicLine(line) && ++count == ordinal) {
+    for (int count = 0; count < ordinal && walk.next();) {
+        count = nextOrdinal(count);
+        if (count == ordinal) {
             topic.emplace();
-            topic->name.assign(topicName(line));
+            topic->name.assign(walk.name());
             topic->pictureLine.assign(readRecordLine(data, topic->name, "picture"));
         }
     }
