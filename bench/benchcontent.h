@@ -25,7 +25,7 @@ void writeContentFolder(const std::string &folder, const ContentShape &shape);
 // The standard set the benchmarks run on, each in a subfolder of `root` named below.
 void writeStandardContent(const std::string &root);
 
-inline constexpr int StandardSizes[] = {1000, 10000, 100000};
+inline constexpr int StandardSizes[] = {1000, 10000, 100000, 1000000};
 std::string topicsFolderName(int topics); // "topics-1000"
 inline constexpr char PicturesFolderName[] = "topics-1000-pictures";
 inline constexpr char LargeFileFolderName[] = "large-file";

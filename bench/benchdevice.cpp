@@ -29,8 +29,39 @@ void DeviceWindow::clickAndPaint(const char *element)
     auto *target = m_form->findChild<QWidget *>(QLatin1String(element));
     if (!target)
         throw Error(std::string("The device has no element ") + element + ".");
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    const QPoint at = target->mapTo(m_form.get(), target->rect().center());
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     paint();
+}
+
+bool DeviceWindow::displayShows(const QImage &picture) const
+{
+    const QWidget *display = m_form->findChild<QWidget *>(QStringLiteral("imgOutput"));
+    const QImage shown = m_form->grab(display->geometry()).toImage();
+    if (shown.size() != picture.size())
+        return false;
+    const QPoint points[] = {{0, 0},
+                             {picture.width() - 1, 0},
+                             {picture.width() / 2, picture.height() / 2},
+                             {0, picture.height() - 1},
+                             {picture.width() - 1, picture.height() - 1}};
+    for (const QPoint &point : points) {
+        if (shown.pixel(point) != picture.pixel(point))
+            return false;
+    }
+    return true;
+}
+
+bool DeviceWindow::textPaneShowsText() const
+{
+    const auto *pane = m_form->findChild<TextPane *>(QStringLiteral("txtOutput"));
+    const QImage shown = pane->viewport()->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            light += shown.pixelColor(x, y).lightness() > 200;
+    }
+    return light > 50;
 }
 
 void DeviceWindow::paint()

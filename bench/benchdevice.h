@@ -30,10 +30,15 @@ public:
     DeviceWindow();
     ~DeviceWindow();
 
-    // Clicks the middle of the element with this object name, then paints the whole window,
-    // so the call returns once the widgets hold and show the result.
+    // Presses and releases the mouse on the window, at the middle of the element with this
+    // object name, so that the window's own hit-testing finds the element; then paints the
+    // whole window, so the call returns once the widgets hold and show the result.
     void clickAndPaint(const char *element);
     void paint();
+    // Whether the painted display shows `picture`, read back from the screen.
+    bool displayShows(const QImage &picture) const;
+    // Whether the painted text pane shows some text, white on its black.
+    bool textPaneShowsText() const;
 
     Form1 &form() { return *m_form; }
     QString outputText() const;

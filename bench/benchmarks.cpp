@@ -10,6 +10,7 @@
 #include "datatext.h"
 #include "decodefile.h"
 #include "enlargement.h"
+#include "filechunk.h"
 #include "showpicture.h"
 #include "topicreading.h"
 #include "topics.h"
@@ -20,6 +21,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -68,42 +72,74 @@ public:
     void setPicture(const QImage &shown) override { picture = shown; }
 };
 
-struct TopicNames
+// A search the benchmarks make, with the outcome it must have.
+struct Search
 {
-    QString first;
-    QString last;
+    QString keyword;
+    int ordinal = 0;
+    bool found = false;
+    QImage picture; // the topic's picture, as the display must show it
+};
+
+// Topics near both ends of the working data file, with their ordinals and pictures, and the
+// number of topics (untimed set-up).
+struct TopicSample
+{
+    static constexpr std::size_t Size = 4;
+    std::vector<Search> first;
+    std::vector<Search> last;
     int count = 0;
 };
 
-// Reads the first and last topic names of the working data file (untimed set-up).
-TopicNames readTopicNames()
+QImage loadedPicture(const std::string &stem)
+{
+    PlainView view;
+    ShowPicture(stem + PictureFileEnding, view);
+    return view.picture;
+}
+
+TopicSample sampleTopics()
 {
     DataReader data = openWorkingData();
     data.skipHeader();
-    TopicNames names;
+    TopicSample sample;
+    std::vector<std::pair<Search, std::string>> last;
     for (TopicWalk walk(data); walk.next();) {
-        if (names.count++ == 0)
-            names.first = fromDataText(walk.name());
-        names.last = fromDataText(walk.name());
+        Search search{fromDataText(walk.name()), ++sample.count, true, {}};
+        const std::string picture(data.readDataLine());
+        if (sample.first.size() < TopicSample::Size) {
+            search.picture = loadedPicture(picture);
+            sample.first.push_back(search);
+        }
+        last.emplace_back(std::move(search), picture);
+        if (last.size() > TopicSample::Size)
+            last.erase(last.begin());
     }
-    return names;
+    for (auto &[search, picture] : last) {
+        search.picture = loadedPicture(picture);
+        sample.last.push_back(std::move(search));
+    }
+    return sample;
 }
-
-const QString MissingKeyword = QStringLiteral("ZZZZ NO SUCH CREATURE");
 
 enum class Target { First, Last, Miss };
 
-QString keywordFor(Target target, const TopicNames &names)
+// Several searches, made in turn, so that a remembered answer to the last one would be caught.
+std::vector<Search> searchesFor(Target target, const TopicSample &sample)
 {
     switch (target) {
     case Target::First:
-        return names.first;
+        return sample.first;
     case Target::Last:
-        return names.last;
+        return sample.last;
     case Target::Miss:
         break;
     }
-    return MissingKeyword;
+    std::vector<Search> misses;
+    for (std::size_t i = 1; i <= TopicSample::Size; ++i)
+        misses.push_back(
+            {QStringLiteral("ZZZZ NO SUCH CREATURE %1").arg(i), sample.count, false, {}});
+    return misses;
 }
 
 // A content folder made current, with its data file decoded as start-up does.
@@ -120,11 +156,19 @@ private:
     CurrentFolder m_current;
 };
 
-void checkOutput(benchmark::State &state, const QString &output, Target target)
+bool sameOutcome(const Search &search, const QString &keyword, int ordinal, const QString &output)
 {
     const bool missed = output == QLatin1String("No such topic.");
-    if (missed != (target == Target::Miss))
-        state.SkipWithError("The search gave the wrong outcome.");
+    return keyword == search.keyword && ordinal == search.ordinal && missed == !search.found &&
+           !output.isEmpty();
+}
+
+// Stops the benchmark with a message unless the outcome is right. Untimed.
+bool checked(benchmark::State &state, bool right, const char *what)
+{
+    if (!right)
+        state.SkipWithError(what);
+    return right;
 }
 
 void BM_DecodeFile(benchmark::State &state)
@@ -136,24 +180,84 @@ void BM_DecodeFile(benchmark::State &state)
                             static_cast<std::int64_t>(fs::file_size(ScrambledDataFile)));
 }
 
+// An in-process read of the working data file through a buffer of the reader's size: the
+// least any pass over the file can cost.
+void BM_ReadReference(benchmark::State &state)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    FileChunk chunk;
+    std::uint64_t total = 0;
+    for (auto _ : state) {
+        const int file = ::open(WorkingDataFile, O_RDONLY | O_CLOEXEC);
+        for (ssize_t got; (got = ::read(file, chunk.data(), chunk.size())) > 0;)
+            total += static_cast<std::uint64_t>(got);
+        ::close(file);
+    }
+    checked(state, total == state.iterations() * fs::file_size(WorkingDataFile),
+            "The reference did not read the whole file.");
+}
+
 void BM_SearchTopic(benchmark::State &state, Target target)
 {
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
-    const TopicNames names = readTopicNames();
+    const std::vector<Search> searches = searchesFor(target, sampleTopics());
     PlainView view;
+    std::size_t turn = 0;
     for (auto _ : state) {
-        view.keywordText = keywordFor(target, names);
+        const Search &search = searches[turn++ % searches.size()];
+        view.keywordText = search.keyword;
         view.index = 0;
         SearchTopic(view);
+        state.PauseTiming();
+        const bool right = sameOutcome(search, view.keywordText, view.index, view.output) &&
+                           (!search.found || view.picture == search.picture);
+        view.picture = QImage();
+        if (!checked(state, right, "The search gave the wrong outcome."))
+            break;
+        state.ResumeTiming();
     }
-    checkOutput(state, view.output, target);
+}
+
+// The step after the last topic, without the window: it counts to the end of the file, then
+// searches to it again.
+void BM_StepAtLastTopic(benchmark::State &state)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const TopicSample sample = sampleTopics();
+    const Search &last = sample.last.back();
+    PlainView view;
+    for (auto _ : state) {
+        view.index = sample.count;
+        showNextTopic(view);
+        state.PauseTiming();
+        const bool right = sameOutcome(last, view.keywordText, view.index, view.output) &&
+                           view.picture == last.picture;
+        view.picture = QImage();
+        view.keywordText.clear();
+        if (!checked(state, right, "The step did not reach the last topic."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+// The list's first and last names and its number of names.
+bool listIsRight(const QString &list, const TopicSample &sample)
+{
+    return list.startsWith(sample.first.front().keyword + QLatin1String(", ")) &&
+           list.endsWith(QLatin1String(", ") + sample.last.back().keyword) &&
+           list.count(QLatin1String(", ")) == sample.count - 1;
 }
 
 void BM_ListTopicNames(benchmark::State &state)
 {
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(topicNameList());
+    const TopicSample sample = sampleTopics();
+    QString list;
+    for (auto _ : state) {
+        list = topicNameList();
+        benchmark::DoNotOptimize(list);
+    }
+    checked(state, listIsRight(list, sample), "The list is not the list of topics.");
 }
 
 void BM_ShowPicture(benchmark::State &state)
@@ -165,18 +269,34 @@ void BM_ShowPicture(benchmark::State &state)
         ShowPicture(picture, view);
 }
 
+// The start-up picture on the display again, so that each search must show its own.
+void showStartPicture(DeviceWindow &device)
+{
+    ShowPicture(std::string(StartPicture), device.form().pictureDisplay());
+}
+
 void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
 {
     CurrentFolder current(folder);
     DeviceWindow device;
-    const TopicNames names = readTopicNames();
+    const std::vector<Search> searches = searchesFor(target, sampleTopics());
+    std::size_t turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        device.setKeywordText(keywordFor(target, names));
+        const Search &search = searches[turn++ % searches.size()];
+        if (search.found)
+            showStartPicture(device);
+        device.setKeywordText(search.keyword);
         state.ResumeTiming();
         device.clickAndPaint("ImgSearch");
+        state.PauseTiming();
+        const bool right = sameOutcome(search, device.keywordText(), device.form().topicIndex(),
+                                       device.outputText()) &&
+                           (!search.found || device.displayShows(search.picture));
+        if (!checked(state, right, "The search gave the wrong outcome."))
+            break;
+        state.ResumeTiming();
     }
-    checkOutput(state, device.outputText(), target);
 }
 
 void BM_ClickSearch(benchmark::State &state, Target target)
@@ -195,37 +315,52 @@ void BM_ClickNextTopicAtEnd(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
     DeviceWindow device;
-    const TopicNames names = readTopicNames();
+    const TopicSample sample = sampleTopics();
+    const Search &last = sample.last.back();
     for (auto _ : state) {
         state.PauseTiming();
-        device.form().setTopicIndex(names.count);
+        showStartPicture(device);
+        device.setKeywordText(QString());
+        device.form().setTopicIndex(sample.count);
         state.ResumeTiming();
         device.clickAndPaint("imgNextTopic");
+        state.PauseTiming();
+        const bool right = sameOutcome(last, device.keywordText(), device.form().topicIndex(),
+                                       device.outputText()) &&
+                           device.displayShows(last.picture);
+        if (!checked(state, right, "The step did not reach the last topic."))
+            break;
+        state.ResumeTiming();
     }
-    if (device.keywordText() != names.last)
-        state.SkipWithError("The step did not reach the last topic.");
 }
 
 void BM_ClickListTopics(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
     DeviceWindow device;
+    const TopicSample sample = sampleTopics();
+    bool painted = false;
     for (auto _ : state) {
         state.PauseTiming();
         device.form().setOutputText(QString());
         device.paint();
         state.ResumeTiming();
         device.clickAndPaint("imgListTopics");
+        state.PauseTiming();
+        const bool right =
+            listIsRight(device.outputText(), sample) && (painted || device.textPaneShowsText());
+        painted = true;
+        if (!checked(state, right, "The list was not shown."))
+            break;
+        state.ResumeTiming();
     }
-    if (!device.outputText().contains(QLatin1String(", ")))
-        state.SkipWithError("The list was not shown.");
 }
 
 // The picture arrows on the last topic, which every press finds again from the first byte of
 // the data file: down and up in turn, so that each press loads and shows another picture.
 void pressPictureArrowsOnLastTopic(benchmark::State &state, DeviceWindow &device)
 {
-    device.setKeywordText(readTopicNames().last);
+    device.setKeywordText(sampleTopics().last.back().keyword);
     device.clickAndPaint("ImgSearch");
     device.clickAndPaint("imgNextImg");
     if (device.form().pictureNumber() != 2) {
@@ -369,11 +504,22 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("DecodeFile/100MB", BM_DecodeFile)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    // Each pass over the file right after the read reference it is held to, size by size, so
+    // that each pair runs side by side.
+    for (int topics : StandardSizes) {
+        const auto one = [topics](benchmark::internal::Benchmark *b) {
+            b->Arg(topics)->ArgName("topics")->Unit(benchmark::kMillisecond)->UseRealTime();
+        };
+        one(benchmark::RegisterBenchmark("ReadReference", BM_ReadReference));
+        one(benchmark::RegisterBenchmark("SearchTopic/miss", BM_SearchTopic, Target::Miss));
+        one(benchmark::RegisterBenchmark("StepAtLastTopic", BM_StepAtLastTopic));
+    }
     const std::pair<const char *, Target> targets[] = {
         {"first", Target::First}, {"last", Target::Last}, {"miss", Target::Miss}};
-    for (const auto &[label, target] : targets) {
-        benchmark::RegisterBenchmark((std::string("SearchTopic/") + label).c_str(), BM_SearchTopic,
-                                     target)
+    for (Target target : {Target::First, Target::Last}) {
+        benchmark::RegisterBenchmark(target == Target::First ? "SearchTopic/first"
+                                                             : "SearchTopic/last",
+                                     BM_SearchTopic, target)
             ->Apply(sized);
     }
     benchmark::RegisterBenchmark("ListTopicNames", BM_ListTopicNames)->Apply(sized);

@@ -219,17 +219,24 @@ std::string_view DataReader::readLineAcrossBuffers()
 
 bool DataReader::skipToTopicLine()
 {
-    if (m_uncountedFrom == NoOffset) {
-        m_uncountedFrom = offset();
-        m_lineAtUncounted = m_line;
-    }
+    noteLinesUncounted();
     const int first = peek();
     if (first == TopicMark)
         return true;
-    if (first == EndOfData)
-        return false;
-    // The two bytes before the part of the buffer searched next, nearest first.
-    unsigned char before1 = static_cast<unsigned char>(first);
+    return first != EndOfData && findMarkAfterThisByte();
+}
+
+// The next topic line lies past the end of the buffer, or there is none.
+bool DataReader::skipToNextTopicLineAcrossBuffers()
+{
+    return fill() && findMarkAfterThisByte();
+}
+
+bool DataReader::findMarkAfterThisByte()
+{
+    // The two bytes before the part of the buffer searched next, nearest first. What lies
+    // before this byte does not matter: the line starts here, or here is a mark.
+    unsigned char before1 = m_buffer.data()[m_pos];
     unsigned char before2 = 0;
     advance(1);
     while (fill()) {

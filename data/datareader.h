@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,12 +57,17 @@ public:
     std::string_view readDataLine();
     // True when no bytes remain.
     bool atEnd() { return m_pos == m_end && !fill(); }
-    // Moves to the start of the next topic line (a line whose first byte is TopicMark) without
-    // reading the lines before it: it jumps from mark to mark and stops at one that starts a
-    // line, that is one at the position it was called at, or right after a CR, or after a CR
-    // and an LF. Call it at the start of a line (after skipHeader() or readDataLine()).
+    // Moves to the first byte of the next topic line (a line whose first byte is TopicMark)
+    // without reading the lines before it: it jumps from mark to mark and stops at one that
+    // starts a line, that is one right after a CR, or after a CR and an LF. Call it at the start
+    // of a line (after skipHeader() or readDataLine()), which counts as a line start itself.
     // Returns false, at the end of the file, when there is none.
     bool skipToTopicLine();
+    // The same from the first byte of a topic line, to the next one.
+    bool skipToNextTopicLine();
+    // At the first byte of a topic line: whether its name is `name`, compared where it lies in
+    // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
+    std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;
 
     const std::string &fileName() const { return m_fileName; }
     // 1-based number of the line the next read starts on, for messages.
@@ -75,6 +81,15 @@ private:
 
     bool fill();
     std::uint64_t offset() const { return m_bufferStart + m_pos; }
+    void noteLinesUncounted()
+    {
+        if (m_uncountedFrom == NoOffset) {
+            m_uncountedFrom = offset();
+            m_lineAtUncounted = m_line;
+        }
+    }
+    bool skipToNextTopicLineAcrossBuffers();
+    bool findMarkAfterThisByte();
     bool findLineStartingMark(unsigned char &before1, unsigned char &before2);
     long lineEndsBetween(std::uint64_t from, std::uint64_t to) const;
     std::string_view readLineAcrossBuffers();
@@ -125,6 +140,39 @@ inline std::string_view DataReader::readDataLine()
         }
     }
     return readLineAcrossBuffers();
+}
+
+// Kept inline, like readDataLine(): a pass calls it for every topic, and nearly always the next
+// topic line lies in the buffer.
+inline bool DataReader::skipToNextTopicLine()
+{
+    noteLinesUncounted();
+    const unsigned char *base = m_buffer.data();
+    for (std::size_t at = m_pos + 1; at < m_end; ++at) {
+        const auto *mark =
+            static_cast<const unsigned char *>(std::memchr(base + at, TopicMark, m_end - at));
+        if (!mark)
+            break;
+        at = static_cast<std::size_t>(mark - base);
+        // Both bytes before it lie after the mark this started from.
+        if (at >= m_pos + 2 &&
+            (base[at - 1] == '\r' || (base[at - 1] == '\n' && base[at - 2] == '\r'))) {
+            m_pos = at;
+            return true;
+        }
+    }
+    return skipToNextTopicLineAcrossBuffers();
+}
+
+inline std::optional<bool> DataReader::topicNameEqualsInPlace(std::string_view name) const
+{
+    // The mark, the name and the CR that must end it.
+    if (m_end - m_pos < name.size() + 2)
+        return std::nullopt;
+    const unsigned char *line = m_buffer.data() + m_pos;
+    if (!name.empty() && line[1] != static_cast<unsigned char>(name.front()))
+        return false;
+    return std::memcmp(line + 1, name.data(), name.size()) == 0 && line[name.size() + 1] == '\r';
 }
 
 } // namespace faunapad

@@ -3,14 +3,16 @@
 #include "datareader.h"
 #include "topicline.h"
 
+#include <optional>
 #include <string_view>
 
 namespace faunapad {
 
 // The one pass over the topic lines of the body, in file order, shared by search, stepping,
 // the topic list and everything else that goes through the topics. It jumps from topic line to
-// topic line without reading the lines between them, and hands out each name as a view into
-// the reader's buffer, so a pass copies nothing. Callers count the topics themselves.
+// topic line without reading the lines between them, reads a topic line only when its name is
+// asked for, and hands out names as views into the reader's buffer, so a pass copies nothing.
+// Callers count the topics themselves.
 class TopicWalk
 {
 public:
@@ -20,21 +22,39 @@ public:
         : m_data(data)
     {}
 
-    // Reads the next topic line, leaving the reader just after it, at the rest of its record.
-    // Returns false when the file ends first.
+    // Moves to the next topic line. Returns false when the file ends first.
     bool next()
     {
-        if (!m_data.skipToTopicLine())
-            return false;
-        m_name = topicName(m_data.readDataLine());
-        return true;
+        m_atMark = m_atMark ? m_data.skipToNextTopicLine() : m_data.skipToTopicLine();
+        return m_atMark;
     }
 
-    // Name of the topic line last read, exactly as written. Valid until the reader reads again.
-    std::string_view name() const { return m_name; }
+    // Name of the topic line moved to, exactly as written. Reads the line, leaving the reader
+    // just after it, at the rest of its record. Valid until the reader reads again.
+    std::string_view name()
+    {
+        if (m_atMark) {
+            m_name = topicName(m_data.readDataLine());
+            m_atMark = false;
+        }
+        return m_name;
+    }
+
+    // Whether the name of the topic line moved to is `wanted`; compared where the line lies in
+    // the reader's buffer, mostly, without reading it.
+    bool nameIs(std::string_view wanted)
+    {
+        if (m_atMark) {
+            if (const std::optional<bool> same = m_data.topicNameEqualsInPlace(wanted))
+                return *same;
+        }
+        return name() == wanted;
+    }
 
 private:
     DataReader &m_data;
+    // At the first byte of the topic line moved to, which is not read yet.
+    bool m_atMark = false;
     std::string_view m_name;
 };
 

@@ -49,15 +49,21 @@ FileHandle createPartial(const std::string &partial, const std::string &destinat
     return file;
 }
 
-// Reserves the destination's blocks up front, without changing its length, so the file
-// system allocates them in one step rather than chunk by chunk. Only a hint: where it is
-// not supported the copy simply goes on.
+// Copies at least this large have their blocks reserved up front.
+constexpr off_t ReserveFromSize = 8 * 1024 * 1024;
+
+// Reserves a large destination's blocks up front, without changing its length, so the file
+// system allocates them in one step rather than chunk by chunk: measured on ext4, the 100 MB
+// data file decodes 2.5 times as fast. A small copy is not reserved: a picture's working copy
+// is removed again at once, before the file system has allocated anything for it, unless its
+// blocks were reserved, and then freeing them makes the removal ten times as slow as the whole
+// copy. Only a hint: where it is not supported the copy simply goes on.
 void reserveSpaceFor(std::FILE *in, std::FILE *out)
 {
     struct stat source
     {
     };
-    if (fstat(fileno(in), &source) == 0 && source.st_size > 0)
+    if (fstat(fileno(in), &source) == 0 && source.st_size >= ReserveFromSize)
         fallocate(fileno(out), FALLOC_FL_KEEP_SIZE, 0, source.st_size);
 }
 

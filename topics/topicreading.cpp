@@ -27,10 +27,10 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
     TopicWalk walk(data);
     while (!match.found && walk.next()) {
         match.ordinal = nextOrdinal(match.ordinal);
-        match.found = keyword && walk.name() == *keyword;
+        match.found = keyword && walk.nameIs(*keyword);
     }
     if (match.found)
-        match.name = *keyword;
+        match.name = walk.name();
     return match;
 }
 

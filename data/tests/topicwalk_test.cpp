@@ -63,6 +63,16 @@ TEST_P(TopicWalkCaseTest, FindsExactlyTheLinesThatStartWithTheMark)
 {
     readerOn(GetParam().bytes);
     EXPECT_EQ(walkedNames(), GetParam().names);
+    // Compared in place, each name equals itself and not a name one byte shorter or longer.
+    readerOn(GetParam().bytes);
+    std::size_t i = 0;
+    for (TopicWalk walk(reader); walk.next(); ++i) {
+        ASSERT_LT(i, GetParam().names.size());
+        const std::string &name = GetParam().names[i];
+        EXPECT_FALSE(walk.nameIs(name + "X")) << name;
+        EXPECT_TRUE(name.empty() || !walk.nameIs(name.substr(0, name.size() - 1))) << name;
+        EXPECT_TRUE(walk.nameIs(name)) << name;
+    }
     readerOn(GetParam().bytes);
     EXPECT_EQ(namesLineByLine(), GetParam().names) << "the line-by-line reading disagrees";
 }
@@ -106,6 +116,14 @@ TEST_F(TopicWalkTest, JumpsFindWhatLineByLineReadingFinds)
     readerOn(bytes);
     EXPECT_EQ(walkedNames(), expected);
     EXPECT_GT(expected.size(), 1000U);
+
+    readerOn(bytes);
+    std::size_t i = 0;
+    for (TopicWalk walk(reader); walk.next() && i < expected.size(); ++i) {
+        ASSERT_FALSE(walk.nameIs(expected[i] + "~")) << "topic " << i;
+        ASSERT_TRUE(walk.nameIs(expected[i])) << "topic " << i;
+    }
+    EXPECT_EQ(i, expected.size());
 }
 
 // A mark at each position around a buffer's end, with the CR LF before it split every way.
@@ -129,9 +147,9 @@ TEST_F(TopicWalkTest, LineNumbersCountTheSkippedLines)
     DataReader &data = readerOn("one\r\ntwo\rthree\r\n~ANT\r\nant\r\n\r\n~BEE\r\n");
     TopicWalk walk(data);
     ASSERT_TRUE(walk.next());
+    EXPECT_EQ(data.lineNumber(), 4);
+    EXPECT_EQ(walk.name(), "ANT");
     EXPECT_EQ(data.lineNumber(), 5);
-    data.readDataLine();
-    EXPECT_EQ(data.lineNumber(), 6);
     ASSERT_TRUE(walk.next());
     EXPECT_EQ(walk.name(), "BEE");
     EXPECT_EQ(data.lineNumber(), 8);
