@@ -29,15 +29,6 @@ public:
     int pictures = 0;
 };
 
-// A 2 x 1 GIF: a red and a blue pixel.
-std::string smallGif()
-{
-    const unsigned char gif[] = {'G', 'I',  'F', '8', '9', 'a', 2,    0,    1,    0, 0x80, 0,
-                                 0,   0xff, 0,   0,   0,   0,   0xff, ',',  0,    0, 0,    0,
-                                 2,   0,    1,   0,   0,   2,   2,    0x44, 0x0a, 0, ';'};
-    return std::string(reinterpret_cast<const char *>(gif), sizeof gif);
-}
-
 void put16(std::string &bytes, std::size_t at, std::uint16_t value, bool bigEndian = false)
 {
     bytes[at + (bigEndian ? 1 : 0)] = static_cast<char>(value & 0xff);
@@ -68,7 +59,7 @@ std::string bmpClaiming5000()
 
 std::string gifClaiming60000()
 {
-    std::string gif = smallGif();
+    std::string gif = test::smallGif();
     put16(gif, 6, 60000); // logical screen
     put16(gif, 8, 60000);
     put16(gif, 24, 60000); // image descriptor
@@ -164,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PicturePrefixTest,
                                                               test::solidPicture(9, 7, Qt::magenta),
                                                               "BMP");
                                                       }},
-                                           PrefixCase{"gif", smallGif},
+                                           PrefixCase{"gif", test::smallGif},
                                            PrefixCase{"jpeg", smallJpeg}),
                          [](const auto &info) { return std::string(info.param.label); });
 

@@ -53,11 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ShowPictureFormatTest,
 TEST(ShowPictureTest, LoadsAGif)
 {
     test::TestFolder folder;
-    // A 2 x 1 GIF: a red and a blue pixel.
-    const unsigned char gif[] = {'G', 'I',  'F', '8', '9', 'a', 2,    0,    1,    0, 0x80, 0,
-                                 0,   0xff, 0,   0,   0,   0,   0xff, ',',  0,    0, 0,    0,
-                                 2,   0,    1,   0,   0,   2,   2,    0x44, 0x0a, 0, ';'};
-    test::writeScrambled("g.img", std::string(reinterpret_cast<const char *>(gif), sizeof gif));
+    test::writeScrambled("g.img", test::smallGif());
     RecordingDisplay display;
     ShowPicture("g.img", display);
     EXPECT_EQ(display.shown.size(), QSize(2, 1));

@@ -110,6 +110,14 @@ QImage solidPicture(int width, int height, QColor colour)
     return picture;
 }
 
+std::string smallGif()
+{
+    const unsigned char gif[] = {'G', 'I',  'F', '8', '9', 'a', 2,    0,    1,    0, 0x80, 0,
+                                 0,   0xff, 0,   0,   0,   0,   0xff, ',',  0,    0, 0,    0,
+                                 2,   0,    1,   0,   0,   2,   2,    0x44, 0x0a, 0, ';'};
+    return std::string(reinterpret_cast<const char *>(gif), sizeof gif);
+}
+
 std::string encodedPicture(const QImage &picture, const char *format)
 {
     QByteArray bytes;

@@ -71,6 +71,8 @@ std::string complemented(std::string bytes);
 // A small picture of one colour, encoded in `format` ("BMP", "PNG", "JPEG", ...).
 QImage solidPicture(int width, int height, QColor colour);
 std::string encodedPicture(const QImage &picture, const char *format);
+// A 2 x 1 GIF, a red and a blue pixel: Qt reads GIF but cannot write it.
+std::string smallGif();
 
 // Writes `plain` scrambled under `name`, as the device expects its content files.
 void writeScrambled(const std::string &name, const std::string &plain);

@@ -624,10 +624,13 @@ bool isThere(const fs::path &path)
     return fs::exists(path, error);
 }
 
-// A folder of the other form given for this one is one error that says so, instead of one
-// for every file it lacks.
+// A folder that is not there, or one of the other form given for this one, is one error that
+// says so, instead of one for every file it lacks.
 std::optional<Finding> folderOfTheOtherForm(const fs::path &folder, ContentForm form)
 {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return Finding{Severity::Error, folder.string(), 0, "There is no such folder."};
     if (form == ContentForm::Scrambled && !isThere(folder / ScrambledDataFile) &&
         (isThere(folder / PlainDataFile) || isThere(folder / PictureFolder)))
         return Finding{Severity::Error, folder.string(), 0,

@@ -5,6 +5,8 @@
 #include "regularfile.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace faunapad::pack {
 
@@ -29,6 +31,14 @@ void writeFileBytes(const std::string &file, const std::string &bytes)
     if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() ||
         std::fflush(out.get()) != 0)
         throwSystemError("write", file);
+}
+
+void createFolder(const std::string &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw Error("Cannot create the folder " + inQuotes(folder) + ": " + error.message() + ".");
 }
 
 } // namespace faunapad::pack

@@ -1,13 +1,17 @@
-// faunapad-pack: scrambles files, checks content folders and builds runnable ones.
+// faunapad-pack: scrambles files, checks content folders, builds runnable ones and unpacks
+// them again.
 
 #include "contentcheck.h"
 #include "decodefile.h"
+#include "info.h"
 #include "pack.h"
+#include "unpack.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +28,17 @@ const char Usage[] =
     "Usage: faunapad-pack COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
-    "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
+    "  check --plain SRC   check the sources in SRC (faunapad.txt and pictures/)\n"
+    "  build SRC DIR       check the sources in SRC and, when they have no errors,\n"
+    "                      make the device folder DIR from them\n"
     "  check DIR           check the device folder DIR (faunapad.dat and the .img pictures)\n"
-    "  check --plain SRC   check the plain sources in SRC (faunapad.txt and pictures/)\n"
-    "  build SRC DIR       check the plain sources in SRC and, when they have no errors,\n"
-    "                      make the runnable content folder DIR from them\n"
+    "  unpack DIR SRC      turn the device folder DIR back into sources in the new folder SRC\n"
+    "  info [--plain] DIR  show the topics, the valid-until date, the version text and the\n"
+    "                      pictures by format of a device folder (or, with --plain, sources)\n"
+    "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
+    "\n"
+    "The data file of the sources may be UTF-8 or Windows-1252, with LF or CR LF line ends;\n"
+    "build writes it in the device's form, Windows-1252 with CR LF.\n"
     "\n"
     "check and build report each problem on standard error as\n"
     "  FILE:LINE: error: MESSAGE     or     FILE: warning: MESSAGE\n"
@@ -36,6 +46,7 @@ const char Usage[] =
     "\n"
     "Options:\n"
     "  --help              show this text\n"
+    "  --version           show the version of faunapad-pack\n"
     "\n"
     "Exit status: 0 done, 1 errors found or the command failed, 2 wrong usage.\n";
 
@@ -72,16 +83,61 @@ int report(const ContentReport &checked)
     return errors > 0 ? Failure : Success;
 }
 
-int check(const std::vector<std::string> &arguments)
+using faunapad::pack::ContentForm;
+
+// The folder and its form from "[--plain] FOLDER"; std::nullopt after a usage error.
+struct FolderArgument
+{
+    std::string folder;
+    ContentForm form;
+};
+
+std::optional<FolderArgument> folderArgument(const std::string &command,
+                                             const std::vector<std::string> &arguments, int &status)
 {
     const bool plain = arguments.size() == 2 && arguments[0] == "--plain";
-    if (arguments.size() != 1 && !plain)
-        return usageError("check takes a folder, optionally after --plain");
-    if (arguments.back().rfind('-', 0) == 0)
-        return usageError("unknown option \u201c" + arguments.back() + "\u201d");
-    using faunapad::pack::ContentForm;
-    return report(faunapad::pack::inspectContentFolder(
-        arguments.back(), plain ? ContentForm::Plain : ContentForm::Scrambled));
+    if (arguments.size() != 1 && !plain) {
+        status = usageError(command + " takes a folder, optionally after --plain");
+        return std::nullopt;
+    }
+    if (arguments.back().rfind('-', 0) == 0) {
+        status = usageError("unknown option \u201c" + arguments.back() + "\u201d");
+        return std::nullopt;
+    }
+    return FolderArgument{arguments.back(), plain ? ContentForm::Plain : ContentForm::Scrambled};
+}
+
+int check(const std::vector<std::string> &arguments)
+{
+    int status = UsageError;
+    const auto folder = folderArgument("check", arguments, status);
+    if (!folder)
+        return status;
+    return report(faunapad::pack::inspectContentFolder(folder->folder, folder->form));
+}
+
+int info(const std::vector<std::string> &arguments)
+{
+    int status = UsageError;
+    const auto folder = folderArgument("info", arguments, status);
+    if (!folder)
+        return status;
+    const faunapad::pack::ContentInfo info =
+        faunapad::pack::describeContentFolder(folder->folder, folder->form);
+    std::cout << info.summary;
+    if (info.errors.empty())
+        return Success;
+    ContentReport unknown;
+    unknown.findings = info.errors;
+    return report(unknown);
+}
+
+int unpack(const std::vector<std::string> &arguments)
+{
+    if (arguments.size() != 2)
+        return usageError("unpack takes two arguments");
+    faunapad::pack::unpackContentFolder(arguments[0], arguments[1]);
+    return Success;
 }
 
 int build(const std::vector<std::string> &arguments)
@@ -103,17 +159,22 @@ int scramble(const std::vector<std::string> &arguments)
     return Success;
 }
 
-bool asksForHelp(const std::vector<std::string> &arguments)
+bool hasOption(const std::vector<std::string> &arguments, const char *longForm,
+               const char *shortForm)
 {
-    return std::any_of(arguments.begin(), arguments.end(), [](const std::string &argument) {
-        return argument == "--help" || argument == "-h";
+    return std::any_of(arguments.begin(), arguments.end(), [&](const std::string &argument) {
+        return argument == longForm || argument == shortForm;
     });
 }
 
 int run(const std::vector<std::string> &arguments)
 {
-    if (asksForHelp(arguments)) {
+    if (hasOption(arguments, "--help", "-h")) {
         std::cout << Usage;
+        return Success;
+    }
+    if (hasOption(arguments, "--version", "-V")) {
+        std::cout << "faunapad-pack " << FAUNAPAD_VERSION << '\n';
         return Success;
     }
     if (arguments.empty())
@@ -126,6 +187,10 @@ int run(const std::vector<std::string> &arguments)
         return check(rest);
     if (command == "build")
         return build(rest);
+    if (command == "unpack")
+        return unpack(rest);
+    if (command == "info")
+        return info(rest);
     return usageError("unknown command \u201c" + command + "\u201d");
 }
 

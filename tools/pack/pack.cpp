@@ -33,15 +33,6 @@ void refuseSharedNames(const PicturesByStem &pictures)
     }
 }
 
-void createFolder(const fs::path &folder)
-{
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw Error("Cannot create the folder " + inQuotes(folder.string()) + ": " +
-                    error.message() + ".");
-}
-
 // The source data file in the device's form.
 std::string deviceDataText(const fs::path &sourceFile)
 {
@@ -83,7 +74,7 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
     const std::string plain = work.filePath(QLatin1String(PlainDataFile)).toStdString();
     writeFileBytes(plain, dataText);
 
-    createFolder(device);
+    createFolder(device.string());
     DecodeFile(plain, (device / ScrambledDataFile).string());
     for (const auto &[stem, files] : pictures)
         DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string());

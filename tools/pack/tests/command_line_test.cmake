@@ -1,9 +1,12 @@
-# Runs faunapad-pack with each row's arguments and compares its exit code; run with
-# cmake -DPACK=<path of faunapad-pack> -P command_line_test.cmake.
+# Runs faunapad-pack with each row's arguments and compares its exit code, and checks what
+# --help and --version print; run with
+# cmake -DPACK=<path of faunapad-pack> -DVERSION=<project version> -P command_line_test.cmake.
 set(missing ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder)
 set(rows
     "0|--help"
     "0|check|--help"
+    "0|--version"
+    "0|info|--version"
     "2|"
     "2|frobnicate"
     "2|check"
@@ -12,9 +15,15 @@ set(rows
     "2|check|a|b"
     "2|build|only-one"
     "2|scramble|a|b|c"
+    "2|unpack|only-one"
+    "2|info"
+    "2|info|a|b"
+    "2|info|--bogus|${missing}"
     "1|check|${missing}"
     "1|check|--plain|${missing}"
-    "1|scramble|${missing}/in|${missing}/out")
+    "1|scramble|${missing}/in|${missing}/out"
+    "1|unpack|${missing}|${missing}/out"
+    "1|info|${missing}")
 
 set(failures 0)
 foreach(row IN LISTS rows)
@@ -29,6 +38,20 @@ foreach(row IN LISTS rows)
         message(SEND_ERROR "faunapad-pack ${arguments}: no message on standard error")
     endif()
 endforeach()
+execute_process(COMMAND ${PACK} --version OUTPUT_VARIABLE version)
+if(NOT version STREQUAL "faunapad-pack ${VERSION}\n")
+    message(SEND_ERROR "faunapad-pack --version printed \"${version}\"")
+    math(EXPR failures "${failures} + 1")
+endif()
+execute_process(COMMAND ${PACK} --help OUTPUT_VARIABLE help)
+foreach(command IN ITEMS "check --plain SRC" "build SRC DIR" "unpack DIR SRC" "info [--plain] DIR"
+        "--version")
+    string(FIND "${help}" "${command}" at)
+    if(at EQUAL -1)
+        message(SEND_ERROR "faunapad-pack --help does not mention ${command}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
 if(failures GREATER 0)
-    message(FATAL_ERROR "${failures} command lines gave the wrong exit code")
+    message(FATAL_ERROR "${failures} command lines gave the wrong exit code or output")
 endif()

@@ -1,0 +1,90 @@
+#include "info.h"
+
+#include "contentfolder.h"
+#include "datatext.h"
+#include "decodefile.h"
+#include "error.h"
+#include "filebytes.h"
+#include "pictureformat.h"
+#include "validuntil.h"
+#include "workingfiles.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <vector>
+
+namespace faunapad::pack {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char UnknownFormat[] = "not a picture";
+
+std::vector<fs::path> pictureFiles(const fs::path &folder, ContentForm form)
+{
+    const fs::path place = form == ContentForm::Plain ? folder / PictureFolder : folder;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(place, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const bool picture =
+            form == ContentForm::Plain || entry->path().extension() == PictureFileEnding;
+        if (picture && entry->is_regular_file())
+            files.push_back(entry->path());
+    }
+    return files;
+}
+
+std::string plainBytes(const fs::path &file, ContentForm form)
+{
+    std::string bytes = readFileBytes(file.string());
+    if (form == ContentForm::Scrambled)
+        complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
+    return bytes;
+}
+
+// "52 (15 BMP, 16 GIF, 15 JPEG, 6 PNG)"
+std::string picturesByFormat(const fs::path &folder, ContentForm form, Findings &errors)
+{
+    std::map<std::string, int> counts;
+    const std::vector<fs::path> files = pictureFiles(folder, form);
+    for (const fs::path &file : files) {
+        std::string format;
+        try {
+            format = pictureFormatOf(plainBytes(file, form));
+        } catch (const Error &failure) {
+            errors.push_back({Severity::Error, file.string(), 0, failure.what()});
+        }
+        ++counts[format.empty() ? UnknownFormat
+                                : QString::fromStdString(format).toUpper().toStdString()];
+    }
+    std::string text = std::to_string(files.size());
+    for (auto count = counts.begin(); count != counts.end(); ++count)
+        text += (count == counts.begin() ? " (" : ", ") + std::to_string(count->second) + " " +
+                count->first;
+    return counts.empty() ? text : text + ")";
+}
+
+} // namespace
+
+ContentInfo describeContentFolder(const std::string &folder, ContentForm form, const QDate &today)
+{
+    const ContentReport report = inspectContentFolder(folder, form, today);
+    ContentInfo info;
+    std::copy_if(report.findings.begin(), report.findings.end(), std::back_inserter(info.errors),
+                 [](const Finding &finding) { return finding.severity == Severity::Error; });
+    const std::string validUntil =
+        report.validUntil ? describedValidUntil(*report.validUntil, today) : "unknown";
+    info.summary = "Topics: " + std::to_string(report.topicCount) + "\n" +
+                   "Valid until: " + validUntil + "\n" +
+                   "Version: " + fromDataText(report.versionText).toStdString() + "\n" +
+                   "Pictures: " + picturesByFormat(fs::path(folder), form, info.errors) + "\n";
+    return info;
+}
+
+} // namespace faunapad::pack
