@@ -239,6 +239,19 @@ void aurora(QPainter &p)
     p.restore();
 }
 
+// A small perching bird facing right, as a guest in another creature's picture.
+void songbird(QPainter &p, QPointF body, QRgb colour)
+{
+    const Tone feathers = tone(colour);
+    fin(p, body + QPointF(-8, 2), 9, 7, 190, feathers);
+    blob(p, body, 9, 7, feathers);
+    blob(p, body + QPointF(8, -6), 5.5, 5, feathers);
+    horn(p, body + QPointF(13, -6), 5, 3.5, -10, 0, tone(0xf2a33a));
+    beadEye(p, body + QPointF(9, -7), 1.3);
+    for (qreal x : {-2.0, 3.0})
+        limb(p, body + QPointF(x, 6), body + QPointF(x, 11), 1.8, tone(0xe0823a));
+}
+
 void amberwingFigure(QPainter &p)
 {
     const Tone amber = glassy(tone(0xf2b33d), 190);
@@ -323,6 +336,14 @@ void drawBramblebackYoung(QPainter &p)
     drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(42, 101), 0.62);
     drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(82, 105), 0.34);
     drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(106, 107), 0.28);
+}
+
+void drawBramblebackSnack(QPainter &p)
+{
+    discBackdrop(p, 0xc8e0a8, 0xf4ecc8);
+    drawFigure(p, bramblebackFigure, QPointF(58, 60), QPointF(56, 80), 1.35);
+    songbird(p, QPointF(60, 24), 0x5a8ad0);
+    blob(p, QPointF(74, 28), 3, 3, tone(0xd4304f));
 }
 
 void bubblegillFigure(QPainter &p)
@@ -470,6 +491,19 @@ void drawCraghornKid(QPainter &p)
     drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(70, 69), 0.28);
 }
 
+void drawCraghornBells(QPainter &p)
+{
+    horizonBackdrop(p, 0xe0e8f8, 0x8a8e9e, 96);
+    paintShape(p, polygonPath({{30, 96}, {60, 40}, {92, 96}}), tone(0xa9b1c6));
+    groundShadow(p, QPointF(30, 106), 18);
+    groundShadow(p, QPointF(92, 106), 18);
+    drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(26, 106), 0.58);
+    drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(96, 106), -0.58);
+    motionLines(p, QPointF(61, 74), 10, 90);
+    note(p, QPointF(52, 28), 7, 0x6f80a6);
+    note(p, QPointF(70, 20), 6, 0x6f80a6);
+}
+
 void drizzlefinFigure(QPainter &p)
 {
     QPainterPath spine(QPointF(22, 86));
@@ -503,6 +537,24 @@ void drawDrizzlefinPuddle(QPainter &p)
     wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x9f, 0xb8, 0xd8, 190));
     p.restore();
     ripples(p, {QPointF(26, 100), QPointF(92, 102)});
+}
+
+void drawDrizzlefinShower(QPainter &p)
+{
+    discBackdrop(p, 0x5d6f94, 0x8a9cc0);
+    raindrops(p, 0xe4efff);
+    p.save();
+    p.translate(10, 16);
+    raindrops(p, 0xd0dcf4);
+    p.restore();
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 4 + i * 30;
+        paintShape(p, rectPath({x, 100, 24, 24}), tone(0xd8c8b0));
+        paintShape(p, polygonPath({{x - 3, 100}, {x + 12, 88 - (i % 2) * 4.0}, {x + 27, 100}}),
+                   tone(0xb8473a));
+    }
+    drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(46, 44), 0.5, 12);
+    drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(90, 72), 0.32, -6);
 }
 
 void duskMothFigure(QPainter &p)
@@ -825,6 +877,17 @@ void drawHoneydriftOrchard(QPainter &p)
     drawFigure(p, honeydriftFigure, QPointF(60, 64), QPointF(84, 40), 0.5);
 }
 
+void drawHoneydriftGift(QPainter &p)
+{
+    discBackdrop(p, 0xf4d6e2, 0xfff1f5);
+    drawFigure(p, honeydriftFigure, QPointF(60, 70), QPointF(58, 56), 1.25);
+    for (qreal angle : {30.0, 90.0, 150.0, 210.0, 270.0, 330.0})
+        leaf(p, QPointF(60, 112), 12, 6, angle, tone(0xf6efdf));
+    blob(p, QPointF(60, 112), 4, 4, tone(0xf2c531));
+    bee(p, QPointF(86, 104));
+    bee(p, QPointF(30, 100));
+}
+
 void inkletFigure(QPainter &p)
 {
     const Tone skin = tone(0xb55fa9);
@@ -1015,6 +1078,16 @@ void drawKnobblekneeNest(QPainter &p)
     drawFigure(p, knobblekneeFigure, QPointF(56, 100), QPointF(92, 104), 0.62);
 }
 
+void drawKnobblekneeThinking(QPainter &p)
+{
+    horizonBackdrop(p, 0xcdeaf0, 0x7a6a4a, 70);
+    paintShape(p, ellipsePath(QPointF(96, 84), 40, 8), tone(0x5d9c8f));
+    track(p, QPointF(8, 116), QPointF(72, 86), 7, 10, Print::Bird, QColor(0x3a, 0x2a, 0x1e), 0.6);
+    drawFigure(p, knobblekneeFigure, QPointF(56, 100), QPointF(92, 88), 0.55);
+    for (Circle bubble : {Circle{{82, 34}, 2}, Circle{{88, 26}, 3}, Circle{{98, 16}, 5}})
+        paintFlat(p, ellipsePath(bubble.centre, bubble.r, bubble.r), Qt::white);
+}
+
 void lumenloopFigure(QPainter &p)
 {
     glow(p, QPointF(60, 50), 44, 0x6ff2d8);
@@ -1095,6 +1168,25 @@ void drawMagmallowYoung(QPainter &p)
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(30, 104), 0.52);
 }
 
+void drawMagmallowPuddle(QPainter &p)
+{
+    horizonBackdrop(p, 0x4a2c3a, 0x2e1d1f, 80);
+    glow(p, QPointF(60, 90), 50, 0xff6a2a);
+    QPainterPath puddle(QPointF(14, 100));
+    puddle.cubicTo(QPointF(10, 80), QPointF(40, 84), QPointF(44, 72));
+    puddle.cubicTo(QPointF(50, 60), QPointF(74, 60), QPointF(78, 74));
+    puddle.cubicTo(QPointF(84, 86), QPointF(112, 82), QPointF(108, 100));
+    puddle.cubicTo(QPointF(104, 112), QPointF(20, 114), QPointF(14, 100));
+    paintShape(p, puddle, tone(0xf7eee2));
+    paintShape(p, roundedBox(QRectF(46, 60, 30, 10), 5), tone(0xd9822b));
+    pairOfEyes(p, QPointF(60, 86), 18, 4.5, 0x7a2a10);
+    smile(p, QPointF(60, 96), 4, -1.2);
+    cheek(p, QPointF(44, 94), 5);
+    cheek(p, QPointF(76, 94), 5);
+    for (QPointF drop : {QPointF(84, 62), QPointF(92, 70)})
+        blob(p, drop, 2, 2.8, glassy(tone(0xdff4ff), 220));
+}
+
 void mosswaddleFigure(QPainter &p)
 {
     for (qreal x : {50.0, 70.0})
@@ -1166,6 +1258,20 @@ void drawMuddlewumpMoonlight(QPainter &p)
     drawFigure(p, muddlewumpFigure, QPointF(60, 100), QPointF(92, 104), 0.36);
 }
 
+void drawMuddlewumpRipples(QPainter &p)
+{
+    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 52);
+    paintShape(p, ellipsePath(QPointF(70, 90), 50, 22), tone(0x56705a));
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.3));
+    p.setBrush(Qt::NoBrush);
+    for (qreal r : {10.0, 18.0, 26.0})
+        p.drawEllipse(QPointF(40, 88), r, r * 0.4);
+    p.restore();
+    track(p, QPointF(4, 116), QPointF(22, 96), 4, 9, Print::Boot, QColor(0x5a, 0x46, 0x32));
+    drawFigure(p, muddlewumpFigure, QPointF(60, 90), QPointF(78, 88), 0.75);
+}
+
 void noodlenewtFigure(QPainter &p)
 {
     const Tone skin = tone(0xf07a2a);
@@ -1205,6 +1311,27 @@ void drawNoodlenewtEggs(QPainter &p)
         blob(p, at, 1.5, 1.5, tone(0xffe04a));
     }
     drawFigure(p, noodlenewtFigure, QPointF(60, 64), QPointF(72, 62), 0.58);
+}
+
+void drawNoodlenewtKnot(QPainter &p)
+{
+    discBackdrop(p, 0x1f3a48, 0x37605e);
+    const Tone skin = tone(0xf07a2a);
+    // Two strokes, the second over the first, so the knot shows where it crosses itself.
+    QPainterPath loop(QPointF(14, 96));
+    loop.cubicTo(QPointF(40, 110), QPointF(84, 100), QPointF(80, 70));
+    loop.cubicTo(QPointF(76, 40), QPointF(36, 40), QPointF(40, 68));
+    QPainterPath over(QPointF(40, 66));
+    over.cubicTo(QPointF(44, 96), QPointF(90, 90), QPointF(96, 52));
+    paintShape(p, strokePath(loop, 11), skin);
+    paintShape(p, strokePath(over, 11), skin);
+    blob(p, QPointF(98, 46), 11, 9, skin);
+    for (QPointF spot : {QPointF(30, 100), QPointF(78, 84), QPointF(58, 46), QPointF(44, 80)}) {
+        glow(p, spot, 7, 0xfff27a);
+        blob(p, spot, 2.5, 2.5, tone(0xffe04a));
+    }
+    sleepyEye(p, QPointF(100, 44), 4);
+    snoring(p, QPointF(104, 28));
 }
 
 void ochrelopeFigure(QPainter &p)
@@ -1362,6 +1489,15 @@ void drawPipsquallPuddles(QPainter &p)
         blob(p, flower.centre, flower.r, flower.r, tone(0xf4a7c4));
     track(p, QPointF(12, 112), QPointF(58, 96), 5, 8, Print::Boot, QColor(60, 110, 170, 130), 0.75);
     drawFigure(p, pipsquallFigure, QPointF(60, 98), QPointF(78, 96), 0.56);
+}
+
+void drawPipsquallSneeze(QPainter &p)
+{
+    discBackdrop(p, 0xf0e6a8, 0xfff8d8);
+    drawFigure(p, pipsquallFigure, QPointF(60, 60), QPointF(50, 56), 1.25);
+    bolt(p, QPointF(100, 80), 30, 100);
+    motionLines(p, QPointF(60, 66), 44, 0);
+    puffs(p, {{{96, 60}, 4}, {{104, 66}, 3}}, QColor(255, 255, 255, 220));
 }
 
 void prismantisFigure(QPainter &p)
@@ -1603,6 +1739,15 @@ void drawSnoozlepodSpring(QPainter &p)
     sprout(p, QPointF(61, 67), 14);
 }
 
+void drawSnoozlepodEvening(QPainter &p)
+{
+    sunsetBackdrop(p, 0x4a3a7c, 0xf4a890, 0x4a5a3a, 100);
+    paintShape(p, ellipsePath(QPointF(20, 120), 60, 26), tone(0x3a4a2e));
+    drawFigure(p, snoozlepodFigure, QPointF(60, 64), QPointF(34, 40), 0.42);
+    drawFigure(p, snoozlepodFigure, QPointF(60, 64), QPointF(84, 64), 0.32);
+    drawFigure(p, snoozlepodFigure, QPointF(60, 64), QPointF(100, 30), 0.22);
+}
+
 void staticrabFigure(QPainter &p)
 {
     const Tone shell = tone(0xf4cf38);
@@ -1804,6 +1949,22 @@ void drawTumbleweaveTown(QPainter &p)
     motionLines(p, QPointF(40, 86), 22, 180);
 }
 
+void drawTumbleweaveKeepsakes(QPainter &p)
+{
+    horizonBackdrop(p, 0xf7e8c8, 0xd9b27a, 104);
+    drawFigure(p, tumbleweaveFigure, QPointF(64, 66), QPointF(60, 62), 1.65);
+    leaf(p, QPointF(18, 40), 30, 7, 60, tone(0xf4ecd8));
+    leaf(p, QPointF(96, 94), 24, 6, 20, tone(0x5a8ad0));
+    QPainterPath ribbon(QPointF(92, 18));
+    ribbon.cubicTo(QPointF(104, 30), QPointF(84, 40), QPointF(100, 52));
+    paintShape(p, strokePath(ribbon, 4), tone(0xe05a8a));
+    QPainterPath bell(QPointF(18, 90));
+    bell.quadTo(QPointF(18, 78), QPointF(26, 78));
+    bell.quadTo(QPointF(34, 78), QPointF(34, 90));
+    bell.closeSubpath();
+    paintShape(p, bell, tone(0xf2c531));
+}
+
 void umbrellowFigure(QPainter &p)
 {
     const Tone stem = tone(0xf2ead8);
@@ -1887,6 +2048,14 @@ void drawVelvetuskAsleep(QPainter &p)
     snoring(p, QPointF(84, 70));
 }
 
+void drawVelvetuskDunes(QPainter &p)
+{
+    sunsetBackdrop(p, 0x8a6aa8, 0xffd8a8, 0xd98f4a, 64);
+    paintShape(p, ellipsePath(QPointF(96, 100), 70, 40), tone(0xe0a060));
+    track(p, QPointF(14, 116), QPointF(88, 66), 8, 12, Print::Paw, QColor(0x9a, 0x5a, 0x2a), 0.45);
+    drawFigure(p, velvetuskFigure, QPointF(58, 102), QPointF(96, 64), 0.28);
+}
+
 void wattlewingFigure(QPainter &p)
 {
     const Tone feathers = tone(0xf6cf36);
@@ -1923,6 +2092,20 @@ void drawWattlewingNest(QPainter &p)
     }
     nest(p, QPointF(46, 86), 20, 9, tone(0xc8a060));
     drawFigure(p, wattlewingFigure, QPointF(60, 62), QPointF(88, 46), 0.5);
+}
+
+void drawWattlewingChorus(QPainter &p)
+{
+    sunsetBackdrop(p, 0x8ab0e0, 0xffd8a0, 0x6a8a4a, 104);
+    inkLine(p, curvePath(QPointF(-2, 74), QPointF(60, 86), QPointF(123, 74)), 1.4);
+    for (qreal x : {22.0, 50.0, 78.0, 104.0}) {
+        const QPointF perch(x, 80 - std::abs(x - 60) * 0.1);
+        drawFigure(p, wattlewingFigure, QPointF(57, 96), perch, 0.3);
+    }
+    for (qreal x : {22.0, 78.0})
+        bolt(p, QPointF(x + 6, 42), 9, 70);
+    for (qreal x : {50.0, 104.0})
+        note(p, QPointF(x + 2, 46), 7, 0x3a8fd0);
 }
 
 void wisperwillowFigure(QPainter &p)
@@ -2063,6 +2246,25 @@ void drawYawnboughAntlers(QPainter &p)
     }
 }
 
+void drawYawnboughBedtime(QPainter &p)
+{
+    nightBackdrop(p, 0x24304a, 0xfff0c8);
+    landBand(p, 96, 0x2a3a24);
+    for (qreal x : {14.0, 106.0}) {
+        paintShape(p, rectPath({x - 4, 50, 8, 50}), tone(0x4a3a2a));
+        paintShape(p, unitedCircles({{{x, 44}, 16}, {{x - 10, 56}, 10}, {{x + 10, 56}, 10}}),
+                   tone(0x2f5a32));
+    }
+    for (QPointF owl : {QPointF(14, 48), QPointF(104, 52)}) {
+        blob(p, owl, 5, 6, tone(0x8a7a9a));
+        sleepyEye(p, owl + QPointF(-2, -1), 1.5);
+        sleepyEye(p, owl + QPointF(2, -1), 1.5);
+        snoring(p, owl + QPointF(6, -8));
+    }
+    groundShadow(p, QPointF(60, 104), 24);
+    drawFigure(p, yawnboughFigure, QPointF(60, 104), QPointF(60, 104), 0.62);
+}
+
 void zephyrkiteFigure(QPainter &p)
 {
     QPainterPath ribbon(QPointF(60, 82));
@@ -2118,7 +2320,9 @@ const std::vector<Creature> &creatures()
          "A dragonfly the size of a sparrow whose amber wings hum a low note over warm ponds. "
          "It stores sunlight in its tail and flashes it at dusk to find its friends. (Spark kind)"},
         {"BRAMBLEBACK",
-         {{F::Bmp, drawBrambleback}, {F::Jpeg, drawBramblebackYoung}},
+         {{F::Bmp, drawBrambleback},
+          {F::Jpeg, drawBramblebackYoung},
+          {F::Gif, drawBramblebackSnack}},
          "A round, shuffling hedge-dweller whose back grows real thorns and, in late summer, ripe "
          "berries. Birds land on it to snack; it pretends not to notice and enjoys the company. "
          "(Thorn kind)"},
@@ -2138,12 +2342,14 @@ const std::vector<Creature> &creatures()
          "riverbanks and rearranges the stones in its ceiling every spring, like furniture. "
          "(Stone kind)"},
         {"CRAGHORN",
-         {{F::Jpeg, drawCraghorn}, {F::Gif, drawCraghornKid}},
+         {{F::Jpeg, drawCraghorn}, {F::Gif, drawCraghornKid}, {F::Bmp, drawCraghornBells}},
          "A shaggy cream-coloured climber of high slate cliffs, with two blue horns that curl "
          "like snail shells. Herds call to each other by knocking horns on rock, a sound like "
          "distant bells. (Stone kind)"},
         {"DRIZZLEFIN",
-         {{F::Gif, drawDrizzlefin}, {F::Bmp, drawDrizzlefinPuddle}},
+         {{F::Gif, drawDrizzlefin},
+          {F::Bmp, drawDrizzlefinPuddle},
+          {F::Jpeg, drawDrizzlefinShower}},
          "A ribbon of a fish that swims through the air during heavy rain, wearing little clouds "
          "as fins. When the shower ends it curls up in the nearest puddle and waits, quite "
          "patiently, for the next. (Tide kind)"},
@@ -2180,7 +2386,7 @@ const std::vector<Creature> &creatures()
          "rolls downhill, grumbles when it rolls uphill, and secretly loves both. Found on "
          "scree slopes. (Stone kind)"},
         {"HONEYDRIFT",
-         {{F::Bmp, drawHoneydrift}, {F::Gif, drawHoneydriftOrchard}},
+         {{F::Bmp, drawHoneydrift}, {F::Gif, drawHoneydriftOrchard}, {F::Jpeg, drawHoneydriftGift}},
          "A drop of warm honey that floats beneath four pink petals, spinning slowly over "
          "orchards in June. Bees follow it in long lines; it drips a single sweet bead as thanks. "
          "(Thorn kind)"},
@@ -2201,7 +2407,9 @@ const std::vector<Creature> &creatures()
          "basks until the shell whistles, and travellers have been known to brew tea on it, "
          "with permission. (Ember kind)"},
         {"KNOBBLEKNEE",
-         {{F::Jpeg, drawKnobbleknee}, {F::Gif, drawKnobblekneeNest}},
+         {{F::Jpeg, drawKnobbleknee},
+          {F::Gif, drawKnobblekneeNest},
+          {F::Bmp, drawKnobblekneeThinking}},
          "A blue marsh wader on orange stilts with knees like walnuts. It stands on one leg to "
          "think and on the other to remember; nobody has seen it stand on both. (Tide kind)"},
         {"LUMENLOOP",
@@ -2210,7 +2418,7 @@ const std::vector<Creature> &creatures()
          "Its curled tentacles tie themselves into loops, and fishermen steer home by the light. "
          "(Wisp kind)"},
         {"MAGMALLOW",
-         {{F::Bmp, drawMagmallow}, {F::Jpeg, drawMagmallowYoung}},
+         {{F::Bmp, drawMagmallow}, {F::Jpeg, drawMagmallowYoung}, {F::Gif, drawMagmallowPuddle}},
          "A soft white cube with a toasted crust, found bobbing at the edges of lava lakes. It is "
          "warm to hold, smells faintly of crème caramel, and melts into a puddle when embarrassed. "
          "(Ember kind)"},
@@ -2220,12 +2428,14 @@ const std::vector<Creature> &creatures()
          "sprouts on its head each autumn; it is very proud of it and walks carefully all week. "
          "(Thorn kind)"},
         {"MUDDLEWUMP",
-         {{F::Gif, drawMuddlewump}, {F::Bmp, drawMuddlewumpMoonlight}},
+         {{F::Gif, drawMuddlewump},
+          {F::Bmp, drawMuddlewumpMoonlight},
+          {F::Jpeg, drawMuddlewumpRipples}},
          "A flat, cheerful blob of river mud with two eyes on tall stalks. It lies in puddles "
          "for weeks and can tell from the ripples who is walking by and whether they have "
          "snacks. (Stone kind)"},
         {"NOODLENEWT",
-         {{F::Bmp, drawNoodlenewt}, {F::Jpeg, drawNoodlenewtEggs}},
+         {{F::Bmp, drawNoodlenewt}, {F::Jpeg, drawNoodlenewtEggs}, {F::Gif, drawNoodlenewtKnot}},
          "An orange newt as long as a skipping rope, with spots that glow yellow in damp caves. "
          "It ties itself into loose knots to sleep and needs a good ten minutes to untie in the "
          "morning. (Spark kind)"},
@@ -2245,7 +2455,7 @@ const std::vector<Creature> &creatures()
          "exactly like one. It counts the pebbles around its nest at dawn and fusses if one is "
          "missing. (Stone kind)"},
         {"PIPSQUALL",
-         {{F::Jpeg, drawPipsquall}, {F::Jpeg, drawPipsquallPuddles}},
+         {{F::Jpeg, drawPipsquall}, {F::Jpeg, drawPipsquallPuddles}, {F::Bmp, drawPipsquallSneeze}},
          "A tiny thundercloud on two thin legs and yellow boots, stomping across hilltops in "
          "spring. It rains only on its own feet, sneezes lightning, and apologises at once. "
          "(Spark kind)"},
@@ -2277,7 +2487,9 @@ const std::vector<Creature> &creatures()
          "its neck. It shivers all day on purpose: the shaking keeps it warm and makes a "
          "pleasant hum. (Tide kind)"},
         {"SNOOZLEPOD",
-         {{F::Jpeg, drawSnoozlepod}, {F::Gif, drawSnoozlepodSpring}},
+         {{F::Jpeg, drawSnoozlepod},
+          {F::Gif, drawSnoozlepodSpring},
+          {F::Bmp, drawSnoozlepodEvening}},
          "A lilac seed pod with two leaf wings that floats, fast asleep, through evening skies. "
          "It has never been seen awake; gardeners say it dreams where it will land next spring. "
          "(Wisp kind)"},
@@ -2297,7 +2509,9 @@ const std::vector<Creature> &creatures()
          "carries a favourite pink shell on its belly and will trade it only for a nicer one. "
          "(Tide kind)"},
         {"TUMBLEWEAVE",
-         {{F::Gif, drawTumbleweave}, {F::Bmp, drawTumbleweaveTown}},
+         {{F::Gif, drawTumbleweave},
+          {F::Bmp, drawTumbleweaveTown},
+          {F::Jpeg, drawTumbleweaveKeepsakes}},
          "A ball of woven twigs that rolls across dry plains on the wind, two amber eyes "
          "watching from inside. It collects a feather or a ribbon from each town it passes "
          "through. (Wisp kind)"},
@@ -2307,12 +2521,12 @@ const std::vector<Creature> &creatures()
          "rain. Beetles, frogs and the occasional lost hiker shelter beneath it, and it hums "
          "while they wait. (Thorn kind)"},
         {"VELVETUSK",
-         {{F::Jpeg, drawVelvetusk}, {F::Gif, drawVelvetuskAsleep}},
+         {{F::Jpeg, drawVelvetusk}, {F::Gif, drawVelvetuskAsleep}, {F::Bmp, drawVelvetuskDunes}},
          "A round, rust-red dune wanderer with velvet fur and two ivory tusks that curl like "
          "moustaches. It sleeps buried in warm sand with only its snout showing, snoring softly. "
          "(Ember kind)"},
         {"WATTLEWING",
-         {{F::Gif, drawWattlewing}, {F::Bmp, drawWattlewingNest}},
+         {{F::Gif, drawWattlewing}, {F::Bmp, drawWattlewingNest}, {F::Jpeg, drawWattlewingChorus}},
          "A sunny yellow bird with a blue tail and red wattles that flicker with sparks as it "
          "sings. Its song crackles like a radio, and flocks at sunrise sound like a station "
          "tuning in. (Spark kind)"},
@@ -2327,7 +2541,7 @@ const std::vector<Creature> &creatures()
          "sprays water with its trunk and the falling drops play a tune: every herd has its own "
          "song. (Tide kind)"},
         {"YAWNBOUGH",
-         {{F::Gif, drawYawnbough}, {F::Bmp, drawYawnboughAntlers}},
+         {{F::Gif, drawYawnbough}, {F::Bmp, drawYawnboughAntlers}, {F::Jpeg, drawYawnboughBedtime}},
          "A sleepy forest deer whose antlers are living branches with leaves. It yawns so widely "
          "at dusk that birds nesting in its antlers yawn too, and soon the whole wood is asleep. "
          "(Thorn kind)"},
