@@ -92,6 +92,8 @@ const QString LibexecDir = QStringLiteral(INSTALL_LIBEXECDIR);
 const QString DataDir = QStringLiteral(INSTALL_DATADIR);
 const QString Launcher = BinDir + QStringLiteral("/faunapad");
 const QString Program = LibexecDir + QStringLiteral("/faunapad/faunapad");
+const QString PackTool = BinDir + QStringLiteral("/faunapad-pack");
+const QString PackToolManual = QStringLiteral(INSTALL_MANDIR "/man1/faunapad-pack.1.gz");
 const QString ContentDir = DataDir + QStringLiteral("/faunapad");
 const QString DesktopEntry = DataDir + QStringLiteral("/applications/") + AppId + ".desktop";
 const QString Metainfo = DataDir + QStringLiteral("/metainfo/") + AppId + ".metainfo.xml";
@@ -140,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tree, InstalledFileTest,
     ::testing::Values(InstalledFileCase{"launcher", Launcher, true},
                       InstalledFileCase{"program", Program, true},
+                      InstalledFileCase{"pack_tool", PackTool, true},
+                      InstalledFileCase{"pack_tool_manual", PackToolManual, false},
                       InstalledFileCase{"desktop_entry", DesktopEntry, false},
                       InstalledFileCase{"metainfo", Metainfo, false},
                       InstalledFileCase{"scalable_icon",
@@ -200,6 +204,45 @@ TEST_F(InstallTest, DesktopEntryNamesTheLauncherAndTheIcon)
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=faunapad\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + AppId + '\n'));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nStartupWMClass=faunapad\n")));
+}
+
+// The installed authoring tool works without the build: it checks the installed content,
+// and turns it back into sources that build again into the same files.
+TEST_F(InstallTest, PackToolChecksAndUnpacksTheInstalledContent)
+{
+    const QString tool = tree->path(PackTool);
+    const Finished version = run(tool, {QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, QStringLiteral("faunapad-pack " FAUNAPAD_VERSION "\n"));
+
+    const QString content = tree->path(ContentDir);
+    const Finished check = run(tool, {QStringLiteral("check"), content});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains(QStringLiteral("error:"))) << check.output.toStdString();
+
+    QTemporaryDir work;
+    const QString sources = work.filePath(QStringLiteral("sources"));
+    const QString rebuilt = work.filePath(QStringLiteral("rebuilt"));
+    ASSERT_EQ(run(tool, {QStringLiteral("unpack"), content, sources}).exitCode, 0);
+    const Finished build = run(tool, {QStringLiteral("build"), sources, rebuilt});
+    ASSERT_EQ(build.exitCode, 0) << build.output.toStdString();
+    EXPECT_EQ(namesIn(rebuilt), namesIn(content));
+    for (const QString &name : namesIn(content)) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(contentsOf(rebuilt + '/' + name), contentsOf(content + '/' + name));
+    }
+}
+
+TEST_F(InstallTest, PackToolManualPageIsCompressedRoff)
+{
+    const Finished page =
+        run(QStringLiteral(GZIP), {QStringLiteral("-dc"), tree->path(PackToolManual)});
+    EXPECT_EQ(page.exitCode, 0);
+    EXPECT_TRUE(page.output.startsWith(QStringLiteral(".TH FAUNAPAD-PACK 1 ")))
+        << page.output.left(80).toStdString();
+    EXPECT_TRUE(page.output.contains(QStringLiteral("Faunapad " FAUNAPAD_VERSION)));
+    for (const char *command : {"check", "build", "unpack", "info", "scramble"})
+        EXPECT_TRUE(page.output.contains(QStringLiteral(".B faunapad-pack ") + command)) << command;
 }
 
 // The launcher run by a user with a home folder of their own.
@@ -379,8 +422,8 @@ TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
 {
     const Finished listing = dpkgDeb({QStringLiteral("--contents"), package});
     ASSERT_EQ(listing.exitCode, 0);
-    for (const QString &path :
-         {Launcher, Program, ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
+    for (const QString &path : {Launcher, Program, PackTool, PackToolManual,
+                                ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
         EXPECT_TRUE(listing.output.contains(QStringLiteral(" ./usr/") + path + '\n'))
             << path.toStdString();
     }
