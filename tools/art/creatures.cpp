@@ -124,20 +124,6 @@ void ripples(QPainter &p, std::initializer_list<QPointF> centres)
     p.restore();
 }
 
-// The ground below a night sky: a band from `top` to the bottom of the card.
-void landBand(QPainter &p, qreal top, QRgb colour)
-{
-    const QColor ground = QColor::fromRgb(colour);
-    QLinearGradient land(0, top, 0, kCanvasSize);
-    land.setColorAt(0, ground.lighter(115));
-    land.setColorAt(1, ground.darker(120));
-    p.save();
-    p.setPen(QPen(ground.darker(140), 1.5));
-    p.setBrush(land);
-    p.drawRect(QRectF(-2, top, kCanvasSize + 4, kCanvasSize - top + 2));
-    p.restore();
-}
-
 // Glowing seams in cooling lava, each a bent line through three points.
 void lavaCracks(QPainter &p, std::initializer_list<std::array<QPointF, 3>> cracks)
 {
@@ -252,6 +238,14 @@ void songbird(QPainter &p, QPointF body, QRgb colour)
         limb(p, body + QPointF(x, 6), body + QPointF(x, 11), 1.8, tone(0xe0823a));
 }
 
+// A tabletop of warm wood planks, for things set down in front of the viewer.
+void fillWood(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, kCanvasSize, kCanvasSize), QColor(0xb0, 0x7a, 0x4a));
+    for (qreal y : {28.0, 60.0, 92.0})
+        inkLine(p, curvePath(QPointF(-2, y), QPointF(60, y + 3), QPointF(123, y - 1)), 1.0);
+}
+
 void amberwingFigure(QPainter &p)
 {
     const Tone amber = glassy(tone(0xf2b33d), 190);
@@ -290,7 +284,7 @@ void drawAmberwingEggs(QPainter &p)
 void drawAmberwingSignals(QPainter &p)
 {
     nightBackdrop(p, 0x2a3a6a, 0xfff0b5);
-    landBand(p, 92, 0x1f3a4a);
+    landBelow(p, 92, 0x1f3a4a);
     reeds(p, {6.0, 12.0, 110.0}, 104, 40, 0x3f5a3a);
     const QPointF tail(102, 84);
     for (const Circle &flier :
@@ -382,6 +376,23 @@ void drawBubblegillEggs(QPainter &p)
     drawFigure(p, bubblegillFigure, QPointF(60, 62), QPointF(80, 54), -0.62);
 }
 
+void drawBubblegillBubble(QPainter &p)
+{
+    waterBackdrop(p, 0x4fc1c6, 0x1d6f86);
+    paintShape(p, unitedCircles({{{10, 118}, 20}, {{34, 124}, 14}}), tone(0xe86a8a));
+    for (int i = 0; i < 4; ++i)
+        inkLine(
+            p, curvePath(QPointF(6 + i * 5, 106), QPointF(7 + i * 5, 110), QPointF(6 + i * 5, 114)),
+            1.4);
+    inkLine(p, curvePath(QPointF(2, 112), QPointF(14, 110), QPointF(24, 106)), 1.4);
+    drawFigure(p, bubblegillFigure, QPointF(88, 68), QPointF(74, 56), 1.05);
+    paintFlat(p, ellipsePath(QPointF(98, 46), 16, 16), QColor(210, 245, 250, 120));
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 220), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(86, 34, 18, 18), 100 * 16, 60 * 16);
+    p.restore();
+}
+
 void cinderpuffFigure(QPainter &p)
 {
     glow(p, QPointF(60, 62), 48, 0xff8a3d);
@@ -410,12 +421,26 @@ void drawCinderpuff(QPainter &p)
 void drawCinderpuffYoung(QPainter &p)
 {
     nightBackdrop(p, 0x4a3060, 0xffc88a);
-    landBand(p, 86, 0x2e2426);
+    landBelow(p, 86, 0x2e2426);
     lavaCracks(p, {{QPointF(4, 100), QPointF(30, 96), QPointF(52, 106)},
                    {QPointF(70, 94), QPointF(90, 102), QPointF(118, 98)},
                    {QPointF(30, 116), QPointF(60, 112), QPointF(84, 118)}});
     drawFigure(p, cinderpuffFigure, QPointF(60, 60), QPointF(44, 50), 0.6);
     drawFigure(p, cinderpuffFigure, QPointF(60, 60), QPointF(90, 72), 0.34);
+}
+
+void drawCinderpuffCampfire(QPainter &p)
+{
+    nightBackdrop(p, 0x2a2a4a, 0xffe0b0);
+    landBelow(p, 0x2e3a2a, 90);
+    glow(p, QPointF(30, 92), 36, 0xff8a3d);
+    for (qreal degrees : {20.0, 160.0})
+        limb(p, polar(QPointF(30, 102), 14, degrees), polar(QPointF(30, 102), 14, degrees + 180), 5,
+             tone(0x7a5432));
+    flame(p, QPointF(30, 98), 24, 16, 90);
+    drawFigure(p, cinderpuffFigure, QPointF(60, 60), QPointF(92, 58), 0.42);
+    for (QPointF spark : {QPointF(38, 64), QPointF(26, 56), QPointF(44, 50)})
+        blob(p, spark, 1.6, 1.6, tone(0xff7a2a));
 }
 
 void cobblesnoutFigure(QPainter &p)
@@ -452,6 +477,19 @@ void drawCobblesnoutBurrow(QPainter &p)
         paintShape(p, ellipsePath(QPointF(18 + i * 11, 40 + (i % 2) * 2), 6, 4.5), tone(0xbdb3a6));
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(48, 100), 0.7);
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(94, 100), 0.38);
+}
+
+void drawCobblesnoutCeiling(QPainter &p)
+{
+    chamberBackdrop(p, 0x8b6a4a, 0x5a4430, QRectF(-10, 30, 141, 100));
+    for (int i = 0; i < 8; ++i) {
+        if (i == 4)
+            continue;
+        paintShape(p, ellipsePath(QPointF(8 + i * 15, 34 + (i % 2) * 2), 8, 6), tone(0xbdb3a6));
+    }
+    drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(50, 104), 0.95, 40);
+    paintShape(p, ellipsePath(QPointF(64, 54), 8, 6), tone(0xd8cfc2));
+    motionLines(p, QPointF(64, 54), 12, 70, 2);
 }
 
 void craghornFigure(QPainter &p)
@@ -601,6 +639,16 @@ void drawDuskMothBellflower(QPainter &p)
     drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(82, 58), 0.56);
 }
 
+void drawDuskMothFirstStar(QPainter &p)
+{
+    sunsetBackdrop(p, 0x3a3070, 0xd88aa0, 0x2e3a2e, 104);
+    glow(p, QPointF(92, 22), 16, 0xfff8d0);
+    sparkle(p, QPointF(92, 22), 8);
+    drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(46, 66), 0.62);
+    note(p, QPointF(74, 44), 6, 0xf2c94c);
+    note(p, QPointF(82, 56), 5, 0xf2c94c);
+}
+
 void emberlingFigure(QPainter &p)
 {
     const Tone scales = tone(0xd8432f);
@@ -630,7 +678,7 @@ void drawEmberling(QPainter &p)
 void drawEmberlingClutch(QPainter &p)
 {
     nightBackdrop(p, 0x3a2a48, 0xffd8a0);
-    landBand(p, 84, 0x4a2a26);
+    landBelow(p, 84, 0x4a2a26);
     glow(p, QPointF(44, 100), 30, 0xff8a3d);
     for (Circle stone : {Circle{{16, 104}, 8}, Circle{{70, 106}, 7}, Circle{{30, 112}, 6}})
         paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x5a4a48));
@@ -643,7 +691,7 @@ void drawEmberlingClutch(QPainter &p)
 void drawEmberlingLantern(QPainter &p)
 {
     nightBackdrop(p, 0x2a2040, 0xffd8a0);
-    landBand(p, 88, 0x3a2a26);
+    landBelow(p, 88, 0x3a2a26);
     glow(p, QPointF(78, 72), 40, 0xffa43c);
     drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(48, 100), -0.7);
     for (int i = 0; i < 3; ++i) {
@@ -695,6 +743,26 @@ void drawFernwickSapling(QPainter &p)
     drawFigure(p, fernwickFigure, QPointF(60, 101), QPointF(88, 108), 0.4);
 }
 
+void drawFernwickPhotograph(QPainter &p)
+{
+    fillWood(p);
+    p.save();
+    p.translate(60, 58);
+    p.rotate(-7);
+    const QRectF print(-46, -44, 92, 96);
+    const QRectF scene = print.adjusted(6, 6, -6, -16);
+    groundShadow(p, QPointF(4, 52), 44);
+    paintFlat(p, rectPath(print), QColor(0xfbf8f0));
+    p.setClipRect(scene);
+    p.fillRect(scene, QColor(0xdff0d6));
+    p.fillRect(QRectF(scene.left(), 20, scene.width(), 30), QColor(0x4f7a3a));
+    for (qreal x : {-34.0, 24.0})
+        paintShape(p, rectPath({x, -40, 9, 62}), tone(0x6a5030));
+    paintShape(p, unitedCircles({{{-30, -34}, 14}, {{28, -36}, 16}}), tone(0x3f7a32));
+    drawFigure(p, fernwickFigure, QPointF(60, 101), QPointF(-4, 24), 0.36);
+    p.restore();
+}
+
 void fizzletoadFigure(QPainter &p)
 {
     const Tone skin = tone(0x3aa39a);
@@ -739,7 +807,7 @@ void drawFizzletoadSpawn(QPainter &p)
 void drawFizzletoadChorus(QPainter &p)
 {
     nightBackdrop(p, 0x1f2a50, 0xfff3c4);
-    landBand(p, 62, 0x1f4a5a);
+    landBelow(p, 62, 0x1f4a5a);
     for (const Circle &singer :
          {Circle{{22, 76}, 0.18}, Circle{{60, 72}, 0.16}, Circle{{98, 78}, 0.2},
           Circle{{38, 98}, 0.26}, Circle{{86, 104}, 0.3}}) {
@@ -985,6 +1053,16 @@ void drawJunipodSeedlings(QPainter &p)
     drawFigure(p, junipodFigure, QPointF(60, 100), QPointF(94, 104), 0.52);
 }
 
+void drawJunipodPlanting(QPainter &p)
+{
+    horizonBackdrop(p, 0xe6dcc0, 0x7a6a4a, 96);
+    sunbeam(p, QPointF(10, -4), QPointF(26, 106), 14);
+    paintFlat(p, ellipsePath(QPointF(26, 106), 7, 2.5), QColor(0x4a3a26));
+    drawFigure(p, junipodFigure, QPointF(60, 100), QPointF(74, 106), 0.95);
+    egg(p, QPointF(30, 90), 3.5, tone(0x8a6a3f));
+    motionLines(p, QPointF(30, 90), 7, 90, 2);
+}
+
 void kettlebackFigure(QPainter &p)
 {
     const Tone skin = tone(0x7f9a6a);
@@ -1122,13 +1200,23 @@ void drawLumenloopHarbour(QPainter &p)
         paintFlat(p, rectPath(house), QColor(0x1c2a3a));
         paintFlat(p, rectPath({house.x() + 4, house.y() + 6, 3, 4}), QColor(0xffd98a));
     }
-    landBand(p, 70, 0x123048);
+    landBelow(p, 70, 0x123048);
     paintShape(p, polygonPath({{60, 64}, {100, 64}, {94, 72}, {66, 72}}), tone(0x8a5a34));
     inkLine(p, curvePath(QPointF(80, 64), QPointF(80, 50), QPointF(80, 36)), 1.6);
     glow(p, QPointF(84, 44), 8, 0xffd98a);
     blob(p, QPointF(84, 44), 2.5, 3, tone(0xffd98a));
     drawFigure(p, lumenloopFigure, QPointF(60, 60), QPointF(84, 92), 0.42);
     drawFigure(p, lumenloopFigure, QPointF(60, 60), QPointF(36, 104), 0.28);
+}
+
+void drawLumenloopLoops(QPainter &p)
+{
+    waterBackdrop(p, 0x123048, 0x061420);
+    drawFigure(p, lumenloopFigure, QPointF(60, 86), QPointF(60, 76), 1.6);
+    for (QPointF fish : {QPointF(18, 104), QPointF(104, 30)}) {
+        blob(p, fish, 4, 2.5, tone(0x9fb8d8));
+        beadEye(p, fish + QPointF(2, -0.5), 0.8);
+    }
 }
 
 void magmallowFigure(QPainter &p)
@@ -1158,7 +1246,7 @@ void drawMagmallow(QPainter &p)
 void drawMagmallowYoung(QPainter &p)
 {
     nightBackdrop(p, 0x4a2c3a, 0xffb070);
-    landBand(p, 72, 0xe0541f);
+    landBelow(p, 72, 0xe0541f);
     glow(p, QPointF(86, 84), 40, 0xffc04a);
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(78, 86), 0.24);
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(100, 82), 0.2);
@@ -1229,6 +1317,19 @@ void drawMosswaddleNest(QPainter &p)
     drawFigure(p, mosswaddleFigure, QPointF(60, 104), QPointF(84, 106), 0.62);
 }
 
+void drawMosswaddleCareful(QPainter &p)
+{
+    horizonBackdrop(p, 0xf2e2c0, 0x7a8a4a, 94);
+    track(p, QPointF(4, 116), QPointF(56, 104), 5, 9, Print::Bird, QColor(0x4a, 0x3a, 0x22), 0.8);
+    groundShadow(p, QPointF(80, 108), 18);
+    drawFigure(p, mosswaddleFigure, QPointF(60, 104), QPointF(80, 108), 0.68, -6);
+    for (qreal side : {-1.0, 1.0})
+        inkLine(p,
+                curvePath(QPointF(82 + side * 12, 34), QPointF(82 + side * 16, 40),
+                          QPointF(82 + side * 12, 46)),
+                1.3);
+}
+
 void muddlewumpFigure(QPainter &p)
 {
     const Tone mud = tone(0xb07a4a);
@@ -1251,7 +1352,7 @@ void drawMuddlewump(QPainter &p)
 void drawMuddlewumpMoonlight(QPainter &p)
 {
     nightBackdrop(p, 0x2a3050, 0xfff0c0);
-    landBand(p, 70, 0x4a3a2e);
+    landBelow(p, 70, 0x4a3a2e);
     paintShape(p, ellipsePath(QPointF(60, 96), 56, 16), tone(0x34465a));
     paintFlat(p, ellipsePath(QPointF(96, 88), 7, 2.2), QColor(0xfff0c0));
     drawFigure(p, muddlewumpFigure, QPointF(60, 100), QPointF(44, 102), 0.72);
@@ -1420,6 +1521,21 @@ void drawOpalureShrimp(QPainter &p)
     p.restore();
 }
 
+void drawOpalurePlankton(QPainter &p)
+{
+    waterBackdrop(p, 0x0e2440, 0x040a18);
+    paintShape(p, ellipsePath(QPointF(60, 130), 90, 20), tone(0x2a2a40));
+    drawFigure(p, opalureFigure, QPointF(56, 66), QPointF(50, 68), 0.7);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (QPointF speck : {QPointF(80, 66), QPointF(88, 60), QPointF(96, 70), QPointF(104, 58),
+                          QPointF(92, 80), QPointF(110, 74), QPointF(100, 88), QPointF(84, 90),
+                          QPointF(112, 96), QPointF(70, 30), QPointF(20, 20), QPointF(40, 100)})
+        p.drawEllipse(speck, 1.2, 1.2);
+    p.restore();
+}
+
 void pebblepipFigure(QPainter &p)
 {
     const Tone feathers = tone(0x9c9a93);
@@ -1453,6 +1569,21 @@ void drawPebblepipNest(QPainter &p)
     for (QPointF at : {QPointF(30, 96), QPointF(40, 98), QPointF(48, 94)})
         egg(p, at, 4.5, tone(0xe4dccb), 0x5a564e);
     drawFigure(p, pebblepipFigure, QPointF(60, 100), QPointF(86, 94), 0.55);
+}
+
+void drawPebblepipCounting(QPainter &p)
+{
+    sunsetBackdrop(p, 0x9ab0d8, 0xffd8b0, 0xb5aa98, 70);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF stone(14 + i * 16, 104 - (i % 2) * 4);
+        paintShape(p, ellipsePath(stone, 7, 5), tone(0x9c958a));
+        if (i < 4)
+            inkLine(p,
+                    curvePath(stone + QPointF(-1, -12), stone + QPointF(0, -10),
+                              stone + QPointF(1, -8)),
+                    1.6);
+    }
+    drawFigure(p, pebblepipFigure, QPointF(60, 100), QPointF(100, 96), 0.6);
 }
 
 void pipsquallFigure(QPainter &p)
@@ -1539,6 +1670,20 @@ void drawPrismantisEggCase(QPainter &p)
     drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(90, 106), 0.52);
 }
 
+void drawPrismantisBow(QPainter &p)
+{
+    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 98);
+    for (int i = 0; i < 6; ++i) {
+        const QRgb bands[] = {0xf26a6a, 0xf2b04a, 0xf2e06a, 0x8ad06a, 0x6ab0f2, 0xa08af2};
+        paintFlat(p, ellipsePath(QPointF(20 + i * 7, 108 + (i % 2) * 3), 4, 2),
+                  QColor::fromRgb(bands[i]));
+    }
+    groundShadow(p, QPointF(60, 104), 26);
+    drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(56, 104), 0.85, -14);
+    bee(p, QPointF(100, 50));
+    sparkle(p, QPointF(92, 40), 3);
+}
+
 void quillipFigure(QPainter &p)
 {
     const Tone body = tone(0xf2c04a);
@@ -1617,6 +1762,18 @@ void drawRumblebugLog(QPainter &p)
     motionLines(p, QPointF(74, 88), 22, 20);
 }
 
+void drawRumblebugTrail(QPainter &p)
+{
+    horizonBackdrop(p, 0xe9dcc0, 0xc8ae80, 60);
+    for (int i = 0; i < 9; ++i) {
+        const QPointF at(8 + i * 9, 116 - i * 4 + (i % 2) * 2);
+        for (qreal side : {-4.0, 4.0})
+            blob(p, at + QPointF(0, side), 1.3, 1.3, tone(0x6a5030));
+    }
+    drawFigure(p, rumblebugFigure, QPointF(60, 92), QPointF(96, 82), 0.42);
+    motionLines(p, QPointF(98, 72), 16, 90);
+}
+
 void scorchsnailFigure(QPainter &p)
 {
     const Tone foot = tone(0xc0ad90);
@@ -1651,7 +1808,7 @@ void drawScorchsnailYoung(QPainter &p)
 void drawScorchsnailGlass(QPainter &p)
 {
     nightBackdrop(p, 0x2a3a5a, 0xeaf4ff);
-    landBand(p, 70, 0xdfe8f2);
+    landBelow(p, 70, 0xdfe8f2);
     QPainterPath trail(QPointF(-4, 116));
     trail.cubicTo(QPointF(40, 112), QPointF(30, 86), QPointF(80, 82));
     p.save();
@@ -1695,13 +1852,24 @@ void drawShiverfinPup(QPainter &p)
 {
     nightBackdrop(p, 0x1f3a5a, 0xeaf6ff);
     aurora(p);
-    landBand(p, 84, 0x2f5a80);
+    landBelow(p, 84, 0x2f5a80);
     paintShape(p, polygonPath({{-2, 92}, {16, 84}, {104, 84}, {123, 92}, {123, 104}, {-2, 106}}),
                tone(0xf4fbff));
     drawFigure(p, shiverfinFigure, QPointF(62, 88), QPointF(44, 90), 0.62);
     drawFigure(p, shiverfinFigure, QPointF(62, 88), QPointF(92, 90), 0.34);
     for (QPointF flake : {QPointF(20, 60), QPointF(70, 40), QPointF(100, 66), QPointF(40, 20)})
         sparkle(p, flake, 2.5, 0xffffff);
+}
+
+void drawShiverfinShiver(QPainter &p)
+{
+    discBackdrop(p, 0xbfe0f4, 0xeef8ff);
+    drawFigure(p, shiverfinFigure, QPointF(70, 76), QPointF(56, 68), 1.35);
+    for (qreal degrees : {20.0, 160.0, 200.0, 340.0})
+        motionLines(p, QPointF(60, 68), 50, degrees, 2);
+    note(p, QPointF(96, 24), 7, 0x3f9ccc);
+    for (QPointF flake : {QPointF(16, 20), QPointF(30, 100), QPointF(104, 104)})
+        sparkle(p, flake, 4, 0xffffff);
 }
 
 void snoozlepodFigure(QPainter &p)
@@ -1839,6 +2007,16 @@ void drawThistlepuffAutumn(QPainter &p)
         thistledown(p, down);
 }
 
+void drawThistlepuffSeedlings(QPainter &p)
+{
+    horizonBackdrop(p, 0xe5efff, 0x8fc06a, 86);
+    for (const Circle &young :
+         {Circle{{30, 104}, 0.3}, Circle{{62, 108}, 0.26}, Circle{{92, 100}, 0.34}})
+        drawFigure(p, thistlepuffFigure, QPointF(60, 102), young.centre, young.r);
+    for (QPointF down : {QPointF(40, 40), QPointF(80, 30), QPointF(104, 54)})
+        thistledown(p, down);
+}
+
 void tideWhiskerFigure(QPainter &p)
 {
     const Tone fur = tone(0x8c603e);
@@ -1877,7 +2055,7 @@ void drawTideWhisker(QPainter &p)
 void drawTideWhiskerPup(QPainter &p)
 {
     nightBackdrop(p, 0x24385a, 0xfff0c0);
-    landBand(p, 70, 0x2f5a78);
+    landBelow(p, 70, 0x2f5a78);
     drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(56, 94), 0.8);
     drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(52, 80), 0.36);
     wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x2f, 0x5a, 0x78, 170));
@@ -2005,6 +2183,20 @@ void drawUmbrellowShelter(QPainter &p)
     eye(p, QPointF(32, 95), 2.8, 0xd99a1f);
     domeShell(p, QPointF(90, 106), 8, 7, tone(0x2f6b5a), tone(0x3f8a74));
     beadEye(p, QPointF(99, 104), 1.4);
+}
+
+void drawUmbrellowHiker(QPainter &p)
+{
+    discBackdrop(p, 0x6a8094, 0x9ab0c2);
+    raindrops(p, 0xeef6ff);
+    drawFigure(p, umbrellowFigure, QPointF(60, 106), QPointF(76, 112), 1.1);
+    limb(p, QPointF(24, 96), QPointF(22, 110), 4, tone(0x3a4a6a));
+    limb(p, QPointF(30, 96), QPointF(32, 110), 4, tone(0x3a4a6a));
+    paintShape(p, roundedBox(QRectF(14, 78, 10, 14), 3), tone(0x8a6a3a));
+    paintShape(p, roundedBox(QRectF(20, 76, 14, 22), 5), tone(0x3f8f3f));
+    blob(p, QPointF(27, 70), 6, 6, tone(0xf2c8a0));
+    beadEye(p, QPointF(30, 69), 1.2);
+    note(p, QPointF(40, 58), 6, 0xf2c230);
 }
 
 void velvetuskFigure(QPainter &p)
@@ -2136,7 +2328,7 @@ void drawWisperwillow(QPainter &p)
 void drawWisperwillowBraids(QPainter &p)
 {
     nightBackdrop(p, 0x26304f, 0xe8f0cf);
-    landBand(p, 100, 0x1f3a4a);
+    landBelow(p, 100, 0x1f3a4a);
     paintShape(p, polygonPath({{4, 123}, {14, 40}, {26, 36}, {30, 123}}), tone(0x5a4a3a));
     paintShape(p, unitedCircles({{{20, 24}, 22}, {{44, 18}, 16}, {{0, 30}, 14}}), tone(0x3f6a3a));
     for (int i = 0; i < 5; ++i) {
@@ -2147,6 +2339,18 @@ void drawWisperwillowBraids(QPainter &p)
         paintShape(p, strokePath(strand, 2.5), tone(0x6a9a4a));
     }
     drawFigure(p, wisperwillowFigure, QPointF(60, 50), QPointF(90, 50), 0.5);
+}
+
+void drawWisperwillowWhisper(QPainter &p)
+{
+    nightBackdrop(p, 0x26304f, 0xe8f0cf);
+    drawFigure(p, wisperwillowFigure, QPointF(60, 50), QPointF(48, 62), 1.5);
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath gust(QPointF(82, 60 + i * 10));
+        gust.cubicTo(QPointF(96, 54 + i * 10), QPointF(110, 66 + i * 10), QPointF(104, 72 + i * 8));
+        inkLine(p, gust, 1.3);
+    }
+    leaf(p, QPointF(100, 40), 12, 6, 30, tone(0xb4de8a));
 }
 
 void xylofantFigure(QPainter &p)
@@ -2249,7 +2453,7 @@ void drawYawnboughAntlers(QPainter &p)
 void drawYawnboughBedtime(QPainter &p)
 {
     nightBackdrop(p, 0x24304a, 0xfff0c8);
-    landBand(p, 96, 0x2a3a24);
+    landBelow(p, 96, 0x2a3a24);
     for (qreal x : {14.0, 106.0}) {
         paintShape(p, rectPath({x - 4, 50, 8, 50}), tone(0x4a3a2a));
         paintShape(p, unitedCircles({{{x, 44}, 16}, {{x - 10, 56}, 10}, {{x + 10, 56}, 10}}),
@@ -2310,6 +2514,26 @@ void drawZephyrkiteChild(QPainter &p)
     drawFigure(p, zephyrkiteFigure, QPointF(60, 50), QPointF(84, 34), 0.5);
 }
 
+void drawZephyrkiteHeights(QPainter &p)
+{
+    horizonBackdrop(p, 0x7ab4f0, 0xffffff, 121);
+    paintShape(p,
+               unitedCircles({{{0, 112}, 16},
+                              {{24, 104}, 14},
+                              {{50, 110}, 16},
+                              {{76, 102}, 14},
+                              {{100, 108}, 16},
+                              {{122, 100}, 14},
+                              {{60, 126}, 20}}),
+               tone(0xf4f8ff));
+    for (int i = 0; i < 3; ++i)
+        inkLine(
+            p,
+            curvePath(QPointF(8, 30 + i * 14), QPointF(30, 24 + i * 14), QPointF(48, 32 + i * 14)),
+            1.2);
+    drawFigure(p, zephyrkiteFigure, QPointF(60, 60), QPointF(76, 48), 0.62, -12);
+}
+
 } // namespace
 
 const std::vector<Creature> &creatures()
@@ -2327,17 +2551,21 @@ const std::vector<Creature> &creatures()
          "berries. Birds land on it to snack; it pretends not to notice and enjoys the company. "
          "(Thorn kind)"},
         {"BUBBLEGILL",
-         {{F::Jpeg, drawBubblegill}, {F::Gif, drawBubblegillEggs}},
+         {{F::Jpeg, drawBubblegill}, {F::Gif, drawBubblegillEggs}, {F::Bmp, drawBubblegillBubble}},
          "A coral-pink reef fish as round as an apple. It blows one perfect bubble per hour and "
          "keeps count; divers report it sulks if a current pops one before it is finished. (Tide "
          "kind)"},
         {"CINDERPUFF",
-         {{F::Gif, drawCinderpuff}, {F::Jpeg, drawCinderpuffYoung}},
+         {{F::Gif, drawCinderpuff},
+          {F::Jpeg, drawCinderpuffYoung},
+          {F::Bmp, drawCinderpuffCampfire}},
          "A drifting cloud of warm smoke with a glowing ember for a heart, seen over cooling lava "
          "fields at night. It follows campfires at a polite distance and sighs when they go out. "
          "(Ember kind)"},
         {"COBBLESNOUT",
-         {{F::Bmp, drawCobblesnout}, {F::Gif, drawCobblesnoutBurrow}},
+         {{F::Bmp, drawCobblesnout},
+          {F::Gif, drawCobblesnoutBurrow},
+          {F::Jpeg, drawCobblesnoutCeiling}},
          "A burrower with a pink snout and a head paved in smooth pebbles. It tunnels under "
          "riverbanks and rearranges the stones in its ceiling every spring, like furniture. "
          "(Stone kind)"},
@@ -2354,7 +2582,9 @@ const std::vector<Creature> &creatures()
          "as fins. When the shower ends it curls up in the nearest puddle and waits, quite "
          "patiently, for the next. (Tide kind)"},
         {"DUSK MOTH",
-         {{F::Bmp, drawDuskMoth}, {F::Jpeg, drawDuskMothBellflower}},
+         {{F::Bmp, drawDuskMoth},
+          {F::Jpeg, drawDuskMothBellflower},
+          {F::Gif, drawDuskMothFirstStar}},
          "A violet moth with golden eye-spots as wide as a hand, active only in the minutes "
          "after sunset. It drinks the dew from bellflowers and hums when the first star appears. "
          "(Wisp kind)"},
@@ -2364,7 +2594,7 @@ const std::vector<Creature> &creatures()
          "It lives among warm volcanic stones and lends its light to beetles who’ve lost their "
          "way. (Ember kind)"},
         {"FERNWICK",
-         {{F::Gif, drawFernwick}, {F::Jpeg, drawFernwickSapling}},
+         {{F::Gif, drawFernwick}, {F::Jpeg, drawFernwickSapling}, {F::Bmp, drawFernwickPhotograph}},
          "A shy woodland walker with a bark body and a crown of fern fronds, easy to mistake for "
          "a sapling. It stands perfectly still when watched and has been found in photographs of "
          "empty forests. (Thorn kind)"},
@@ -2395,7 +2625,7 @@ const std::vector<Creature> &creatures()
          "A pocket-sized orchid-pink squid from the deep blue shelf. Startled, it squirts ink in "
          "the shape of a much larger squid and hides behind its own drawing. (Tide kind)"},
         {"JUNIPOD",
-         {{F::Gif, drawJunipod}, {F::Bmp, drawJunipodSeedlings}},
+         {{F::Gif, drawJunipod}, {F::Bmp, drawJunipodSeedlings}, {F::Jpeg, drawJunipodPlanting}},
          "A seed pod on eight wiry legs with a cap of blue juniper scales. It scuttles over "
          "forest floors planting one seed a day, always exactly where the sun will fall. (Thorn "
          "kind)"},
@@ -2413,7 +2643,7 @@ const std::vector<Creature> &creatures()
          "A blue marsh wader on orange stilts with knees like walnuts. It stands on one leg to "
          "think and on the other to remember; nobody has seen it stand on both. (Tide kind)"},
         {"LUMENLOOP",
-         {{F::Gif, drawLumenloop}, {F::Bmp, drawLumenloopHarbour}},
+         {{F::Gif, drawLumenloop}, {F::Bmp, drawLumenloopHarbour}, {F::Jpeg, drawLumenloopLoops}},
          "A sea-green jelly that drifts over night harbours with a small sun glowing in its bell. "
          "Its curled tentacles tie themselves into loops, and fishermen steer home by the light. "
          "(Wisp kind)"},
@@ -2423,7 +2653,7 @@ const std::vector<Creature> &creatures()
          "warm to hold, smells faintly of crème caramel, and melts into a puddle when embarrassed. "
          "(Ember kind)"},
         {"MOSSWADDLE",
-         {{F::Jpeg, drawMosswaddle}, {F::Gif, drawMosswaddleNest}},
+         {{F::Jpeg, drawMosswaddle}, {F::Gif, drawMosswaddleNest}, {F::Bmp, drawMosswaddleCareful}},
          "A waddling forest bird so overgrown with moss that it is mostly garden. A red mushroom "
          "sprouts on its head each autumn; it is very proud of it and walks carefully all week. "
          "(Thorn kind)"},
@@ -2445,12 +2675,12 @@ const std::vector<Creature> &creatures()
          "hooves leave ochre prints that artists collect as paint; it seems to find this "
          "flattering. (Stone kind)"},
         {"OPALURE",
-         {{F::Gif, drawOpalure}, {F::Bmp, drawOpalureShrimp}},
+         {{F::Gif, drawOpalure}, {F::Bmp, drawOpalureShrimp}, {F::Jpeg, drawOpalurePlankton}},
          "A deep-sea angler with a dark violet body and a glowing opal on a rod above its head. "
          "Despite the grin it eats only drifting snow of plankton, and it lends its light to "
          "passing shrimp. (Wisp kind)"},
         {"PEBBLEPIP",
-         {{F::Bmp, drawPebblepip}, {F::Gif, drawPebblepipNest}},
+         {{F::Bmp, drawPebblepip}, {F::Gif, drawPebblepipNest}, {F::Jpeg, drawPebblepipCounting}},
          "A grey, speckled bird no bigger than a plum that nests among river stones and looks "
          "exactly like one. It counts the pebbles around its nest at dawn and fusses if one is "
          "missing. (Stone kind)"},
@@ -2460,7 +2690,7 @@ const std::vector<Creature> &creatures()
          "spring. It rains only on its own feet, sneezes lightning, and apologises at once. "
          "(Spark kind)"},
         {"PRISMANTIS",
-         {{F::Gif, drawPrismantis}, {F::Bmp, drawPrismantisEggCase}},
+         {{F::Gif, drawPrismantis}, {F::Bmp, drawPrismantisEggCase}, {F::Jpeg, drawPrismantisBow}},
          "A mantis grown from living crystal, blue and rose, that stands in sunny grass and "
          "splits the light into rainbows. Insects stop to admire the colours; it bows to each "
          "one. (Spark kind)"},
@@ -2470,7 +2700,7 @@ const std::vector<Creature> &creatures()
          "the size of a melon, then slowly lets the water out again with a long, embarrassed "
          "whistle. (Tide kind)"},
         {"RUMBLEBUG",
-         {{F::Jpeg, drawRumblebug}, {F::Gif, drawRumblebugLog}},
+         {{F::Jpeg, drawRumblebug}, {F::Gif, drawRumblebugLog}, {F::Bmp, drawRumblebugTrail}},
          "A beetle with a shell like polished green jade and a single curved horn. It lives "
          "under old logs and rumbles like a small engine when content, which is most of the "
          "time. (Stone kind)"},
@@ -2482,7 +2712,7 @@ const std::vector<Creature> &creatures()
          "steady flame. It leaves a trail of warm glass behind it, a useful path on frosty "
          "nights. (Ember kind)"},
         {"SHIVERFIN",
-         {{F::Bmp, drawShiverfin}, {F::Jpeg, drawShiverfinPup}},
+         {{F::Bmp, drawShiverfin}, {F::Jpeg, drawShiverfinPup}, {F::Gif, drawShiverfinShiver}},
          "A pale blue seal of the ice floes with a fin on its back and a red scarf of skin at "
          "its neck. It shivers all day on purpose: the shaking keeps it warm and makes a "
          "pleasant hum. (Tide kind)"},
@@ -2499,7 +2729,9 @@ const std::vector<Creature> &creatures()
          "sand until a small bolt jumps between its pincers, and it does this mostly to show "
          "off. (Spark kind)"},
         {"THISTLEPUFF",
-         {{F::Bmp, drawThistlepuff}, {F::Jpeg, drawThistlepuffAutumn}},
+         {{F::Bmp, drawThistlepuff},
+          {F::Jpeg, drawThistlepuffAutumn},
+          {F::Gif, drawThistlepuffSeedlings}},
          "A purple thistle head on little green legs, roaming summer meadows. Its crown is "
          "prickly but its cup is soft, and in autumn it lets go of its fluff with a proud sigh. "
          "(Thorn kind)"},
@@ -2516,7 +2748,7 @@ const std::vector<Creature> &creatures()
          "watching from inside. It collects a feather or a ribbon from each town it passes "
          "through. (Wisp kind)"},
         {"UMBRELLOW",
-         {{F::Bmp, drawUmbrellow}, {F::Jpeg, drawUmbrellowShelter}},
+         {{F::Bmp, drawUmbrellow}, {F::Jpeg, drawUmbrellowShelter}, {F::Gif, drawUmbrellowHiker}},
          "A yellow mushroom with a cream stalk, two small feet and a cap it opens wide in the "
          "rain. Beetles, frogs and the occasional lost hiker shelter beneath it, and it hums "
          "while they wait. (Thorn kind)"},
@@ -2531,7 +2763,9 @@ const std::vector<Creature> &creatures()
          "sings. Its song crackles like a radio, and flocks at sunrise sound like a station "
          "tuning in. (Spark kind)"},
         {"WISPERWILLOW",
-         {{F::Bmp, drawWisperwillow}, {F::Jpeg, drawWisperwillowBraids}},
+         {{F::Bmp, drawWisperwillow},
+          {F::Jpeg, drawWisperwillowBraids},
+          {F::Gif, drawWisperwillowWhisper}},
          "A pale green glow with long leafy strands that drifts through riverside woods at night. "
          "It whispers in the voice of the wind and braids the strands of real willows while "
          "they sleep. (Wisp kind)"},
@@ -2546,7 +2780,9 @@ const std::vector<Creature> &creatures()
          "at dusk that birds nesting in its antlers yawn too, and soon the whole wood is asleep. "
          "(Thorn kind)"},
         {"ZEPHYRKITE",
-         {{F::Bmp, drawZephyrkite}, {F::Jpeg, drawZephyrkiteChild}},
+         {{F::Bmp, drawZephyrkite},
+          {F::Jpeg, drawZephyrkiteChild},
+          {F::Gif, drawZephyrkiteHeights}},
          "A violet diamond of a creature that rides the upper winds, trailing a ribbon tail tied "
          "with pink bows. It lands only to let children hold its string for a while. (Wisp "
          "kind)"},

@@ -205,7 +205,6 @@ void discBackdrop(QPainter &p, QRgb field, QRgb disc)
 void horizonBackdrop(QPainter &p, QRgb sky, QRgb ground, qreal horizonY)
 {
     const QColor skyColour = QColor::fromRgb(sky);
-    const QColor groundColour = QColor::fromRgb(ground);
     QLinearGradient air(0, 0, 0, horizonY);
     air.setColorAt(0, skyColour.darker(112));
     air.setColorAt(1, skyColour.lighter(118));
@@ -214,6 +213,15 @@ void horizonBackdrop(QPainter &p, QRgb sky, QRgb ground, qreal horizonY)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 240, 90));
     p.drawEllipse(QPointF(24, 22), 13, 13); // a pale sun in the light's corner
+    p.restore();
+    landBelow(p, ground, horizonY);
+}
+
+void landBelow(QPainter &p, QRgb ground, qreal horizonY)
+{
+    const QColor groundColour = QColor::fromRgb(ground);
+    p.save();
+    p.setPen(Qt::NoPen);
     QLinearGradient land(0, horizonY, 0, kCanvasSize);
     land.setColorAt(0, groundColour.lighter(112));
     land.setColorAt(1, groundColour.darker(118));
@@ -289,15 +297,8 @@ void sunsetBackdrop(QPainter &p, QRgb high, QRgb low, QRgb ground, qreal horizon
     glow(p, QPointF(34, horizonY), 30, 0xfff0b0);
     p.setBrush(QColor(0xff, 0xe8, 0xa0));
     p.drawEllipse(QPointF(34, horizonY), 11, 11);
-    const QColor groundColour = QColor::fromRgb(ground);
-    QLinearGradient land(0, horizonY, 0, kCanvasSize);
-    land.setColorAt(0, groundColour.lighter(110));
-    land.setColorAt(1, groundColour.darker(125));
-    p.setBrush(land);
-    p.drawRect(QRectF(0, horizonY, kCanvasSize, kCanvasSize - horizonY));
-    p.setPen(QPen(groundColour.darker(135), 1.5));
-    p.drawLine(QPointF(0, horizonY), QPointF(kCanvasSize, horizonY));
     p.restore();
+    landBelow(p, ground, horizonY);
 }
 
 void chamberBackdrop(QPainter &p, QRgb soil, QRgb chamber, QRectF room)

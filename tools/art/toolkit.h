@@ -56,6 +56,8 @@ void inkLine(QPainter &p, const QPainterPath &line, qreal width = 1.5);
 // --- Backgrounds: each fills the whole card ---
 void discBackdrop(QPainter &p, QRgb field, QRgb disc);
 void horizonBackdrop(QPainter &p, QRgb sky, QRgb ground, qreal horizonY);
+// The ground from the horizon down, over whatever sky is already there.
+void landBelow(QPainter &p, QRgb ground, qreal horizonY);
 void waterBackdrop(QPainter &p, QRgb top, QRgb bottom);
 void nightBackdrop(QPainter &p, QRgb sky, QRgb moon);
 void burrowBackdrop(QPainter &p, QRgb sky, QRgb soil, qreal surfaceY);
