@@ -115,6 +115,12 @@ struct CrispCase
     int scale = 1; // the device's enlargement, already part of the ratio
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const CrispCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
+
 class CrispPixmapTest : public ::testing::TestWithParam<CrispCase>
 {
 };

@@ -32,6 +32,12 @@ struct NormalCase
     QStringList messagesAfterStart;
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const NormalCase &testCase, std::ostream *out)
+{
+    *out << testCase.element;
+}
+
 class NormalRoutingTest : public DeviceTest, public ::testing::WithParamInterface<NormalCase>
 {
 };
@@ -76,6 +82,12 @@ struct HelpCase
     QString text;
     std::string picture;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const HelpCase &testCase, std::ostream *out)
+{
+    *out << testCase.element;
+}
 
 class HelpRoutingTest : public DeviceTest, public ::testing::WithParamInterface<HelpCase>
 {

@@ -52,6 +52,12 @@ struct DateCase
     bool warned;
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const DateCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
+
 class ValidUntilTest : public DeviceTest, public ::testing::WithParamInterface<DateCase>
 {
 };

@@ -49,6 +49,12 @@ struct PlaceCase
     QRect place;
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const PlaceCase &testCase, std::ostream *out)
+{
+    *out << testCase.element;
+}
+
 class ElementPlaceTest : public WindowTest, public ::testing::WithParamInterface<PlaceCase>
 {
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace faunapad {
 namespace {
 
@@ -33,6 +35,12 @@ struct DateCase
     QString text;
     QDate date;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const DateCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class ValidUntilTest : public ::testing::TestWithParam<DateCase>
 {

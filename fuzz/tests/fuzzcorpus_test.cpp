@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct CorpusCase
     const char *corpus;
     void (*harness)(const std::uint8_t *, std::size_t);
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const CorpusCase &testCase, std::ostream *out)
+{
+    *out << testCase.corpus;
+}
 
 class FuzzCorpusTest : public ::testing::TestWithParam<CorpusCase>
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace faunapad {
@@ -12,6 +13,12 @@ struct KeyCase
     const char *key;
     const char *picture; // nullptr: no entry
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const KeyCase &testCase, std::ostream *out)
+{
+    *out << testCase.key;
+}
 
 class HelpKeyTest : public ::testing::TestWithParam<KeyCase>
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace faunapad {
@@ -13,6 +14,12 @@ struct NameCase
     std::string name;
     bool plain;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const NameCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class PlainFileNameTest : public ::testing::TestWithParam<NameCase>
 {

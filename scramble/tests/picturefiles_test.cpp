@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <ostream>
 
 #include <string>
 
@@ -25,6 +26,12 @@ struct SplitCase
     std::string stem;
     std::optional<std::pair<std::string, int>> split;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const SplitCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class SplitNumberedStemTest : public ::testing::TestWithParam<SplitCase>
 {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <ostream>
 
 namespace faunapad {
 namespace {
@@ -18,6 +19,12 @@ struct FormatCase
     const char *fileName;
     const char *format; // as the image reader names it
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const FormatCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class SavePictureFormatTest : public ::testing::TestWithParam<FormatCase>
 {
@@ -61,6 +68,12 @@ struct FailureCase
     const char *label;
     const char *fileName;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const FailureCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class SavePictureFailureTest : public ::testing::TestWithParam<FailureCase>
 {

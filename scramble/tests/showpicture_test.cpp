@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace faunapad {
 namespace {
 
@@ -27,6 +29,12 @@ struct FormatCase
 {
     const char *format;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const FormatCase &testCase, std::ostream *out)
+{
+    *out << testCase.format;
+}
 
 class ShowPictureFormatTest : public ::testing::TestWithParam<FormatCase>
 {

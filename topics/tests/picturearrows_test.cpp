@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -132,6 +133,12 @@ struct EndCase
     int nextPresses; // before the press that must do nothing
     bool next;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const EndCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
 
 class PictureArrowsEndTest : public PictureArrowsTest, public ::testing::WithParamInterface<EndCase>
 {

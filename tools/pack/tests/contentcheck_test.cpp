@@ -624,6 +624,12 @@ struct FormatCase
     const char *text;
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const FormatCase &testCase, std::ostream *out)
+{
+    *out << testCase.label;
+}
+
 class FormatFindingTest : public ::testing::TestWithParam<FormatCase>
 {
 };
