@@ -1,15 +1,14 @@
-// The creature drawings: one short function per creature, composed from the toolkit,
-// and the table that ties each drawing to its name, picture format and field note.
+// The creature drawings: for each creature its figure, the card of its first picture and
+// the scenes of its further pictures, composed from the toolkit and the scenery, and the
+// table that ties the pictures to the creature's name and field note.
 
 #include "catalogue.h"
 #include "glimmox.h"
+#include "scenery.h"
 #include "toolkit.h"
 
-#include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
-#include <array>
 #include <cmath>
 
 namespace art {
@@ -64,191 +63,11 @@ void snoring(QPainter &p, QPointF start)
     }
 }
 
-// Draws a creature's figure, as its first card places it, into another scene: the point
-// `from` of the figure lands on `to` at `scale` times its size (mirrored when negative),
-// turned by `degrees`.
-void drawFigure(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
-                qreal degrees = 0)
-{
-    p.save();
-    p.translate(to);
-    p.rotate(-degrees);
-    p.scale(scale, std::abs(scale));
-    p.translate(-from);
-    figure(p);
-    p.restore();
-}
-
-// The figure's outline filled with one colour: an ink picture, a shadow, a reflection.
-void drawSilhouette(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
-                    const QColor &colour)
-{
-    QImage layer(kCanvasSize, kCanvasSize, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter ink(&layer);
-    ink.setRenderHint(QPainter::Antialiasing);
-    drawFigure(ink, figure, from, to, scale);
-    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    ink.fillRect(layer.rect(), colour);
-    ink.end();
-    p.drawImage(0, 0, layer);
-}
-
-// A soft see-through sheet over the card: haze, water, the blue of night.
-void wash(QPainter &p, QRectF area, const QColor &colour)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawRect(area);
-    p.restore();
-}
-
-void reeds(QPainter &p, std::initializer_list<qreal> xs, qreal groundY, qreal height, QRgb colour)
-{
-    for (qreal x : xs) {
-        leaf(p, QPointF(x, groundY), height, 5, 90 + (x - 60) * 0.06, tone(colour));
-    }
-}
-
-// Rings on still water, one where each drop or creature touched it.
-void ripples(QPainter &p, std::initializer_list<QPointF> centres)
-{
-    p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
-    p.setBrush(Qt::NoBrush);
-    for (QPointF centre : centres) {
-        p.drawEllipse(centre, 7, 2);
-        p.drawEllipse(centre, 12, 3.5);
-    }
-    p.restore();
-}
-
-// Glowing seams in cooling lava, each a bent line through three points.
-void lavaCracks(QPainter &p, std::initializer_list<std::array<QPointF, 3>> cracks)
-{
-    for (const auto &crack : cracks) {
-        QPainterPath seam(crack[0]);
-        seam.quadTo(crack[1], crack[2]);
-        p.save();
-        p.setPen(QPen(QColor(0xff, 0x8a, 0x3d, 110), 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(seam);
-        p.setPen(QPen(QColor(0xff, 0xd0, 0x6a), 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(seam);
-        p.restore();
-    }
-}
-
-void bee(QPainter &p, QPointF at)
-{
-    wing(p, at + QPointF(0, -2), 5, 3, 110, glassy(tone(0xf4fbff), 200), false);
-    blob(p, at, 3.6, 2.6, tone(0xf2c531));
-    inkLine(p, curvePath(at + QPointF(0, -2.4), at + QPointF(0.8, 0), at + QPointF(0, 2.4)), 1.1);
-}
-
-// A slanting shaft of light from `top` to where it falls on the ground.
-void sunbeam(QPainter &p, QPointF top, QPointF foot, qreal halfWidth)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 250, 210, 80));
-    p.drawPath(polygonPath({top - QPointF(halfWidth * 0.6, 0), top + QPointF(halfWidth * 0.6, 0),
-                            foot + QPointF(halfWidth, 0), foot - QPointF(halfWidth, 0)}));
-    p.restore();
-}
-
-// A seedling of `height` pixels: a stem and two leaves.
-void sprout(QPainter &p, QPointF base, qreal height)
-{
-    const Tone green = tone(0x6bb04a);
-    limb(p, base, base - QPointF(0, height), 2.5, green);
-    leaf(p, base - QPointF(0, height), height * 0.5, height * 0.2, 30, green);
-    leaf(p, base - QPointF(0, height * 0.7), height * 0.45, height * 0.18, 150, green);
-}
-
-void shrimp(QPainter &p, QPointF head)
-{
-    QPainterPath body(head);
-    body.cubicTo(head + QPointF(6, -2), head + QPointF(9, 4), head + QPointF(5, 8));
-    paintShape(p, strokePath(body, 3.5), tone(0xf29a8a));
-    beadEye(p, head + QPointF(0.5, -0.5), 0.9);
-}
-
-// Arcs of the spectrum about `centre`, red outside.
-void rainbow(QPainter &p, QPointF centre, qreal r)
-{
-    const QRgb bands[] = {0xf26a6a, 0xf2b04a, 0xf2e06a, 0x8ad06a, 0x6ab0f2, 0xa08af2};
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 6; ++i) {
-        QColor band = QColor::fromRgb(bands[i]);
-        band.setAlpha(120);
-        p.setPen(QPen(band, 3.2));
-        const qreal ri = r - i * 3;
-        p.drawArc(QRectF(centre.x() - ri, centre.y() - ri, ri * 2, ri * 2), 0, 180 * 16);
-    }
-    p.restore();
-}
-
-void grub(QPainter &p, QPointF head)
-{
-    QPainterPath body(head);
-    body.cubicTo(head + QPointF(8, -2), head + QPointF(12, 6), head + QPointF(6, 9));
-    paintShape(p, strokePath(body, 5), tone(0xf0e4c8));
-    blob(p, head, 2.5, 2.5, tone(0xc8843a));
-}
-
-// One seed of thistledown: a dark seed under a white parasol of hairs.
-void thistledown(QPainter &p, QPointF seed)
-{
-    p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 230), 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (qreal degrees : {30.0, 60.0, 90.0, 120.0, 150.0})
-        p.drawLine(seed + QPointF(0, -5), polar(seed + QPointF(0, -5), 6, degrees));
-    p.restore();
-    inkLine(p, curvePath(seed, seed + QPointF(0.5, -2.5), seed + QPointF(0, -5)), 0.8);
-    blob(p, seed, 1.2, 1.6, tone(0x6a4a32));
-}
-
-// Curtains of northern light across a night sky.
-void aurora(QPainter &p)
-{
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        p.setPen(
-            QPen(QColor(0x8a, 0xf0, 0xb0, 60 - i * 14), 9 - i * 2, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath band(QPointF(-4, 40 + i * 8));
-        band.cubicTo(QPointF(30, 10 + i * 8), QPointF(70, 60 + i * 6), QPointF(125, 24 + i * 8));
-        p.drawPath(band);
-    }
-    p.restore();
-}
-
-// A small perching bird facing right, as a guest in another creature's picture.
-void songbird(QPainter &p, QPointF body, QRgb colour)
-{
-    const Tone feathers = tone(colour);
-    fin(p, body + QPointF(-8, 2), 9, 7, 190, feathers);
-    blob(p, body, 9, 7, feathers);
-    blob(p, body + QPointF(8, -6), 5.5, 5, feathers);
-    horn(p, body + QPointF(13, -6), 5, 3.5, -10, 0, tone(0xf2a33a));
-    beadEye(p, body + QPointF(9, -7), 1.3);
-    for (qreal x : {-2.0, 3.0})
-        limb(p, body + QPointF(x, 6), body + QPointF(x, 11), 1.8, tone(0xe0823a));
-}
-
-// A tabletop of warm wood planks, for things set down in front of the viewer.
-void fillWood(QPainter &p)
-{
-    p.fillRect(QRectF(0, 0, kCanvasSize, kCanvasSize), QColor(0xb0, 0x7a, 0x4a));
-    for (qreal y : {28.0, 60.0, 92.0})
-        inkLine(p, curvePath(QPointF(-2, y), QPointF(60, y + 3), QPointF(123, y - 1)), 1.0);
-}
+constexpr QRgb kAmberwingWings = 0xf2b33d;
 
 void amberwingFigure(QPainter &p)
 {
-    const Tone amber = glassy(tone(0xf2b33d), 190);
+    const Tone amber = glassy(tone(kAmberwingWings), 190);
     const QPointF thorax(50, 58);
     wing(p, thorax, 46, 10, 62, amber);
     wing(p, thorax, 40, 9, 28, amber);
@@ -277,7 +96,7 @@ void drawAmberwingEggs(QPainter &p)
     paintShape(p, ellipsePath(QPointF(60, 98), 38, 10), tone(0x5aa845));
     inkLine(p, curvePath(QPointF(60, 98), QPointF(70, 100), QPointF(84, 104)), 1.2);
     for (int i = 0; i < 7; ++i)
-        egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(0xf2b33d));
+        egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(kAmberwingWings));
     drawFigure(p, amberwingFigure, QPointF(58, 55), QPointF(66, 44), 0.6);
 }
 
@@ -296,6 +115,8 @@ void drawAmberwingSignals(QPainter &p)
     }
 }
 
+constexpr QRgb kBramblebackBerries = 0xd4304f;
+
 void bramblebackFigure(QPainter &p)
 {
     const QPointF body(58, 76);
@@ -308,7 +129,7 @@ void bramblebackFigure(QPainter &p)
     eye(p, QPointF(80, 74), 4.5);
     cheek(p, QPointF(86, 86), 3.5);
     for (QPointF berry : {QPointF(34, 46), QPointF(58, 40), QPointF(22, 66)})
-        blob(p, berry, 4, 4, tone(0xd4304f));
+        blob(p, berry, 4, 4, tone(kBramblebackBerries));
 }
 
 void drawBrambleback(QPainter &p)
@@ -324,7 +145,7 @@ void drawBramblebackYoung(QPainter &p)
     paintShape(p, unitedCircles({{{0, 74}, 18}, {{26, 66}, 16}, {{50, 76}, 12}, {{112, 76}, 14}}),
                tone(0x3f7a3a));
     for (QPointF berry : {QPointF(12, 64), QPointF(30, 58), QPointF(108, 70)})
-        blob(p, berry, 2.5, 2.5, tone(0xd4304f));
+        blob(p, berry, 2.5, 2.5, tone(kBramblebackBerries));
     for (QPointF at : {QPointF(42, 101), QPointF(84, 105), QPointF(106, 107)})
         groundShadow(p, at, 20 * (at.x() < 60 ? 1.0 : 0.5));
     drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(42, 101), 0.62);
@@ -337,7 +158,7 @@ void drawBramblebackSnack(QPainter &p)
     discBackdrop(p, 0xc8e0a8, 0xf4ecc8);
     drawFigure(p, bramblebackFigure, QPointF(58, 60), QPointF(56, 80), 1.35);
     songbird(p, QPointF(60, 24), 0x5a8ad0);
-    blob(p, QPointF(74, 28), 3, 3, tone(0xd4304f));
+    blob(p, QPointF(74, 28), 3, 3, tone(kBramblebackBerries));
 }
 
 void bubblegillFigure(QPainter &p)
@@ -393,9 +214,11 @@ void drawBubblegillBubble(QPainter &p)
     p.restore();
 }
 
+constexpr QRgb kCinderpuffGlow = 0xff8a3d;
+
 void cinderpuffFigure(QPainter &p)
 {
-    glow(p, QPointF(60, 62), 48, 0xff8a3d);
+    glow(p, QPointF(60, 62), 48, kCinderpuffGlow);
     flame(p, QPointF(60, 36), 22, 16, 90);
     paintShape(p,
                unitedCircles({{{42, 64}, 17},
@@ -433,7 +256,7 @@ void drawCinderpuffCampfire(QPainter &p)
 {
     nightBackdrop(p, 0x2a2a4a, 0xffe0b0);
     landBelow(p, 0x2e3a2a, 90);
-    glow(p, QPointF(30, 92), 36, 0xff8a3d);
+    glow(p, QPointF(30, 92), 36, kCinderpuffGlow);
     for (qreal degrees : {20.0, 160.0})
         limb(p, polar(QPointF(30, 102), 14, degrees), polar(QPointF(30, 102), 14, degrees + 180), 5,
              tone(0x7a5432));
@@ -443,6 +266,8 @@ void drawCinderpuffCampfire(QPainter &p)
         blob(p, spark, 1.6, 1.6, tone(0xff7a2a));
 }
 
+constexpr QRgb kCobblesnoutCobbles = 0xbdb3a6;
+
 void cobblesnoutFigure(QPainter &p)
 {
     const Tone stone = tone(0x9a8f85);
@@ -450,7 +275,8 @@ void cobblesnoutFigure(QPainter &p)
                stone);
     for (Circle cobble :
          {Circle{{46, 48}, 4}, Circle{{58, 44}, 5}, Circle{{68, 52}, 4}, Circle{{44, 62}, 3.5}})
-        paintShape(p, ellipsePath(cobble.centre, cobble.r * 1.2, cobble.r), tone(0xbdb3a6));
+        paintShape(p, ellipsePath(cobble.centre, cobble.r * 1.2, cobble.r),
+                   tone(kCobblesnoutCobbles));
     limb(p, QPointF(74, 64), QPointF(94, 60), 9, tone(0xe39a9a));
     blob(p, QPointF(97, 59), 5, 4.5, tone(0xc9606d));
     beadEye(p, QPointF(56, 56), 2.6);
@@ -474,7 +300,8 @@ void drawCobblesnoutBurrow(QPainter &p)
     chamberBackdrop(p, 0x8b6a4a, 0x3b2a1e, QRectF(8, 38, 105, 64));
     paintShape(p, rectPath({-2, -2, 125, 14}), tone(0x7fae55));
     for (int i = 0; i < 9; ++i)
-        paintShape(p, ellipsePath(QPointF(18 + i * 11, 40 + (i % 2) * 2), 6, 4.5), tone(0xbdb3a6));
+        paintShape(p, ellipsePath(QPointF(18 + i * 11, 40 + (i % 2) * 2), 6, 4.5),
+                   tone(kCobblesnoutCobbles));
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(48, 100), 0.7);
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(94, 100), 0.38);
 }
@@ -485,12 +312,15 @@ void drawCobblesnoutCeiling(QPainter &p)
     for (int i = 0; i < 8; ++i) {
         if (i == 4)
             continue;
-        paintShape(p, ellipsePath(QPointF(8 + i * 15, 34 + (i % 2) * 2), 8, 6), tone(0xbdb3a6));
+        paintShape(p, ellipsePath(QPointF(8 + i * 15, 34 + (i % 2) * 2), 8, 6),
+                   tone(kCobblesnoutCobbles));
     }
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(50, 104), 0.95, 40);
     paintShape(p, ellipsePath(QPointF(64, 54), 8, 6), tone(0xd8cfc2));
     motionLines(p, QPointF(64, 54), 12, 70, 2);
 }
+
+constexpr QRgb kCraghornHorns = 0x6f80a6;
 
 void craghornFigure(QPainter &p)
 {
@@ -502,7 +332,7 @@ void craghornFigure(QPainter &p)
     coil(p, QPointF(78, 52), 10, 6, 30, 300, tone(0x5d6e92));
     blob(p, QPointF(88, 58), 12, 11, wool);
     paintShape(p, unitedCircles({{{88, 70}, 4}, {{90, 75}, 3}}), wool);
-    coil(p, QPointF(84, 48), 10, 7, 20, 300, tone(0x6f80a6));
+    coil(p, QPointF(84, 48), 10, 7, 20, 300, tone(kCraghornHorns));
     eye(p, QPointF(92, 56), 3.8, 0xc99a2e);
     beadEye(p, QPointF(98, 62), 1.6);
 }
@@ -538,8 +368,8 @@ void drawCraghornBells(QPainter &p)
     drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(26, 106), 0.58);
     drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(96, 106), -0.58);
     motionLines(p, QPointF(61, 74), 10, 90);
-    note(p, QPointF(52, 28), 7, 0x6f80a6);
-    note(p, QPointF(70, 20), 6, 0x6f80a6);
+    note(p, QPointF(52, 28), 7, kCraghornHorns);
+    note(p, QPointF(70, 20), 6, kCraghornHorns);
 }
 
 void drizzlefinFigure(QPainter &p)
@@ -595,6 +425,9 @@ void drawDrizzlefinShower(QPainter &p)
     drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(90, 72), 0.32, -6);
 }
 
+constexpr QRgb kDuskMothBody = 0xe6d7bd;
+constexpr QRgb kDuskMothEyeSpots = 0xf2c94c;
+
 void duskMothFigure(QPainter &p)
 {
     const Tone violet = tone(0x8d5ccc);
@@ -604,15 +437,16 @@ void duskMothFigure(QPainter &p)
     wing(p, root, 46, 22, 150, violet, false);
     wing(p, root, 46, 22, 30, violet, false);
     for (QPointF spot : {QPointF(34, 44), QPointF(86, 44)}) {
-        blob(p, spot, 7, 7, tone(0xf2c94c));
+        blob(p, spot, 7, 7, tone(kDuskMothEyeSpots));
         beadEye(p, spot, 3);
     }
-    paintShape(p, unitedCircles({{{60, 54}, 7}, {{60, 64}, 7}, {{60, 74}, 6}}), tone(0xe6d7bd));
-    blob(p, QPointF(60, 44), 7, 6.5, tone(0xe6d7bd));
+    paintShape(p, unitedCircles({{{60, 54}, 7}, {{60, 64}, 7}, {{60, 74}, 6}}),
+               tone(kDuskMothBody));
+    blob(p, QPointF(60, 44), 7, 6.5, tone(kDuskMothBody));
     beadEye(p, QPointF(56, 43), 1.8);
     beadEye(p, QPointF(64, 43), 1.8);
-    antenna(p, QPointF(57, 38), QPointF(44, 24), 0xe6d7bd);
-    antenna(p, QPointF(63, 38), QPointF(76, 24), 0xe6d7bd);
+    antenna(p, QPointF(57, 38), QPointF(44, 24), kDuskMothBody);
+    antenna(p, QPointF(63, 38), QPointF(76, 24), kDuskMothBody);
 }
 
 void drawDuskMoth(QPainter &p)
@@ -635,7 +469,7 @@ void drawDuskMothBellflower(QPainter &p)
     }
     leaf(p, QPointF(28, 92), 26, 8, 20, tone(0x4f7a3a));
     for (int i = 0; i < 4; ++i)
-        egg(p, QPointF(36 + i * 5, 98), 2, tone(0xe6d7bd));
+        egg(p, QPointF(36 + i * 5, 98), 2, tone(kDuskMothBody));
     drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(82, 58), 0.56);
 }
 
@@ -645,13 +479,16 @@ void drawDuskMothFirstStar(QPainter &p)
     glow(p, QPointF(92, 22), 16, 0xfff8d0);
     sparkle(p, QPointF(92, 22), 8);
     drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(46, 66), 0.62);
-    note(p, QPointF(74, 44), 6, 0xf2c94c);
-    note(p, QPointF(82, 56), 5, 0xf2c94c);
+    note(p, QPointF(74, 44), 6, kDuskMothEyeSpots);
+    note(p, QPointF(82, 56), 5, kDuskMothEyeSpots);
 }
+
+constexpr QRgb kEmberlingScales = 0xd8432f;
+constexpr QRgb kEmberlingSpots = 0xffcf4a;
 
 void emberlingFigure(QPainter &p)
 {
-    const Tone scales = tone(0xd8432f);
+    const Tone scales = tone(kEmberlingScales);
     QPainterPath tail(QPointF(42, 82));
     tail.quadTo(QPointF(18, 86), QPointF(18, 62));
     paintShape(p, strokePath(tail, 8), scales);
@@ -662,7 +499,7 @@ void emberlingFigure(QPainter &p)
     }
     blob(p, QPointF(58, 80), 22, 11, scales);
     for (QPointF spot : {QPointF(50, 74), QPointF(60, 72), QPointF(70, 75)})
-        blob(p, spot, 2.5, 2, tone(0xffcf4a));
+        blob(p, spot, 2.5, 2, tone(kEmberlingSpots));
     blob(p, QPointF(84, 72), 13, 10, scales);
     eye(p, QPointF(86, 68), 5, 0xe8a317);
     smile(p, QPointF(92, 77), 4, 1.5);
@@ -683,7 +520,7 @@ void drawEmberlingClutch(QPainter &p)
     for (Circle stone : {Circle{{16, 104}, 8}, Circle{{70, 106}, 7}, Circle{{30, 112}, 6}})
         paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x5a4a48));
     for (QPointF at : {QPointF(34, 100), QPointF(46, 98), QPointF(56, 102)})
-        egg(p, at, 6, tone(0xd8432f), 0xffcf4a);
+        egg(p, at, 6, tone(kEmberlingScales), kEmberlingSpots);
     flame(p, QPointF(46, 90), 9, 6, 90);
     drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(94, 92), -0.42);
 }
@@ -857,9 +694,11 @@ void drawGlimmoxHuddle(QPainter &p)
         sparkle(p, snow, 3, 0xffffff);
 }
 
+constexpr QRgb kGrumblestoneRock = 0x8d7a66;
+
 void grumblestoneFigure(QPainter &p)
 {
-    const Tone rock = tone(0x8d7a66);
+    const Tone rock = tone(kGrumblestoneRock);
     blob(p, QPointF(42, 100), 9, 6, rock);
     blob(p, QPointF(78, 100), 9, 6, rock);
     limb(p, QPointF(30, 70), QPointF(20, 86), 8, rock);
@@ -891,7 +730,8 @@ void drawGrumblestonePebble(QPainter &p)
     paintShape(p, polygonPath({{-2, 56}, {123, 102}, {123, 123}, {-2, 123}}), tone(0xa8987a));
     for (Circle pebble : {Circle{{12, 80}, 3}, Circle{{70, 110}, 3.5}, Circle{{104, 114}, 2.5},
                           Circle{{24, 104}, 4}, Circle{{50, 96}, 2.5}})
-        paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r), tone(0x8d7a66));
+        paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r),
+                   tone(kGrumblestoneRock));
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(40, 78), 0.58);
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(92, 98), 0.3);
 }
@@ -907,9 +747,11 @@ void drawGrumblestoneTumble(QPainter &p)
     motionLines(p, QPointF(76, 66), 30, 150);
 }
 
+constexpr QRgb kHoneydriftPetals = 0xf59ac0;
+
 void honeydriftFigure(QPainter &p)
 {
-    const Tone petal = tone(0xf59ac0);
+    const Tone petal = tone(kHoneydriftPetals);
     for (qreal angle : {20.0, 70.0, 110.0, 160.0})
         leaf(p, QPointF(60, 38), 26, 9, angle, petal);
     QPainterPath drop(QPointF(60, 36));
@@ -939,7 +781,7 @@ void drawHoneydriftOrchard(QPainter &p)
     paintShape(p, unitedCircles({{{10, 44}, 16}, {{30, 36}, 16}, {{24, 56}, 12}, {{42, 52}, 10}}),
                tone(0x6aa84a));
     for (QPointF blossom : {QPointF(12, 38), QPointF(32, 30), QPointF(40, 50), QPointF(22, 52)})
-        blob(p, blossom, 2.6, 2.6, tone(0xf59ac0));
+        blob(p, blossom, 2.6, 2.6, tone(kHoneydriftPetals));
     for (int i = 0; i < 5; ++i)
         bee(p, QPointF(58 + i * 11, 100 - i * 9 + (i % 2) * 4));
     drawFigure(p, honeydriftFigure, QPointF(60, 64), QPointF(84, 40), 0.5);
@@ -956,9 +798,11 @@ void drawHoneydriftGift(QPainter &p)
     bee(p, QPointF(30, 100));
 }
 
+constexpr QRgb kInkletSkin = 0xb55fa9;
+
 void inkletFigure(QPainter &p)
 {
-    const Tone skin = tone(0xb55fa9);
+    const Tone skin = tone(kInkletSkin);
     const QPointF hem(60, 70);
     for (int i = 0; i < 6; ++i) {
         const qreal x = 42 + i * 7.2;
@@ -995,7 +839,7 @@ void drawInkletEggs(QPainter &p)
         const QPointF top = base + QPointF(4 - i * 2, -22 - (i % 3) * 6);
         inkLine(p, curvePath(base, base + QPointF(-3, -10), top), 1.2);
         blob(p, top, 4, 6, capsule);
-        blob(p, top + QPointF(0, 1), 1.6, 1.6, tone(0xb55fa9));
+        blob(p, top + QPointF(0, 1), 1.6, 1.6, tone(kInkletSkin));
     }
     drawFigure(p, inkletFigure, QPointF(60, 60), QPointF(88, 56), 0.55);
 }
@@ -1219,17 +1063,21 @@ void drawLumenloopLoops(QPainter &p)
     }
 }
 
+constexpr QRgb kMagmallowEyes = 0x7a2a10;
+constexpr QRgb kMagmallowCrust = 0xd9822b;
+constexpr QRgb kMagmallowBody = 0xf7eee2;
+
 void magmallowFigure(QPainter &p)
 {
     const QPainterPath body = roundedBox(QRectF(30, 44, 60, 54), 16);
-    paintShape(p, body, tone(0xf7eee2));
-    paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(0xd9822b));
+    paintShape(p, body, tone(kMagmallowBody));
+    paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(kMagmallowCrust));
     for (qreal x : {42.0, 62.0, 78.0}) {
         QPainterPath drip(QPointF(x - 4, 56));
         drip.quadTo(QPointF(x, 74 - (x - 42) * 0.2), QPointF(x + 4, 56));
         paintShape(p, drip, tone(0xff6a1f));
     }
-    pairOfEyes(p, QPointF(60, 74), 18, 5, 0x7a2a10);
+    pairOfEyes(p, QPointF(60, 74), 18, 5, kMagmallowEyes);
     smile(p, QPointF(60, 84), 5, 2);
     cheek(p, QPointF(42, 84), 4);
     cheek(p, QPointF(78, 84), 4);
@@ -1265,15 +1113,18 @@ void drawMagmallowPuddle(QPainter &p)
     puddle.cubicTo(QPointF(50, 60), QPointF(74, 60), QPointF(78, 74));
     puddle.cubicTo(QPointF(84, 86), QPointF(112, 82), QPointF(108, 100));
     puddle.cubicTo(QPointF(104, 112), QPointF(20, 114), QPointF(14, 100));
-    paintShape(p, puddle, tone(0xf7eee2));
-    paintShape(p, roundedBox(QRectF(46, 60, 30, 10), 5), tone(0xd9822b));
-    pairOfEyes(p, QPointF(60, 86), 18, 4.5, 0x7a2a10);
+    paintShape(p, puddle, tone(kMagmallowBody));
+    paintShape(p, roundedBox(QRectF(46, 60, 30, 10), 5), tone(kMagmallowCrust));
+    pairOfEyes(p, QPointF(60, 86), 18, 4.5, kMagmallowEyes);
     smile(p, QPointF(60, 96), 4, -1.2);
     cheek(p, QPointF(44, 94), 5);
     cheek(p, QPointF(76, 94), 5);
     for (QPointF drop : {QPointF(84, 62), QPointF(92, 70)})
         blob(p, drop, 2, 2.8, glassy(tone(0xdff4ff), 220));
 }
+
+constexpr QRgb kMosswaddleMoss = 0x4f8b3b;
+constexpr QRgb kMosswaddleBelly = 0xcfdd93;
 
 void mosswaddleFigure(QPainter &p)
 {
@@ -1289,8 +1140,8 @@ void mosswaddleFigure(QPainter &p)
                               {{68, 84}, 16},
                               {{44, 46}, 8},
                               {{76, 46}, 8}}),
-               tone(0x4f8b3b));
-    blob(p, QPointF(60, 78), 14, 18, tone(0xcfdd93));
+               tone(kMosswaddleMoss));
+    blob(p, QPointF(60, 78), 14, 18, tone(kMosswaddleBelly));
     pairOfEyes(p, QPointF(60, 46), 14, 5, 0x3b5a1e);
     horn(p, QPointF(60, 55), 7, 6, -90, 0, tone(0xf2b33a));
     limb(p, QPointF(66, 28), QPointF(68, 20), 3, tone(0xf4ecd8));
@@ -1311,8 +1162,8 @@ void drawMosswaddleNest(QPainter &p)
     for (QPointF fallen : {QPointF(10, 104), QPointF(60, 114), QPointF(104, 98), QPointF(40, 110)})
         leaf(p, fallen, 9, 4, fallen.x() * 3, tone(0xe08a3a));
     for (QPointF at : {QPointF(22, 92), QPointF(32, 90), QPointF(42, 92)})
-        egg(p, at, 5, tone(0xcfdd93), 0x4f8b3b);
-    nest(p, QPointF(32, 94), 22, 10, tone(0x4f8b3b));
+        egg(p, at, 5, tone(kMosswaddleBelly), kMosswaddleMoss);
+    nest(p, QPointF(32, 94), 22, 10, tone(kMosswaddleMoss));
     groundShadow(p, QPointF(84, 106), 18);
     drawFigure(p, mosswaddleFigure, QPointF(60, 104), QPointF(84, 106), 0.62);
 }
@@ -1373,9 +1224,13 @@ void drawMuddlewumpRipples(QPainter &p)
     drawFigure(p, muddlewumpFigure, QPointF(60, 90), QPointF(78, 88), 0.75);
 }
 
+constexpr QRgb kNoodlenewtSpots = 0xffe04a;
+constexpr QRgb kNoodlenewtGlow = 0xfff27a;
+constexpr QRgb kNoodlenewtSkin = 0xf07a2a;
+
 void noodlenewtFigure(QPainter &p)
 {
-    const Tone skin = tone(0xf07a2a);
+    const Tone skin = tone(kNoodlenewtSkin);
     QPainterPath body(QPointF(14, 96));
     body.cubicTo(QPointF(40, 110), QPointF(30, 56), QPointF(58, 62));
     body.cubicTo(QPointF(84, 68), QPointF(70, 30), QPointF(94, 32));
@@ -1386,8 +1241,8 @@ void noodlenewtFigure(QPainter &p)
     paintShape(p, strokePath(body, 11), skin);
     blob(p, QPointF(96, 30), 11, 9, skin);
     for (QPointF spot : {QPointF(28, 96), QPointF(42, 74), QPointF(58, 62), QPointF(76, 52)}) {
-        glow(p, spot, 7, 0xfff27a);
-        blob(p, spot, 2.5, 2.5, tone(0xffe04a));
+        glow(p, spot, 7, kNoodlenewtGlow);
+        blob(p, spot, 2.5, 2.5, tone(kNoodlenewtSpots));
     }
     eye(p, QPointF(98, 26), 4.5, 0x1f3a2a);
     smile(p, QPointF(100, 34), 4, 1.2);
@@ -1407,9 +1262,9 @@ void drawNoodlenewtEggs(QPainter &p)
                    tone(0x4f6a66));
     const Tone jelly = glassy(tone(0xcfe8d8), 190);
     for (QPointF at : {QPointF(20, 98), QPointF(30, 102), QPointF(26, 92), QPointF(38, 98)}) {
-        glow(p, at, 7, 0xfff27a);
+        glow(p, at, 7, kNoodlenewtGlow);
         blob(p, at, 4.5, 4.5, jelly);
-        blob(p, at, 1.5, 1.5, tone(0xffe04a));
+        blob(p, at, 1.5, 1.5, tone(kNoodlenewtSpots));
     }
     drawFigure(p, noodlenewtFigure, QPointF(60, 64), QPointF(72, 62), 0.58);
 }
@@ -1417,7 +1272,7 @@ void drawNoodlenewtEggs(QPainter &p)
 void drawNoodlenewtKnot(QPainter &p)
 {
     discBackdrop(p, 0x1f3a48, 0x37605e);
-    const Tone skin = tone(0xf07a2a);
+    const Tone skin = tone(kNoodlenewtSkin);
     // Two strokes, the second over the first, so the knot shows where it crosses itself.
     QPainterPath loop(QPointF(14, 96));
     loop.cubicTo(QPointF(40, 110), QPointF(84, 100), QPointF(80, 70));
@@ -1428,16 +1283,18 @@ void drawNoodlenewtKnot(QPainter &p)
     paintShape(p, strokePath(over, 11), skin);
     blob(p, QPointF(98, 46), 11, 9, skin);
     for (QPointF spot : {QPointF(30, 100), QPointF(78, 84), QPointF(58, 46), QPointF(44, 80)}) {
-        glow(p, spot, 7, 0xfff27a);
-        blob(p, spot, 2.5, 2.5, tone(0xffe04a));
+        glow(p, spot, 7, kNoodlenewtGlow);
+        blob(p, spot, 2.5, 2.5, tone(kNoodlenewtSpots));
     }
     sleepyEye(p, QPointF(100, 44), 4);
     snoring(p, QPointF(104, 28));
 }
 
+constexpr QRgb kOchrelopeCoat = 0xc98a2e;
+
 void ochrelopeFigure(QPainter &p)
 {
-    const Tone coat = tone(0xc98a2e);
+    const Tone coat = tone(kOchrelopeCoat);
     for (qreal x : {38.0, 48.0, 66.0, 76.0})
         bentLimb(p, QPointF(x, 74), QPointF(x + 2, 90), QPointF(x, 104), 4, coat);
     blob(p, QPointF(56, 70), 26, 13, coat);
@@ -1473,10 +1330,10 @@ void drawOchrelopePrints(QPainter &p)
     track(p, QPointF(16, 114), QPointF(84, 68), 7, 14, Print::Hoof, QColor(0xc9, 0x6a, 0x1e), 0.45);
     drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(96, 64), 0.3);
     limb(p, QPointF(30, 84), QPointF(44, 100), 3, tone(0xc89a64));
-    paintShape(p, polygonPath({{42, 97}, {47, 102}, {50, 106}, {44, 104}}), tone(0xc98a2e));
+    paintShape(p, polygonPath({{42, 97}, {47, 102}, {50, 106}, {44, 104}}), tone(kOchrelopeCoat));
     paintShape(p, ellipsePath(QPointF(96, 104), 14, 8), tone(0xf4ecd8));
     for (QPointF dab : {QPointF(90, 102), QPointF(98, 100), QPointF(102, 106)})
-        blob(p, dab, 2.8, 2.2, tone(0xc98a2e));
+        blob(p, dab, 2.8, 2.2, tone(kOchrelopeCoat));
 }
 
 void opalureFigure(QPainter &p)
@@ -1536,6 +1393,8 @@ void drawOpalurePlankton(QPainter &p)
     p.restore();
 }
 
+constexpr QRgb kPebblepipSpecks = 0x5a564e;
+
 void pebblepipFigure(QPainter &p)
 {
     const Tone feathers = tone(0x9c9a93);
@@ -1545,7 +1404,7 @@ void pebblepipFigure(QPainter &p)
     blob(p, QPointF(60, 68), 22, 20, feathers);
     blob(p, QPointF(62, 76), 13, 11, tone(0xe8e0d0));
     for (QPointF speck : {QPointF(48, 58), QPointF(56, 52), QPointF(46, 70), QPointF(70, 56)})
-        blob(p, speck, 1.6, 1.4, tone(0x5a564e));
+        blob(p, speck, 1.6, 1.4, tone(kPebblepipSpecks));
     eye(p, QPointF(68, 60), 4.5);
     horn(p, QPointF(78, 64), 8, 6, -5, 0, tone(0xf2a33a));
     leaf(p, QPointF(46, 64), 18, 7, 200, tone(0x7a776f));
@@ -1567,7 +1426,7 @@ void drawPebblepipNest(QPainter &p)
                          Circle{{20, 86}, 6}, Circle{{106, 108}, 9}})
         paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
     for (QPointF at : {QPointF(30, 96), QPointF(40, 98), QPointF(48, 94)})
-        egg(p, at, 4.5, tone(0xe4dccb), 0x5a564e);
+        egg(p, at, 4.5, tone(0xe4dccb), kPebblepipSpecks);
     drawFigure(p, pebblepipFigure, QPointF(60, 100), QPointF(86, 94), 0.55);
 }
 
@@ -1631,10 +1490,13 @@ void drawPipsquallSneeze(QPainter &p)
     puffs(p, {{{96, 60}, 4}, {{104, 66}, 3}}, QColor(255, 255, 255, 220));
 }
 
+constexpr QRgb kPrismantisCrystal = 0x58c6d8;
+constexpr QRgb kPrismantisFacets = 0xe48ad0;
+
 void prismantisFigure(QPainter &p)
 {
-    const Tone crystal = tone(0x58c6d8);
-    const Tone facet = tone(0xe48ad0);
+    const Tone crystal = tone(kPrismantisCrystal);
+    const Tone facet = tone(kPrismantisFacets);
     for (qreal x : {44.0, 58.0, 72.0})
         bentLimb(p, QPointF(x, 84), QPointF(x - 8, 92), QPointF(x - 12, 102), 2.5, crystal);
     wing(p, QPointF(58, 78), 42, 9, 190, glassy(facet, 170));
@@ -1663,8 +1525,9 @@ void drawPrismantisEggCase(QPainter &p)
     rainbow(p, QPointF(60, 100), 52);
     limb(p, QPointF(36, 121), QPointF(42, 26), 3, tone(0x6aa84a));
     leaf(p, QPointF(40, 70), 18, 5, 30, tone(0x6aa84a));
-    paintShape(p, polygonPath({{36, 44}, {42, 36}, {50, 44}, {48, 60}, {38, 60}}), tone(0x58c6d8));
-    paintShape(p, polygonPath({{42, 48}, {50, 44}, {52, 56}, {46, 62}}), tone(0xe48ad0));
+    paintShape(p, polygonPath({{36, 44}, {42, 36}, {50, 44}, {48, 60}, {38, 60}}),
+               tone(kPrismantisCrystal));
+    paintShape(p, polygonPath({{42, 48}, {50, 44}, {52, 56}, {46, 62}}), tone(kPrismantisFacets));
     sparkle(p, QPointF(34, 40), 4);
     groundShadow(p, QPointF(90, 106), 18);
     drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(90, 106), 0.52);
@@ -2017,6 +1880,8 @@ void drawThistlepuffSeedlings(QPainter &p)
         thistledown(p, down);
 }
 
+constexpr QRgb kTideWhiskerShell = 0xf4a7b4;
+
 void tideWhiskerFigure(QPainter &p)
 {
     const Tone fur = tone(0x8c603e);
@@ -2025,7 +1890,7 @@ void tideWhiskerFigure(QPainter &p)
         foot(p, QPointF(x, 60), 4.5, fur);
     blob(p, QPointF(56, 76), 34, 13, fur);
     blob(p, QPointF(56, 70), 24, 6, belly);
-    spiralShell(p, QPointF(58, 62), 8, tone(0xf4a7b4));
+    spiralShell(p, QPointF(58, 62), 8, tone(kTideWhiskerShell));
     for (qreal x : {50.0, 66.0})
         blob(p, QPointF(x, 66), 4.5, 3.5, fur);
     blob(p, QPointF(92, 62), 14, 13, fur);
@@ -2072,7 +1937,7 @@ void drawTideWhiskerBank(QPainter &p)
     paintShape(p, polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}), tone(0x3f86a8));
     track(p, QPointF(12, 112), QPointF(72, 76), 6, 12, Print::Paw, QColor(0x4a, 0x32, 0x20), 0.55);
     blob(p, QPointF(26, 84), 14, 7, tone(0x9a8f85));
-    spiralShell(p, QPointF(26, 73), 8, tone(0xf4a7b4));
+    spiralShell(p, QPointF(26, 73), 8, tone(kTideWhiskerShell));
     drawFigure(p, tideWhiskerFigure, QPointF(92, 66), QPointF(100, 90), 0.62);
     p.save();
     p.setClipPath(polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}));
@@ -2143,6 +2008,8 @@ void drawTumbleweaveKeepsakes(QPainter &p)
     paintShape(p, bell, tone(0xf2c531));
 }
 
+constexpr QRgb kUmbrellowCap = 0xf2c230;
+
 void umbrellowFigure(QPainter &p)
 {
     const Tone stem = tone(0xf2ead8);
@@ -2154,7 +2021,7 @@ void umbrellowFigure(QPainter &p)
     QPainterPath cap(QPointF(18, 56));
     cap.cubicTo(QPointF(20, 10), QPointF(100, 10), QPointF(102, 56));
     cap.quadTo(QPointF(60, 46), QPointF(18, 56));
-    paintShape(p, cap, tone(0xf2c230));
+    paintShape(p, cap, tone(kUmbrellowCap));
     for (Circle spot :
          {Circle{{44, 34}, 5}, Circle{{64, 26}, 6}, Circle{{84, 38}, 4.5}, Circle{{32, 48}, 3}})
         paintFlat(p, ellipsePath(spot.centre, spot.r, spot.r * 0.8), QColor(0xfffbe8));
@@ -2196,12 +2063,14 @@ void drawUmbrellowHiker(QPainter &p)
     paintShape(p, roundedBox(QRectF(20, 76, 14, 22), 5), tone(0x3f8f3f));
     blob(p, QPointF(27, 70), 6, 6, tone(0xf2c8a0));
     beadEye(p, QPointF(30, 69), 1.2);
-    note(p, QPointF(40, 58), 6, 0xf2c230);
+    note(p, QPointF(40, 58), 6, kUmbrellowCap);
 }
+
+constexpr QRgb kVelvetuskVelvet = 0xb8473a;
 
 void velvetuskFigure(QPainter &p)
 {
-    const Tone velvet = tone(0xb8473a);
+    const Tone velvet = tone(kVelvetuskVelvet);
     for (qreal x : {38.0, 50.0, 66.0, 78.0})
         limb(p, QPointF(x, 88), QPointF(x, 102), 8, velvet);
     blob(p, QPointF(58, 74), 30, 22, velvet);
@@ -2228,7 +2097,7 @@ void drawVelvetuskAsleep(QPainter &p)
     paintShape(p, ellipsePath(QPointF(24, 118), 70, 34), tone(0xb87a44));
     drawFigure(p, velvetuskFigure, QPointF(58, 84), QPointF(64, 96), 0.7);
     for (qreal x : {57.0, 71.0}) {
-        blob(p, QPointF(x, 84.8), 3.8, 3.8, tone(0xb8473a));
+        blob(p, QPointF(x, 84.8), 3.8, 3.8, tone(kVelvetuskVelvet));
         sleepyEye(p, QPointF(x, 84.5), 2.6);
     }
     QPainterPath dune(QPointF(-2, 104));
@@ -2248,21 +2117,26 @@ void drawVelvetuskDunes(QPainter &p)
     drawFigure(p, velvetuskFigure, QPointF(58, 102), QPointF(96, 64), 0.28);
 }
 
+constexpr QRgb kWattlewingBeak = 0xf28a2a;
+constexpr QRgb kWattlewingFeathers = 0xf6cf36;
+constexpr QRgb kWattlewingTail = 0x3a8fd0;
+
 void wattlewingFigure(QPainter &p)
 {
-    const Tone feathers = tone(0xf6cf36);
+    const Tone feathers = tone(kWattlewingFeathers);
     wing(p, QPointF(56, 58), 44, 16, 140, tone(0xe8a92a));
-    fin(p, QPointF(40, 70), 22, 20, 200, tone(0x3a8fd0));
+    fin(p, QPointF(40, 70), 22, 20, 200, tone(kWattlewingTail));
     blob(p, QPointF(58, 66), 22, 18, feathers);
     blob(p, QPointF(80, 52), 12, 11, feathers);
-    horn(p, QPointF(90, 54), 12, 7, -10, 0.1, tone(0xf28a2a));
+    horn(p, QPointF(90, 54), 12, 7, -10, 0.1, tone(kWattlewingBeak));
     paintShape(p, unitedCircles({{{88, 64}, 4}, {{86, 70}, 3.5}}), tone(0xe03a4a));
     eye(p, QPointF(82, 49), 4.5, 0x2a3a6a);
     wing(p, QPointF(58, 60), 40, 14, 60, feathers);
     bolt(p, QPointF(24, 30), 14, 60);
     bolt(p, QPointF(98, 96), 12, 60);
     for (qreal x : {52.0, 62.0})
-        bentLimb(p, QPointF(x, 82), QPointF(x - 2, 92), QPointF(x + 3, 96), 2.5, tone(0xf28a2a));
+        bentLimb(p, QPointF(x, 82), QPointF(x - 2, 92), QPointF(x + 3, 96), 2.5,
+                 tone(kWattlewingBeak));
 }
 
 void drawWattlewing(QPainter &p)
@@ -2278,8 +2152,8 @@ void drawWattlewingNest(QPainter &p)
     for (QPointF at : {QPointF(12, 90), QPointF(104, 80)})
         leaf(p, at, 16, 6, 60, tone(0x6aa84a));
     for (QPointF chick : {QPointF(36, 82), QPointF(46, 80), QPointF(56, 82)}) {
-        blob(p, chick, 5, 5, tone(0xf6cf36));
-        horn(p, chick + QPointF(2, -2), 5, 4, 70, 0, tone(0xf28a2a));
+        blob(p, chick, 5, 5, tone(kWattlewingFeathers));
+        horn(p, chick + QPointF(2, -2), 5, 4, 70, 0, tone(kWattlewingBeak));
         beadEye(p, chick + QPointF(-1.5, -1.5), 1.1);
     }
     nest(p, QPointF(46, 86), 20, 9, tone(0xc8a060));
@@ -2297,8 +2171,10 @@ void drawWattlewingChorus(QPainter &p)
     for (qreal x : {22.0, 78.0})
         bolt(p, QPointF(x + 6, 42), 9, 70);
     for (qreal x : {50.0, 104.0})
-        note(p, QPointF(x + 2, 46), 7, 0x3a8fd0);
+        note(p, QPointF(x + 2, 46), 7, kWattlewingTail);
 }
+
+constexpr QRgb kWisperwillowLeaves = 0xb4de8a;
 
 void wisperwillowFigure(QPainter &p)
 {
@@ -2310,9 +2186,11 @@ void wisperwillowFigure(QPainter &p)
         QPainterPath strand(QPointF(x, 56));
         strand.quadTo(QPointF(x + (x - 60) * 0.4, 56 + length * 0.5), tip);
         paintShape(p, strokePath(strand, 3.5), tone(0x9ccf72));
-        leaf(p, tip, 14, 7, 270 - (x - 60) * 0.8, i % 2 ? tone(0xb4de8a) : tone(0x8cc06a));
+        leaf(p, tip, 14, 7, 270 - (x - 60) * 0.8,
+             i % 2 ? tone(kWisperwillowLeaves) : tone(0x8cc06a));
     }
-    paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}), tone(0xb4de8a));
+    paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}),
+               tone(kWisperwillowLeaves));
     pairOfEyes(p, QPointF(60, 46), 16, 5, 0x3a6a2a);
     smile(p, QPointF(60, 55), 3.5, 1.5);
 }
@@ -2350,8 +2228,11 @@ void drawWisperwillowWhisper(QPainter &p)
         gust.cubicTo(QPointF(96, 54 + i * 10), QPointF(110, 66 + i * 10), QPointF(104, 72 + i * 8));
         inkLine(p, gust, 1.3);
     }
-    leaf(p, QPointF(100, 40), 12, 6, 30, tone(0xb4de8a));
+    leaf(p, QPointF(100, 40), 12, 6, 30, tone(kWisperwillowLeaves));
 }
+
+// Its five keys, each a different note.
+constexpr QRgb kXylofantKeys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
 
 void xylofantFigure(QPainter &p)
 {
@@ -2359,9 +2240,9 @@ void xylofantFigure(QPainter &p)
     for (qreal x : {32.0, 46.0, 64.0, 78.0})
         limb(p, QPointF(x, 88), QPointF(x, 102), 10, hide);
     blob(p, QPointF(54, 76), 32, 20, hide);
-    const QRgb keys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
     for (int i = 0; i < 5; ++i)
-        paintShape(p, roundedBox(QRectF(30 + i * 9, 50 + i * 0.6, 7, 14 - i), 2), tone(keys[i]));
+        paintShape(p, roundedBox(QRectF(30 + i * 9, 50 + i * 0.6, 7, 14 - i), 2),
+                   tone(kXylofantKeys[i]));
     QPainterPath trunk(QPointF(94, 76));
     trunk.cubicTo(QPointF(106, 90), QPointF(112, 60), QPointF(104, 46));
     paintShape(p, strokePath(trunk, 8), hide);
@@ -2393,13 +2274,12 @@ void drawXylofantTune(QPainter &p)
     horizonBackdrop(p, 0xd0ecf6, 0x9cc46a, 96);
     groundShadow(p, QPointF(34, 106), 22);
     drawFigure(p, xylofantFigure, QPointF(56, 104), QPointF(34, 106), 0.56);
-    const QRgb keys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
     QPainterPath spray(QPointF(62, 72));
     spray.quadTo(QPointF(84, -6), QPointF(112, 70));
     for (int i = 0; i < 5; ++i) {
         const QPointF drop = spray.pointAtPercent(0.2 + i * 0.2);
         blob(p, drop, 2.4, 3, glassy(tone(0xa8dcf8), 230));
-        note(p, drop + QPointF(-6 + (i % 2) * 12, 8), 9, keys[i]);
+        note(p, drop + QPointF(-6 + (i % 2) * 12, 8), 9, kXylofantKeys[i]);
     }
 }
 
