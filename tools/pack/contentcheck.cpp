@@ -143,7 +143,7 @@ public:
         const std::string consequence =
             m_form == ContentForm::Plain ? "; it is left out of the device folder." : ".";
         for (const auto &[stem, files] : m_files) {
-            if (isUsedPicture(stem, report.usedPictures) || m_hinted.count(stem) > 0)
+            if (isUsedPicture(stem, report.usedPictures) || isHinted(stem))
                 continue;
             const std::string reason = whyUnused(stem, report.pictureCounts);
             for (const fs::path &file : files)
@@ -153,6 +153,13 @@ public:
 
 private:
     fs::path pictureFolder() const { return m_folder / PictureFolder; }
+
+    // A hint named the stem, or the stem of which this is a numbered picture.
+    bool isHinted(const std::string &stem) const
+    {
+        const std::optional<NumberedStem> numbered = splitNumberedStem(stem);
+        return m_hinted.count(numbered ? std::string(numbered->stem) : stem) > 0;
+    }
 
     static std::string whyUnused(const std::string &stem,
                                  const std::map<std::string, int> &pictureCounts)

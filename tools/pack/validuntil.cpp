@@ -35,23 +35,36 @@ struct LocaleReading
     std::vector<std::string> localeNames;
 };
 
+// Locales many readers use, named first when they read the date.
+constexpr const char *WellKnownLocales[] = {"en_US", "en_GB", "de_DE", "fr_FR", "es_ES",
+                                            "it_IT", "nl_NL", "pt_BR", "ru_RU", "ja_JP"};
+
+void addLocaleReading(LocaleReading &reading, const QLocale &locale, const QString &text)
+{
+    const std::string name = locale.name().toStdString();
+    if (reading.localeNames.size() >= MaxLocalesNamed ||
+        std::find(reading.localeNames.begin(), reading.localeNames.end(), name) !=
+            reading.localeNames.end())
+        return;
+    const std::optional<QDate> date = parseValidUntil(text, locale);
+    if (!date)
+        return;
+    if (!reading.date)
+        reading.date = date;
+    reading.localeNames.push_back(name);
+}
+
 LocaleReading readInOtherLocales(const QString &text)
 {
     LocaleReading reading;
+    for (const char *name : WellKnownLocales)
+        addLocaleReading(reading, QLocale(QLatin1String(name)), text);
+    if (!reading.localeNames.empty())
+        return reading;
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    for (const QLocale &locale : locales) {
-        const std::optional<QDate> date = parseValidUntil(text, locale);
-        if (!date)
-            continue;
-        if (!reading.date)
-            reading.date = date;
-        const std::string name = locale.name().toStdString();
-        if (reading.localeNames.size() < MaxLocalesNamed &&
-            std::find(reading.localeNames.begin(), reading.localeNames.end(), name) ==
-                reading.localeNames.end())
-            reading.localeNames.push_back(name);
-    }
+    for (const QLocale &locale : locales)
+        addLocaleReading(reading, locale, text);
     return reading;
 }
 

@@ -541,13 +541,15 @@ TEST_P(PictureUseTest, PicturesNothingUsesAreWarnedAbout)
     EXPECT_EQ(unused, (std::vector<std::string>{"ant.x", "spare", "spare.2"}));
 }
 
-// The picture a hint points at is not reported again as one nothing uses.
+// The picture a hint points at, and its numbered pictures, are not reported again as ones
+// nothing uses.
 TEST_P(PictureUseTest, PictureNamedInAHintIsNotReportedAgain)
 {
     test::DataFile data = test::sampleDataFile();
     data.topics[2].picture = "Cat";
     ContentFolder content(GetParam());
     content.writeData(data.bytes());
+    content.writePicture("cat.2", test::encodedPicture(test::solidPicture(4, 4, Qt::red), "BMP"));
 
     const Findings findings = content.check();
 
