@@ -427,7 +427,9 @@ private:
             while (!fields.atEnd()) {
                 const std::string field = fields.readField();
                 if (isTopicLine(field)) {
-                    message += ": " + fieldsBeforeTopic(count, field, fields.fieldLine());
+                    // With ten fields the header is right and only the body is wrong.
+                    if (count != HeaderFieldCount)
+                        message += ": " + fieldsBeforeTopic(count, field, fields.fieldLine());
                     break;
                 }
                 ++count;
@@ -591,6 +593,17 @@ void reportConversion(const DeviceText &device, const std::string &sourceFile, F
                        ", which the device cannot show: its text is Windows-1252.");
 }
 
+// A device data file written with LF line ends, which only a source may have.
+void reportLoneLineFeed(const std::string &deviceBytes, const std::string &file, Findings &findings)
+{
+    if (const long line = firstLoneLineFeed(deviceBytes))
+        addFinding(findings, Severity::Error, file, line,
+                   "This line holds an LF without a CR before it: the device ends lines only "
+                   "at CR or CR LF, so it reads the lines that follow as part of this one. "
+                   "Build the device folder from sources with faunapad-pack build, which "
+                   "writes CR LF.");
+}
+
 // The plain data file to read in the device's form: the source turned into it, or the
 // decoded device file.
 std::optional<std::string> plainDataFile(const fs::path &folder, ContentForm form,
@@ -605,6 +618,7 @@ std::optional<std::string> plainDataFile(const fs::path &folder, ContentForm for
             writeFileBytes(plain, device.bytes);
         } else {
             DecodeFile(file.string(), plain);
+            reportLoneLineFeed(readFileBytes(plain), file.string(), findings);
         }
     } catch (const Error &failure) {
         addFinding(findings, Severity::Error, file.string(), 0, failure.what());

@@ -138,6 +138,18 @@ std::optional<std::string> toSourceForm(std::string_view deviceBytes)
     return source;
 }
 
+long firstLoneLineFeed(std::string_view deviceBytes)
+{
+    long line = 1;
+    for (std::size_t i = 0; i < deviceBytes.size(); ++i) {
+        if (deviceBytes[i] == '\r')
+            ++line;
+        else if (deviceBytes[i] == '\n' && (i == 0 || deviceBytes[i - 1] != '\r'))
+            return line;
+    }
+    return 0;
+}
+
 std::string describedCharacter(char32_t codePoint)
 {
     const QString character = QString::fromUcs4(&codePoint, 1);

@@ -43,6 +43,11 @@ DeviceText toDeviceForm(std::string_view source);
 // inside a line, which a source file cannot keep apart from a line end).
 std::optional<std::string> toSourceForm(std::string_view deviceBytes);
 
+// The 1-based line, as the device counts lines (ended by CR LF or a lone CR), that holds the
+// first LF without a CR before it; 0 when there is none. The device takes such an LF as part
+// of the line, so a file with LF line ends reads as one long line.
+long firstLoneLineFeed(std::string_view deviceBytes);
+
 // "U+00E9" and the character itself in quotes, for messages.
 std::string describedCharacter(char32_t codePoint);
 

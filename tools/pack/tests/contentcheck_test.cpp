@@ -515,6 +515,21 @@ TEST(FolderFormTest, DeviceFolderCheckedAsSourcesSuggestsLeavingOutPlain)
         << findings[0].message;
 }
 
+// A device data file with LF line ends is read as one long line; the check says why.
+TEST(DeviceFolderCheckTest, LineFeedLineEndsAreAnError)
+{
+    ContentFolder content(ContentForm::Scrambled);
+    content.writeData("\"2036-12-31\"\nW\nF\nV\nC\n\"\"\n\"\"\n\"\"\n\"\"\n\"\"\n~ANT\nant\nA.\n");
+
+    const Findings findings = aboutFile(content.check(), content.dataFile());
+
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_EQ(findings[0].line, 1);
+    EXPECT_NE(findings[0].message.find("an LF without a CR before it"), std::string::npos)
+        << findings[0].message;
+}
+
 class PictureUseTest : public ::testing::TestWithParam<ContentForm>
 {
 };
