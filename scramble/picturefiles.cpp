@@ -14,14 +14,6 @@ namespace {
 // the value fits an int.
 constexpr std::size_t MaxNumberDigits = 9;
 
-bool isPresentInFolder(const std::string &fileName)
-{
-    if (!isPlainFileName(fileName))
-        return false;
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(fileName, error));
-}
-
 std::optional<int> positiveNumber(std::string_view digits)
 {
     if (digits.empty() || digits.size() > MaxNumberDigits || digits.front() == '0')
@@ -61,10 +53,12 @@ std::optional<NumberedStem> splitNumberedStem(std::string_view stem)
     return NumberedStem{stem.substr(0, dot), *number};
 }
 
-int countScrambledPictures(std::string_view stem)
+bool isInFolder(const std::string &fileName)
 {
-    return countPictures(
-        [stem](int number) { return isPresentInFolder(numberedPictureFile(stem, number)); });
+    if (!isPlainFileName(fileName))
+        return false;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(fileName, error));
 }
 
 } // namespace faunapad

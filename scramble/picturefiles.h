@@ -39,9 +39,9 @@ template <typename IsPresent> int countPictures(IsPresent isPresent)
     return count;
 }
 
-// The same for the scrambled pictures of `stem` in the current folder. A name that is there
-// counts even when it cannot be read (a folder, a dangling link), so that trying to show it
-// tells the user what is wrong instead of hiding the pictures after it.
-int countScrambledPictures(std::string_view stem);
+// True when the current folder has an entry `fileName`, a plain file name. An entry counts
+// even when it cannot be read (a folder, a dangling link), so that trying to show it tells the
+// user what is wrong instead of hiding the pictures after it.
+bool isInFolder(const std::string &fileName);
 
 } // namespace faunapad

@@ -9,9 +9,7 @@ namespace faunapad {
 
 namespace {
 
-// Shows the picture `step` places on from the one on display, when the topic has it. A
-// picture line that is not a plain file name has no numbered pictures to count, and search
-// never showed its first one.
+// Shows the picture `step` places on from the one on display, when the topic has it.
 void stepPicture(TopicView &view, int step)
 {
     const int shown = view.pictureNumber();
@@ -20,7 +18,7 @@ void stepPicture(TopicView &view, int step)
     const std::optional<TopicPictureLine> topic = pictureLineOfTopic(view.topicIndex());
     if (!topic)
         return;
-    const int count = countScrambledPictures(topic->pictureLine);
+    const int count = countTopicPictures(topic->pictureLine, topic->name);
     const int target = shown + step;
     if (target < FirstPictureNumber || target > count)
         return;
@@ -43,9 +41,9 @@ void showPreviousPicture(TopicView &view)
     stepPicture(view, -1);
 }
 
-void noteFirstPicture(TopicView &view, const std::string &pictureLine)
+void noteFirstPicture(TopicView &view, const std::string &pictureLine, const std::string &topicName)
 {
-    view.setPictureNumber(FirstPictureNumber, countScrambledPictures(pictureLine));
+    view.setPictureNumber(FirstPictureNumber, countTopicPictures(pictureLine, topicName));
 }
 
 QString picturePosition(int number, int count)

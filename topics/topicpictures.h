@@ -15,9 +15,10 @@ class TopicView;
 void showNextPicture(TopicView &view);
 void showPreviousPicture(TopicView &view);
 
-// Notes that the first picture of a topic whose picture line is `pictureLine` is on display,
-// with how many pictures it has.
-void noteFirstPicture(TopicView &view, const std::string &pictureLine);
+// Notes that the first picture of the topic `topicName`, whose picture line is `pictureLine`,
+// is on display, with how many pictures it has.
+void noteFirstPicture(TopicView &view, const std::string &pictureLine,
+                      const std::string &topicName);
 
 // Where the display is among a topic's pictures: "Picture 2 of 3", or an empty text when the
 // topic has one picture or none is shown.

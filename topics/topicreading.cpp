@@ -52,6 +52,12 @@ std::string pictureFileFor(std::string_view pictureLine, const std::string &topi
     return numberedPictureFile(pictureLine, number);
 }
 
+int countTopicPictures(std::string_view pictureLine, const std::string &topicName)
+{
+    return countPictures(
+        [&](int number) { return isInFolder(pictureFileFor(pictureLine, topicName, number)); });
+}
+
 std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
 {
     DataReader data = openWorkingData();

@@ -54,6 +54,10 @@ std::string_view readRecordLine(DataReader &data, const std::string &topicName, 
 std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName,
                            int number = FirstPictureNumber);
 
+// How many pictures the topic `topicName` with this picture line has: its own and the numbered
+// ones beside it in the current folder, up to the first missing number.
+int countTopicPictures(std::string_view pictureLine, const std::string &topicName);
+
 // A topic's name and picture line.
 struct TopicPictureLine
 {

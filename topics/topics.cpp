@@ -19,7 +19,7 @@ void showFoundTopic(TopicView &view, DataReader &data, const std::string &topicN
     view.setKeyword(fromDataText(topicName));
     const std::string pictureLine(readRecordLine(data, topicName, "picture"));
     ShowPicture(pictureFileFor(pictureLine, topicName), view.pictureDisplay());
-    noteFirstPicture(view, pictureLine);
+    noteFirstPicture(view, pictureLine, topicName);
     view.setOutputText(fromDataText(readRecordLine(data, topicName, "description")));
 }
 

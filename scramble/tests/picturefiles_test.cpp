@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"too_many_digits", "otter.12345678901", std::nullopt}),
     [](const auto &info) { return std::string(info.param.label); });
 
+// Counts the scrambled pictures of `stem` in the current folder, as the device does.
+int countScrambledPictures(const std::string &stem)
+{
+    return countPictures(
+        [&stem](int number) { return isInFolder(numberedPictureFile(stem, number)); });
+}
+
 class CountScrambledPicturesTest : public ::testing::Test
 {
 protected:
