@@ -209,16 +209,11 @@ private:
 
     void listScrambledPictures(Findings &findings)
     {
-        std::error_code error;
-        for (fs::directory_iterator entry(m_folder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            if (entry->path().extension() == PictureFileEnding && entry->is_regular_file())
-                m_files[entry->path().stem().string()].push_back(entry->path());
+        try {
+            m_files = scrambledPicturesByStem(m_folder);
+        } catch (const Error &failure) {
+            addFinding(findings, Severity::Error, m_folder.string(), 0, failure.what());
         }
-        if (error)
-            addFinding(findings, Severity::Error, m_folder.string(), 0,
-                       "Cannot list the pictures in " + inQuotes(m_folder.string()) + ": " +
-                           error.message() + ".");
         indexByLowerCase();
     }
 

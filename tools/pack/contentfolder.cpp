@@ -43,21 +43,38 @@ bool isUsedPicture(const std::string &stem, const std::set<std::string> &used)
     return used.count(stem) > 0;
 }
 
-PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)
+namespace {
+
+// The regular files of `folder` that `wanted` accepts, grouped by stem, each group in name
+// order.
+template <typename Wanted> PicturesByStem picturesIn(const fs::path &folder, Wanted wanted)
 {
     PicturesByStem pictures;
     std::error_code error;
-    for (fs::directory_iterator entry(pictureFolder, error), end; !error && entry != end;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->is_regular_file())
+        if (wanted(entry->path()) && entry->is_regular_file())
             pictures[entry->path().stem().string()].push_back(entry->path());
     }
     if (error)
-        throw Error("Cannot list the pictures in " + inQuotes(pictureFolder.string()) + ": " +
+        throw Error("Cannot list the pictures in " + inQuotes(folder.string()) + ": " +
                     error.message() + ".");
     for (auto &[stem, files] : pictures)
         std::sort(files.begin(), files.end());
     return pictures;
+}
+
+} // namespace
+
+PicturesByStem plainPicturesByStem(const fs::path &pictureFolder)
+{
+    return picturesIn(pictureFolder, [](const fs::path &) { return true; });
+}
+
+PicturesByStem scrambledPicturesByStem(const fs::path &deviceFolder)
+{
+    return picturesIn(deviceFolder,
+                      [](const fs::path &file) { return file.extension() == PictureFileEnding; });
 }
 
 std::string listedNames(const std::vector<fs::path> &files)

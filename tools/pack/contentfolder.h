@@ -32,6 +32,10 @@ bool isUsedPicture(const std::string &stem, const std::set<std::string> &used);
 using PicturesByStem = std::map<std::string, std::vector<std::filesystem::path>>;
 PicturesByStem plainPicturesByStem(const std::filesystem::path &pictureFolder);
 
+// The scrambled pictures "<stem>.img" of a device folder, by stem. Throws Error when the
+// folder cannot be listed.
+PicturesByStem scrambledPicturesByStem(const std::filesystem::path &deviceFolder);
+
 // "“a.png” and “a.bmp”": the files of one stem, for messages.
 std::string listedNames(const std::vector<std::filesystem::path> &files);
 

@@ -27,16 +27,12 @@ constexpr char UnknownFormat[] = "not a picture";
 
 std::vector<fs::path> pictureFiles(const fs::path &folder, ContentForm form)
 {
-    const fs::path place = form == ContentForm::Plain ? folder / PictureFolder : folder;
+    const PicturesByStem pictures = form == ContentForm::Plain
+                                        ? plainPicturesByStem(folder / PictureFolder)
+                                        : scrambledPicturesByStem(folder);
     std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator entry(place, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const bool picture =
-            form == ContentForm::Plain || entry->path().extension() == PictureFileEnding;
-        if (picture && entry->is_regular_file())
-            files.push_back(entry->path());
-    }
+    for (const auto &[stem, group] : pictures)
+        files.insert(files.end(), group.begin(), group.end());
     return files;
 }
 
@@ -52,7 +48,12 @@ std::string plainBytes(const fs::path &file, ContentForm form)
 std::string picturesByFormat(const fs::path &folder, ContentForm form, Findings &errors)
 {
     std::map<std::string, int> counts;
-    const std::vector<fs::path> files = pictureFiles(folder, form);
+    std::vector<fs::path> files;
+    try {
+        files = pictureFiles(folder, form);
+    } catch (const Error &failure) {
+        errors.push_back({Severity::Error, folder.string(), 0, failure.what()});
+    }
     for (const fs::path &file : files) {
         std::string format;
         try {

@@ -68,21 +68,9 @@ UnpackedPicture unpackedPicture(const fs::path &scrambled)
 // Every scrambled picture of the device folder, in name order, with the name it gets.
 std::vector<UnpackedPicture> picturesToUnpack(const fs::path &device)
 {
-    std::vector<fs::path> scrambled;
-    std::error_code error;
-    for (fs::directory_iterator entry(device, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().extension() == PictureFileEnding && entry->is_regular_file())
-            scrambled.push_back(entry->path());
-    }
-    if (error)
-        throw Error("Cannot list the pictures in " + inQuotes(device.string()) + ": " +
-                    error.message() + ".");
-    std::sort(scrambled.begin(), scrambled.end());
     std::vector<UnpackedPicture> pictures;
-    pictures.reserve(scrambled.size());
-    for (const fs::path &file : scrambled)
-        pictures.push_back(unpackedPicture(file));
+    for (const auto &[stem, files] : scrambledPicturesByStem(device))
+        pictures.push_back(unpackedPicture(files.front()));
     return pictures;
 }
 
