@@ -1212,16 +1212,18 @@ void drawMuddlewumpMoonlight(QPainter &p)
 
 void drawMuddlewumpRipples(QPainter &p)
 {
-    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 52);
-    paintShape(p, ellipsePath(QPointF(70, 90), 50, 22), tone(0x56705a));
+    horizonBackdrop(p, 0xe4dac6, 0x8a7356, 40);
+    track(p, QPointF(-2, 50), QPointF(22, 46), 3, 7, Print::Bird, QColor(0x4a, 0x3a, 0x22));
+    songbird(p, QPointF(40, 34), 0xe05a4a);
+    blob(p, QPointF(59, 31), 2.8, 2.8, tone(kBramblebackBerries));
+    paintShape(p, ellipsePath(QPointF(60, 100), 70, 44), tone(0x56705a));
     p.save();
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.3));
     p.setBrush(Qt::NoBrush);
-    for (qreal r : {10.0, 18.0, 26.0})
-        p.drawEllipse(QPointF(40, 88), r, r * 0.4);
+    for (qreal r : {12.0, 22.0, 32.0})
+        p.drawEllipse(QPointF(30, 74), r, r * 0.35);
     p.restore();
-    track(p, QPointF(4, 116), QPointF(22, 96), 4, 9, Print::Boot, QColor(0x5a, 0x46, 0x32));
-    drawFigure(p, muddlewumpFigure, QPointF(60, 90), QPointF(78, 88), 0.75);
+    drawFigure(p, muddlewumpFigure, QPointF(60, 90), QPointF(74, 118), 1.4);
 }
 
 constexpr QRgb kNoodlenewtSpots = 0xffe04a;
@@ -1381,16 +1383,19 @@ void drawOpalureShrimp(QPainter &p)
 void drawOpalurePlankton(QPainter &p)
 {
     waterBackdrop(p, 0x0e2440, 0x040a18);
-    paintShape(p, ellipsePath(QPointF(60, 130), 90, 20), tone(0x2a2a40));
-    drawFigure(p, opalureFigure, QPointF(56, 66), QPointF(50, 68), 0.7);
+    paintShape(p, ellipsePath(QPointF(60, 132), 90, 22), tone(0x2a2a40));
+    for (qreal x : {14.0, 30.0})
+        leaf(p, QPointF(x, 114), 24, 5, 95, tone(0x6a4a8a));
+    glow(p, QPointF(46, 56), 30, 0x9ff0ff);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    for (QPointF speck : {QPointF(80, 66), QPointF(88, 60), QPointF(96, 70), QPointF(104, 58),
-                          QPointF(92, 80), QPointF(110, 74), QPointF(100, 88), QPointF(84, 90),
-                          QPointF(112, 96), QPointF(70, 30), QPointF(20, 20), QPointF(40, 100)})
+    p.setBrush(QColor(255, 255, 255, 210));
+    for (QPointF speck : {QPointF(30, 50), QPointF(38, 62), QPointF(44, 44), QPointF(52, 70),
+                          QPointF(36, 76), QPointF(26, 64), QPointF(56, 52), QPointF(48, 84),
+                          QPointF(62, 78), QPointF(20, 30), QPointF(14, 86), QPointF(60, 30)})
         p.drawEllipse(speck, 1.2, 1.2);
     p.restore();
+    drawFigure(p, opalureFigure, QPointF(56, 66), QPointF(92, 74), -0.52);
 }
 
 constexpr QRgb kPebblepipSpecks = 0x5a564e;
@@ -1535,16 +1540,20 @@ void drawPrismantisEggCase(QPainter &p)
 
 void drawPrismantisBow(QPainter &p)
 {
-    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 98);
-    for (int i = 0; i < 6; ++i) {
-        const QRgb bands[] = {0xf26a6a, 0xf2b04a, 0xf2e06a, 0x8ad06a, 0x6ab0f2, 0xa08af2};
-        paintFlat(p, ellipsePath(QPointF(20 + i * 7, 108 + (i % 2) * 3), 4, 2),
+    horizonBackdrop(p, 0xe8f3ff, 0x9fcfa7, 96);
+    const QRgb bands[] = {0xf26a6a, 0xf2b04a, 0xf2e06a, 0x8ad06a, 0x6ab0f2, 0xa08af2};
+    for (int i = 0; i < 6; ++i)
+        paintFlat(p, ellipsePath(QPointF(44 + i * 6, 106 + (i % 2) * 3), 3.5, 1.8),
                   QColor::fromRgb(bands[i]));
-    }
-    groundShadow(p, QPointF(60, 104), 26);
-    drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(56, 104), 0.85, -14);
-    bee(p, QPointF(100, 50));
-    sparkle(p, QPointF(92, 40), 3);
+    limb(p, QPointF(26, 110), QPointF(24, 60), 3, tone(0x6aa84a));
+    leaf(p, QPointF(25, 86), 14, 5, 150, tone(0x6aa84a));
+    for (qreal angle : {0.0, 72.0, 144.0, 216.0, 288.0})
+        leaf(p, QPointF(24, 58), 10, 5, angle, tone(0xf2e06a));
+    blob(p, QPointF(24, 58), 3.5, 3.5, tone(0xf29a36));
+    bee(p, QPointF(26, 46));
+    groundShadow(p, QPointF(86, 104), 20);
+    drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(88, 104), -0.68, 14);
+    sparkle(p, QPointF(60, 30), 4);
 }
 
 void quillipFigure(QPainter &p)
