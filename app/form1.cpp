@@ -11,6 +11,8 @@
 #include "platform.h"
 #include "savepicture.h"
 #include "showpicture.h"
+#include "suggestionlist.h"
+#include "suggestions.h"
 #include "textpane.h"
 #include "topicpictures.h"
 #include "topics.h"
@@ -157,6 +159,7 @@ Form1::Form1(Platform &platform, QWidget *parent)
     createKeys();
     createPictureMenu();
     createScaleKeys();
+    createSuggestions();
     setFocusOrder();
 }
 
@@ -289,6 +292,7 @@ void Form1::setScale(int factor)
     if (factor == m_scale)
         return;
     m_scale = factor;
+    closeSuggestions();
     setFixedSize(ClientSize * m_scale);
     placeElements();
     keepOnScreen();
@@ -352,6 +356,17 @@ void Form1::openPictureMenu(const QPoint &position)
     m_pictureMenu->popup(m_imgOutput->mapToGlobal(position));
 }
 
+void Form1::createSuggestions()
+{
+    m_lstSuggestions = new SuggestionList(m_txtKeyword, this);
+    m_lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
+    m_lstSuggestions->setAccessibleName(QStringLiteral("Suggestions"));
+    // Only the user's own edits ask for suggestions; text the device sets never does.
+    connect(m_txtKeyword, &QLineEdit::textEdited, this, &Form1::txtKeyword_Edited);
+    connect(m_lstSuggestions, &SuggestionList::chosen, this,
+            [this](const QString &name) { chooseSuggestion(*this, name); });
+}
+
 void Form1::setFocusOrder()
 {
     setTabOrder(m_txtKeyword, m_txtOutput);
@@ -370,6 +385,18 @@ void Form1::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(ratio));
     painter.drawPixmap(0, 0, m_skin);
+}
+
+// A click on the device's face closes the suggestions, as a click outside a list does.
+void Form1::mousePressEvent(QMouseEvent *)
+{
+    closeSuggestions();
+}
+
+// The list is a window of its own: it would stay behind where the device was.
+void Form1::moveEvent(QMoveEvent *)
+{
+    closeSuggestions();
 }
 
 void Form1::imgPower_Click()
@@ -428,6 +455,10 @@ void Form1::imgHelp_Click()
 {
     route("imgHelp");
 }
+void Form1::txtKeyword_Edited()
+{
+    suggestTopicNames(*this);
+}
 
 // Runs the row's action for the current mode. A failure stops the handler, is reported, and
 // leaves the device working: the data file is closed by then and the light is put out.
@@ -437,6 +468,8 @@ void Form1::route(const char *element)
         return qstrcmp(r.element, element) == 0;
     });
     Q_ASSERT(row != std::end(Routes));
+    // The click that closes the suggestions also does what it was aimed at.
+    closeSuggestions();
     try {
         if (m_helpMode && row->helpKey)
             ShowHelp(*this, row->helpKey);
@@ -623,6 +656,16 @@ void Form1::describePicturePosition(const QString &position)
 {
     m_imgOutput->setToolTip(position);
     m_imgOutput->setAccessibleDescription(position.isEmpty() ? m_displayDescription : position);
+}
+
+void Form1::showSuggestions(const QStringList &names)
+{
+    m_lstSuggestions->showNames(names);
+}
+
+void Form1::closeSuggestions()
+{
+    m_lstSuggestions->hide();
 }
 
 void Form1::setHelpPointer(bool on)

@@ -2,6 +2,7 @@
 
 #include "helpview.h"
 #include "showpicture.h"
+#include "suggestionview.h"
 #include "topicview.h"
 
 #include <QImage>
@@ -22,12 +23,17 @@ class Hotspot;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
+class SuggestionList;
 class TextPane;
 
 // The device window: the skin with its hotspots, the picture display, the text pane, the
 // keyword box and the busy light. Every click runs one handler, chosen by the routing table.
 // A right click on the picture display opens a menu to copy or save the picture.
-class Form1 : public QWidget, public TopicView, public HelpView, private PictureDisplay
+class Form1 : public QWidget,
+              public TopicView,
+              public HelpView,
+              public SuggestionView,
+              private PictureDisplay
 {
     Q_OBJECT
 public:
@@ -61,6 +67,8 @@ public:
     void imgVersion_Click();
     void imgUpDate_Click();
     void imgHelp_Click();
+    // The user has changed the keyword box's text (typing, deleting, pasting).
+    void txtKeyword_Edited();
 
     // Window state and elements, as topic lookup and help mode see them.
     QString keyword() const override;
@@ -75,9 +83,13 @@ public:
     bool helpMode() const override { return m_helpMode; }
     void setHelpMode(bool on) override { m_helpMode = on; }
     void setHelpPointer(bool on) override;
+    void showSuggestions(const QStringList &names) override;
+    void closeSuggestions() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct Route;
@@ -92,6 +104,7 @@ private:
     void placeElements();
     void keepOnScreen();
     void setFocusOrder();
+    void createSuggestions();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
     void createPictureMenu();
     void openPictureMenu(const QPoint &position);
@@ -141,6 +154,7 @@ private:
     // What screen readers hear about the display when it shows no topic's pictures in turn.
     QString m_displayDescription;
     ScaledScrollBarStyle *m_scrollBarStyle = nullptr;
+    SuggestionList *m_lstSuggestions = nullptr;
 
     bool m_helpMode = false;
     // Ordinal of the topic last found; 32 bits, so that large data files step correctly.

@@ -1,6 +1,7 @@
 #include "benchdevice.h"
 
 #include "error.h"
+#include "suggestionlist.h"
 #include "textpane.h"
 
 #include <QLineEdit>
@@ -67,6 +68,25 @@ bool DeviceWindow::textPaneShowsText() const
 void DeviceWindow::paint()
 {
     m_form->repaint();
+}
+
+void DeviceWindow::typeAndPaint(char key)
+{
+    QTest::keyClick(m_form->findChild<QLineEdit *>(QStringLiteral("txtKeyword")), key);
+    paint();
+    if (QWidget *list = suggestionList(); list->isVisible())
+        list->repaint();
+}
+
+SuggestionList *DeviceWindow::suggestionList() const
+{
+    return m_form->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
+}
+
+QStringList DeviceWindow::suggestions() const
+{
+    SuggestionList *list = suggestionList();
+    return list->isVisible() ? list->names() : QStringList();
 }
 
 QString DeviceWindow::outputText() const

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace faunapad {
+class SuggestionList;
+}
+
 namespace faunapad::bench {
 
 // Records messages instead of showing them, so nothing modal stops a run.
@@ -39,15 +43,22 @@ public:
     bool displayShows(const QImage &picture) const;
     // Whether the painted text pane shows some text, white on its black.
     bool textPaneShowsText() const;
+    // Types one key into the keyword box, then paints the window and the suggestion list, so
+    // the call returns once the suggestions are on screen.
+    void typeAndPaint(char key);
 
     Form1 &form() { return *m_form; }
     QString outputText() const;
     QString keywordText() const;
     void setKeywordText(const QString &text);
+    // The names the suggestion list shows; empty while it is closed.
+    QStringList suggestions() const;
     // The last message the device gave, or an empty text.
     QString lastMessage() const;
 
 private:
+    SuggestionList *suggestionList() const;
+
     QuietPlatform m_platform;
     std::unique_ptr<Form1> m_form;
 };

@@ -12,6 +12,7 @@
 #include "enlargement.h"
 #include "filechunk.h"
 #include "showpicture.h"
+#include "suggestions.h"
 #include "topicreading.h"
 #include "topics.h"
 #include "topicview.h"
@@ -384,6 +385,95 @@ void BM_ClickPictureArrow(benchmark::State &state)
     pressPictureArrowsOnLastTopic(state, device);
 }
 
+// What is typed before the timed keystroke, and the keystroke: one letter into the empty box
+// (a twenty-fourth of the generated names begin with each syllable's letter), the fifth letter
+// of the last name (a few names), or a letter no name begins with.
+enum class Typing { OneLetter, FifthLetter, Miss };
+
+struct Keystroke
+{
+    QString before;
+    char key;
+};
+
+// Every topic name of the working data file, in file order (untimed set-up).
+QStringList allTopicNames()
+{
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    QStringList names;
+    for (TopicWalk walk(data); walk.next();)
+        names.append(fromDataText(walk.name()));
+    return names;
+}
+
+Keystroke keystrokeFor(Typing typing, const QStringList &names)
+{
+    const QString &last = names.constLast();
+    switch (typing) {
+    case Typing::OneLetter:
+        return {QString(), last.at(0).toLower().toLatin1()};
+    case Typing::FifthLetter:
+        return {last.left(4), last.at(4).toLower().toLatin1()};
+    case Typing::Miss:
+        break;
+    }
+    return {QString(), 'y'};
+}
+
+// The suggestions a keystroke must give, worked out the plain way: the generated and the
+// shipped names are unique and written in capitals without accents.
+QStringList expectedSuggestions(const Keystroke &keystroke, const QStringList &names)
+{
+    const QString typed = (keystroke.before + QLatin1Char(keystroke.key)).toUpper();
+    QStringList expected;
+    for (const QString &name : names) {
+        if (name.startsWith(typed))
+            expected.append(name);
+    }
+    return expected;
+}
+
+void checkSuggestions(benchmark::State &state, const QStringList &shown,
+                      const QStringList &expected)
+{
+    checked(state, shown == expected, "The suggestions were wrong.");
+    state.counters["suggestions"] = static_cast<double>(shown.size());
+}
+
+void BM_SuggestionsFor(benchmark::State &state, Typing typing)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const QStringList names = allTopicNames();
+    const Keystroke keystroke = keystrokeFor(typing, names);
+    const QString typed = keystroke.before + QLatin1Char(keystroke.key);
+    QStringList shown;
+    for (auto _ : state)
+        shown = suggestionsFor(typed);
+    checkSuggestions(state, shown, expectedSuggestions(keystroke, names));
+}
+
+// From the key pressed in the keyword box until the list is painted; the list is closed
+// before each keystroke.
+void typeIn(benchmark::State &state, DeviceWindow &device, const Keystroke &keystroke)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        device.form().closeSuggestions();
+        device.setKeywordText(keystroke.before);
+        state.ResumeTiming();
+        device.typeAndPaint(keystroke.key);
+    }
+    checkSuggestions(state, device.suggestions(), expectedSuggestions(keystroke, allTopicNames()));
+}
+
+void BM_Keystroke(benchmark::State &state, Typing typing)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    DeviceWindow device;
+    typeIn(state, device, keystrokeFor(typing, allTopicNames()));
+}
+
 // A copy of the shipped device folder, so runs never leave working files in the build.
 class ShippedCopy
 {
@@ -466,6 +556,17 @@ void BM_ClickPictureArrowShipped(benchmark::State &state)
     pressPictureArrowsOnLastTopic(state, device);
 }
 
+// One letter typed with the shipped content: "s" begins four of its names.
+void BM_KeystrokeShipped(benchmark::State &state)
+{
+    if (!shippedContentPresent(state))
+        return;
+    ShippedCopy copy;
+    CurrentFolder current(copy.path());
+    DeviceWindow device;
+    typeIn(state, device, {QString(), 's'});
+}
+
 // Every clickable element, in normal mode and in help mode, with the shipped content.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
@@ -538,6 +639,20 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Click/imgNextTopic/atEnd", BM_ClickNextTopicAtEnd)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgListTopics", BM_ClickListTopics)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgNextImg/lastTopic", BM_ClickPictureArrow)->Apply(sized);
+    const std::pair<const char *, Typing> typings[] = {{"oneLetter", Typing::OneLetter},
+                                                       {"fifthLetter", Typing::FifthLetter},
+                                                       {"miss", Typing::Miss}};
+    for (const auto &[label, typing] : typings) {
+        benchmark::RegisterBenchmark((std::string("SuggestionsFor/") + label).c_str(),
+                                     BM_SuggestionsFor, typing)
+            ->Apply(sized);
+        benchmark::RegisterBenchmark((std::string("Keystroke/") + label).c_str(), BM_Keystroke,
+                                     typing)
+            ->Apply(sized);
+    }
+    benchmark::RegisterBenchmark("Shipped/keystroke", BM_KeystrokeShipped)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Shipped/Form1Startup", BM_FormStartupShipped)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

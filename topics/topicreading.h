@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datareader.h"
+#include "namefolding.h"
 #include "picturefiles.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace faunapad {
 
@@ -76,5 +78,9 @@ std::string nameOfTopic(int target);
 // Every topic name in file order, joined by ", ", decoded for the screen. A list longer than
 // `maxLength` characters is refused with Error as soon as it grows past it.
 QString topicNameList(std::size_t maxLength = MaxTopicListLength);
+
+// The names of the topics from the reader's position on that begin with `prefix` once folded,
+// in file order; a name written more than once is given once, where it first stands.
+std::vector<std::string> topicNamesStartingWith(DataReader &data, const FoldedText &prefix);
 
 } // namespace faunapad

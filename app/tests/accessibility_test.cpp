@@ -4,6 +4,7 @@
 #include "devicefixture.h"
 #include "elements.h"
 #include "helptable.h"
+#include "suggestionlist.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -100,6 +101,29 @@ TEST_P(AccessibleElementTest, HasItsRoleNameHelpTipAndPressActionWithItsKey)
 
 INSTANTIATE_TEST_SUITE_P(Device, AccessibleElementTest, ::testing::ValuesIn(AccessibleElements),
                          [](const auto &info) { return std::string(info.param.element); });
+
+TEST_F(AccessibleElementTest, SuggestionsAreAListWhoseCurrentRowFollowsTheKeys)
+{
+    keywordBox()->clear();
+    QTest::keyClicks(keywordBox(), "c"); // the sample content's CAT
+    auto *list = window->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
+    ASSERT_TRUE(list->isVisible());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Suggestions"));
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::ListItem);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("CAT"));
+
+    // The keys move the list's current row while the focus stays in the box: the row is
+    // what a screen reader reads out.
+    EXPECT_FALSE(face->child(0)->state().focused);
+    QTest::keyClick(keywordBox(), Qt::Key_Down);
+    EXPECT_TRUE(face->child(0)->state().focused);
+    EXPECT_TRUE(face->child(0)->state().selected);
+    EXPECT_TRUE(keywordBox()->hasFocus());
+}
 
 class AccessiblePressTest : public AccessibleElementTest
 {

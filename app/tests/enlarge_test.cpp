@@ -5,6 +5,7 @@
 #include "elements.h"
 #include "enlargement.h"
 #include "offscreenscreen.h"
+#include "suggestionlist.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -187,6 +188,22 @@ TEST_P(EachFactorTest, TextIsDrawnSharpAtTheLargerSize)
                   pixelsEnlarged)
             << "the text is drawn anew, not its pixels enlarged";
     }
+}
+
+TEST_P(EachFactorTest, SuggestionsOpenUnderTheEnlargedBoxInItsFont)
+{
+    enlargeTo(GetParam().factor);
+    QTest::keyClicks(keywordBox(), "\b\b\b\b\b\b\bb");
+    auto *list = window->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->names(), QStringList{"BEE"});
+    EXPECT_EQ(list->geometry().topLeft(),
+              keywordBox()->mapToGlobal(keywordBox()->rect().bottomLeft()) + QPoint(0, 1));
+    EXPECT_EQ(list->width(), keywordBox()->width());
+    EXPECT_EQ(list->font(), keywordBox()->font());
+    // Enlarging again moves the box away from the list: the list closes.
+    press(GetParam().factor < 4 ? (Qt::CTRL | Qt::Key_Plus) : (Qt::CTRL | Qt::Key_Minus));
+    EXPECT_FALSE(list->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, EachFactorTest,

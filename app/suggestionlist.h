@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QListView>
+
+class QLineEdit;
+class QStringListModel;
+
+namespace faunapad {
+
+// The suggestions under the keyword box. The list is a window of its own, so it can reach
+// past the device's edge, but it takes neither the focus nor the mouse: typing goes on in the
+// box, and a click anywhere else reaches what it was aimed at. While it is open, Up and Down
+// move through it, Enter or Tab chooses and Escape closes it.
+class SuggestionList : public QListView
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxVisibleRows = 8;
+
+    explicit SuggestionList(QLineEdit *box, QWidget *parent = nullptr);
+
+    // Shows these names, none of them current, just below the box, or just above it where the
+    // screen has no room below. Font and width follow the box.
+    void showNames(const QStringList &names);
+    QStringList names() const;
+
+signals:
+    void chosen(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    static bool isListKey(const QKeyEvent &key);
+    bool handleKey(const QKeyEvent &key);
+    void moveCurrent(int rows);
+    bool chooseCurrent();
+    void placeBesideBox();
+    void announceCurrent(const QModelIndex &current);
+
+    QLineEdit *m_box;
+    QStringListModel *m_model;
+};
+
+} // namespace faunapad

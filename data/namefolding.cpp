@@ -1,0 +1,65 @@
+#include "namefolding.h"
+
+#include "datatext.h"
+
+#include <QList>
+
+#include <array>
+
+namespace faunapad {
+
+namespace {
+
+// Decomposes each character, drops its accents (combining marks) and takes the capital of
+// what is left.
+void appendFolded(FoldedText &folded, const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    for (const char32_t c : decomposed.toUcs4()) {
+        if (!QChar::isMark(c))
+            folded.push_back(QChar::toUpper(c));
+    }
+}
+
+using FoldingTable = std::array<char32_t, 256>;
+
+// The folded character of every byte of the data file's code page, worked out once from the
+// same folding as typed text gets.
+const FoldingTable &dataByteFolding()
+{
+    static const FoldingTable table = [] {
+        FoldingTable folding{};
+        for (std::size_t byte = 0; byte < folding.size(); ++byte) {
+            const char text[] = {static_cast<char>(byte)};
+            const QString character = fromDataText(std::string_view(text, 1));
+            FoldedText folded;
+            appendFolded(folded, character);
+            folding[byte] = folded.size() == 1 ? folded.front() : character.front().unicode();
+        }
+        return folding;
+    }();
+    return table;
+}
+
+} // namespace
+
+FoldedText foldTypedText(const QString &typed)
+{
+    FoldedText folded;
+    appendFolded(folded, typed);
+    return folded;
+}
+
+bool startsWithFolded(std::string_view name, const FoldedText &prefix)
+{
+    if (name.size() < prefix.size())
+        return false;
+    const FoldingTable &folding = dataByteFolding();
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (folding[static_cast<unsigned char>(name[i])] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace faunapad
