@@ -4,15 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 
 #include <memory>
 
 namespace {
 
 // FAUNAPAD_UNATTENDED=1 runs the device once with no one at it, to check that an installation
-// starts: messages go to standard error instead of boxes, and the power button is pressed as
-// soon as the window is up, so the program ends by its own power-off with status 0. Start-up
-// failures still end it with status 1.
+// starts: messages go to standard error instead of boxes, and the power button is pressed once
+// the window is up, its first frame painted, so the program ends by its own power-off with
+// status 0. Start-up failures still end it with status 1.
 bool runsUnattended()
 {
     return qEnvironmentVariable("FAUNAPAD_UNATTENDED") == QLatin1String("1");
@@ -25,11 +26,32 @@ std::unique_ptr<faunapad::Platform> createPlatform(bool unattended)
     return std::make_unique<faunapad::DesktopPlatform>();
 }
 
-void pressPowerOnceShown(faunapad::Form1 &window)
+// Presses the power button right after the window's first paint, once that frame is on the
+// screen: the press is queued behind the paint.
+class PowerAfterFirstFrame : public QObject
 {
-    auto *power = window.findChild<QAbstractButton *>(QStringLiteral("imgPower"));
-    QMetaObject::invokeMethod(power, &QAbstractButton::click, Qt::QueuedConnection);
-}
+public:
+    explicit PowerAfterFirstFrame(faunapad::Form1 &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
+            auto *power = m_window.findChild<QAbstractButton *>(QStringLiteral("imgPower"));
+            QMetaObject::invokeMethod(power, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    faunapad::Form1 &m_window;
+};
 
 } // namespace
 
@@ -44,8 +66,8 @@ int main(int argc, char *argv[])
     faunapad::Form1 window(*platform);
     if (!window.Form_Load())
         return 1;
-    window.show();
     if (unattended)
-        pressPowerOnceShown(window);
+        new PowerAfterFirstFrame(window);
+    window.show();
     return app.exec();
 }

@@ -18,6 +18,7 @@ bool isBreakSpace(char16_t c)
 TextLayout::TextLayout(CharacterWidth width)
     : m_measure(std::move(width))
 {
+    m_latinAdvance.fill(-1);
     restart();
 }
 
@@ -37,7 +38,7 @@ void TextLayout::setWidth(qreal width)
 
 void TextLayout::remeasure()
 {
-    m_latinMeasured = false;
+    m_latinAdvance.fill(-1);
     m_otherAdvance.clear();
     restart();
 }
@@ -53,12 +54,10 @@ void TextLayout::restart()
 qreal TextLayout::advance(char16_t c) const
 {
     if (c < m_latinAdvance.size()) {
-        if (!m_latinMeasured) {
-            for (std::size_t code = 0; code < m_latinAdvance.size(); ++code)
-                m_latinAdvance[code] = m_measure(static_cast<char16_t>(code));
-            m_latinMeasured = true;
-        }
-        return m_latinAdvance[c];
+        qreal &width = m_latinAdvance[c];
+        if (width < 0)
+            width = m_measure(c);
+        return width;
     }
     auto found = m_otherAdvance.find(c);
     if (found == m_otherAdvance.end())

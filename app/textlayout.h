@@ -14,7 +14,8 @@ namespace faunapad {
 //
 // Lines are broken lazily, as far as someone asks for (the lines in view, the line of an
 // offset), so a text of millions of characters is ready at once and only the part that is
-// looked at costs anything. Each Latin-1 character is measured once, into a table.
+// looked at costs anything. Each character is measured once, on first use; Latin-1 ones into a
+// table.
 class TextLayout
 {
 public:
@@ -82,10 +83,8 @@ private:
     int m_nextStart = 0;
     int m_paragraphEnd = -1;
     bool m_complete = false;
-    // Advances of Latin-1 characters (negative until measured, all at once); others one by
-    // one.
+    // Advances of Latin-1 characters (negative until measured), and of others.
     mutable std::array<qreal, 256> m_latinAdvance{};
-    mutable bool m_latinMeasured = false;
     mutable QHash<char16_t, qreal> m_otherAdvance;
 };
 

@@ -1,0 +1,49 @@
+// faunapad-minimalwindow: the least a Qt Widgets program does to show what the device shows
+// when it opens, a 485 x 387 window with the skin and one line edit, for comparing start-up
+// times. It ends as soon as its first frame is painted, as the device's unattended run does.
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class SkinWindow : public QWidget
+{
+public:
+    SkinWindow()
+        : m_skin(QStringLiteral(":/faunapad/skin.bmp"))
+    {
+        setFixedSize(485, 387);
+        auto *keyword = new QLineEdit(QStringLiteral("glimmox"), this);
+        keyword->setGeometry(272, 328, 169, 19);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage(0, 0, m_skin);
+        if (!m_painted) {
+            m_painted = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    QImage m_skin;
+    bool m_painted = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SkinWindow window;
+    window.show();
+    return app.exec();
+}
