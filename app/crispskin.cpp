@@ -1,5 +1,7 @@
 #include "crispskin.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,8 @@ int wholeFactorFor(qreal devicePixelRatio)
 {
     return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
 }
+
+const QString BitmapFileName = QStringLiteral("skin.bmp");
 
 } // namespace
 
@@ -29,6 +33,41 @@ QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale)
 bool needsSmoothing(qreal devicePixelRatio)
 {
     return std::abs(devicePixelRatio - wholeFactorFor(devicePixelRatio)) > 1e-6;
+}
+
+SkinChoice chooseSkin(qreal ratio, const QList<int> &variants)
+{
+    const int whole = wholeFactorFor(ratio);
+    if (whole > 1 && variants.contains(whole))
+        return {whole, 1};
+    return {1, whole};
+}
+
+QString skinVariantFileName(int scale)
+{
+    return QStringLiteral("skin@%1x.png").arg(scale);
+}
+
+Skin::Skin(const QString &folder)
+    : m_folder(folder)
+    , m_bitmap(QDir(folder).filePath(BitmapFileName))
+{
+    const QDir files(folder);
+    for (int scale = 2; files.exists(skinVariantFileName(scale)); ++scale)
+        m_variants << scale;
+}
+
+QPixmap Skin::pixmapFor(qreal devicePixelRatio, int scale) const
+{
+    const qreal ratio = devicePixelRatio * scale;
+    const SkinChoice choice = chooseSkin(ratio, m_variants);
+    if (choice.variant == 1)
+        return crispPixmap(m_bitmap, ratio, scale);
+    QImage drawing(QDir(m_folder).filePath(skinVariantFileName(choice.variant)));
+    if (drawing.isNull())
+        return crispPixmap(m_bitmap, ratio, scale);
+    drawing.setDevicePixelRatio(static_cast<qreal>(choice.variant) / scale);
+    return QPixmap::fromImage(std::move(drawing));
 }
 
 } // namespace faunapad

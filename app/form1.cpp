@@ -173,7 +173,6 @@ void Form1::setUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientSize);
     setWindowIcon(QIcon(QStringLiteral(":/faunapad/icon.png")));
-    m_skinArt.load(QStringLiteral(":/faunapad/skin.bmp"));
 }
 
 void Form1::place(QWidget *element, const QRect &ownSizePlace)
@@ -377,14 +376,22 @@ void Form1::setFocusOrder()
 void Form1::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF() * m_scale;
-    if (ratio != m_skinRatio) {
-        m_skin = crispPixmap(m_skinArt, ratio, m_scale);
-        m_skinRatio = ratio;
-    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(ratio));
-    painter.drawPixmap(0, 0, m_skin);
+    painter.drawPixmap(0, 0, skinFor(ratio));
+}
+
+// The skin drawn for the device pixels it covers. The one drawn before is kept too, so that
+// stepping back and forth between two sizes draws nothing anew.
+const QPixmap &Form1::skinFor(qreal ratio)
+{
+    if (ratio == m_skin.ratio)
+        return m_skin.pixmap;
+    std::swap(m_skin, m_previousSkin);
+    if (ratio != m_skin.ratio)
+        m_skin = {ratio, m_skinArt.pixmapFor(devicePixelRatioF(), m_scale)};
+    return m_skin.pixmap;
 }
 
 // A click on the device's face closes the suggestions, as a click outside a list does.

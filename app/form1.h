@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crispskin.h"
 #include "helpview.h"
 #include "showpicture.h"
 #include "suggestionview.h"
@@ -103,6 +104,7 @@ private:
     void place(QWidget *element, const QRect &ownSizePlace);
     void placeElements();
     void keepOnScreen();
+    const QPixmap &skinFor(qreal ratio);
     void setFocusOrder();
     void createSuggestions();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
@@ -138,11 +140,16 @@ private:
     QString suggestedPictureFileName() const;
 
     Platform &m_platform;
-    QImage m_skinArt;
-    // The skin drawn crisply for the device pixels it last covered: the screen's pixel ratio
+    Skin m_skinArt{QStringLiteral(":/faunapad")};
+    // The skin as drawn for a number of device pixels per skin pixel: the screen's pixel ratio
     // times the enlargement.
-    QPixmap m_skin;
-    qreal m_skinRatio = 0;
+    struct DrawnSkin
+    {
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    DrawnSkin m_skin;
+    DrawnSkin m_previousSkin;
     int m_scale = 1;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;

@@ -567,6 +567,29 @@ void BM_KeystrokeShipped(benchmark::State &state)
     typeIn(state, device, {QString(), 's'});
 }
 
+// The first enlargement of a new window to `to`, which draws the skin for that size.
+void BM_FirstScaleShipped(benchmark::State &state, int to)
+{
+    if (!shippedContentPresent(state))
+        return;
+    ShippedCopy copy;
+    CurrentFolder current(copy.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto device = std::make_unique<DeviceWindow>();
+        if (device->form().largestFittingScale() < to) {
+            state.SkipWithError("The screen is too small for the device at this size.");
+            break;
+        }
+        state.ResumeTiming();
+        device->form().setScale(to);
+        device->paint();
+        state.PauseTiming();
+        device.reset();
+        state.ResumeTiming();
+    }
+}
+
 // Every clickable element, in normal mode and in help mode, with the shipped content.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
@@ -665,6 +688,10 @@ void registerBenchmarks()
             ->UseRealTime();
     };
     for (int larger = 2; larger <= LargestScale; ++larger) {
+        benchmark::RegisterBenchmark(("Shipped/Enlarge/first/to:" + std::to_string(larger)).c_str(),
+                                     BM_FirstScaleShipped, larger)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         registerScaleStep("Shipped/Enlarge/to:" + std::to_string(larger), larger - 1, larger);
         registerScaleStep("Shipped/Shrink/to:" + std::to_string(larger - 1), larger, larger - 1);
     }

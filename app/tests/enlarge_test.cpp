@@ -206,6 +206,64 @@ TEST_P(EachFactorTest, SuggestionsOpenUnderTheEnlargedBoxInItsFont)
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_P(EachFactorTest, HotspotsShowTheSkinDrawnAtThatScale)
+{
+    const int k = GetParam().factor;
+    enlargeTo(k);
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(hotspotPixelsDifferingFrom(shot, skinDrawing(k), k), 0);
+    if (k > 1) {
+        EXPECT_GT(hotspotPixelsDifferingFrom(shot, skinDrawing(1), k, k), 0)
+            << "not the bitmap enlarged";
+    }
+}
+
+// The mean difference per colour channel between the bitmap's pixels in `area` and the
+// drawing at `scale` over `area` moved by `offset` skin pixels, reduced to the bitmap's size.
+double meanDifference(const QImage &bitmap, const QImage &drawing, int scale, const QRect &area,
+                      QPoint offset)
+{
+    const QImage reduced =
+        drawing.copy(scaled(area.translated(offset), scale))
+            .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage own = bitmap.copy(area);
+    double total = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb a = own.pixel(x, y);
+            const QRgb b = reduced.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                     std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return total / (3.0 * area.width() * area.height());
+}
+
+// Each drawing shows the device as the bitmap does, every button at its place times the
+// scale: around each hotspot, the drawing reduced to the bitmap's size matches the bitmap
+// better where it lies than two skin pixels to any side. (Within one pixel, lettering hinted
+// for the bitmap's small size may match a little better.)
+TEST_P(EachFactorTest, TheDrawingAtThatScalePaintsEveryButtonUnderItsHotspot)
+{
+    const int k = GetParam().factor;
+    const QImage bitmap = skinDrawing(1);
+    const QImage drawing = skinDrawing(k);
+    ASSERT_EQ(drawing.size(), bitmap.size() * k);
+    for (Hotspot *hotspot : window->findChildren<Hotspot *>()) {
+        const QRect around = hotspot->geometry().adjusted(-4, -4, 4, 4);
+        const double inPlace = meanDifference(bitmap, drawing, k, around, {});
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) < 2)
+                    continue;
+                const double moved = meanDifference(bitmap, drawing, k, around, {dx, dy});
+                EXPECT_LT(inPlace, moved)
+                    << hotspot->objectName().toStdString() << " moved by " << dx << ", " << dy;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Device, EachFactorTest,
                          ::testing::Values(FactorCase{"x1", 1}, FactorCase{"x2", 2},
                                            FactorCase{"x3", 3}, FactorCase{"x4", 4}),

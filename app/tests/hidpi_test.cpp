@@ -1,4 +1,5 @@
-// The device on a screen scaled by two: the layout keeps its place and the skin stays crisp.
+// The device on a screen scaled by two: the layout keeps its place and the skin stays sharp,
+// drawn at the screen's scale times the enlargement where such a drawing exists.
 
 #include "crispskin.h"
 #include "devicefixture.h"
@@ -8,18 +9,17 @@
 #include <QApplication>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace faunapad::test {
 namespace {
 
-constexpr char SkinResource[] = ":/faunapad/skin.bmp";
-
 // Every window of this executable is scaled by two: the factor is read when the application
 // object is made, so it is set before main runs.
 const bool ScaledByTwo = qputenv("QT_SCALE_FACTOR", "2");
-// 2560 x 1600 device pixels: 1280 x 800 logical ones, room for the device enlarged twice.
-const bool OnALaptopScreen = useOffscreenScreen({2560, 1600});
+// 3880 x 2400 device pixels: 1940 x 1200 logical ones, room for the device enlarged three times.
+const bool OnALargeScreen = useOffscreenScreen({3880, 2400});
 
 class ScaledDeviceTest : public DeviceTest
 {
@@ -29,13 +29,10 @@ protected:
         writeSampleContent();
         ASSERT_TRUE(start());
         ASSERT_TRUE(ScaledByTwo);
-        ASSERT_TRUE(OnALaptopScreen);
+        ASSERT_TRUE(OnALargeScreen);
         ASSERT_EQ(window->devicePixelRatioF(), 2.0);
         shot = window->grab().toImage();
     }
-
-    // The device pixels that show the logical pixel (x, y) of the window.
-    QRect devicePixelsOf(int x, int y) const { return {2 * x, 2 * y, 2, 2}; }
 
     bool allPixelsAre(const QRect &area, QColor colour) const
     {
@@ -62,23 +59,42 @@ TEST_F(ScaledDeviceTest, BusyLightFillsTwiceItsPlace)
     EXPECT_TRUE(allPixelsAre(QRect(light.topLeft() * 2, light.size() * 2), BusyLight::IdleColour));
 }
 
-// Every hotspot lies over the same skin pixels as at scale one, and each skin pixel is a
-// clean two-by-two block: nothing shifted, nothing blurred.
-TEST_F(ScaledDeviceTest, HotspotsLieOverTheirPaintedButtonsDrawnCrisply)
+struct SkinCase
 {
-    if (!QFile::exists(QString::fromLatin1(SkinResource)))
-        GTEST_SKIP() << "this build has no skin artwork";
-    const QImage skin =
-        QImage(QString::fromLatin1(SkinResource)).convertToFormat(QImage::Format_RGB32);
-    for (Hotspot *hotspot : window->findChildren<Hotspot *>()) {
-        SCOPED_TRACE(hotspot->objectName().toStdString());
-        const QRect place = hotspot->geometry();
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
-                ASSERT_TRUE(allPixelsAre(devicePixelsOf(x, y), skin.pixelColor(x, y)))
-                    << "at " << x << ", " << y;
+    const char *label;
+    int scale;   // the device's enlargement
+    int drawing; // the skin drawing that shows: 1 for the bitmap
+    int repeat;  // device pixels across and down per pixel of that drawing
+};
+
+class ScaledSkinTest : public ScaledDeviceTest, public ::testing::WithParamInterface<SkinCase>
+{
+};
+
+// Over every hotspot the window shows the skin drawn for its device pixels, each pixel of the
+// drawing on exactly one device pixel; without such a drawing, the bitmap by whole pixels.
+TEST_P(ScaledSkinTest, HotspotsShowTheSkinDrawnForTheirDevicePixels)
+{
+    const SkinCase &c = GetParam();
+    window->setScale(c.scale);
+    ASSERT_EQ(window->scale(), c.scale);
+    shot = window->grab().toImage();
+    const int ratio = 2 * c.scale;
+    ASSERT_EQ(shot.size(), Form1::ClientSize * ratio);
+    const QImage drawing = skinDrawing(c.drawing);
+    ASSERT_FALSE(drawing.isNull());
+    EXPECT_EQ(hotspotPixelsDifferingFrom(shot, drawing, ratio, c.repeat), 0);
+    if (c.drawing > 1) {
+        EXPECT_GT(hotspotPixelsDifferingFrom(shot, skinDrawing(1), ratio, ratio), 0)
+            << "not the bitmap enlarged";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledSkinTest,
+                         ::testing::Values(SkinCase{"own_size", 1, 2, 1},
+                                           SkinCase{"enlarged_twice", 2, 4, 1},
+                                           SkinCase{"enlarged_three_times", 3, 1, 6}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ScaledDeviceTest, ClicksReachTheHotspotsAtTheirScaledPlace)
 {
@@ -93,14 +109,14 @@ TEST_F(ScaledDeviceTest, EnlargementMultipliesWithTheScreensScaleUpToWhatFits)
 {
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (int press = 0; press < 3; ++press)
+    for (int press = 0; press < 4; ++press)
         QTest::keyClick(keywordBox(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(window->scale(), 2) << "three times 485 x 387 does not fit in 1280 x 800";
-    EXPECT_EQ(window->size(), Form1::ClientSize * 2);
+    EXPECT_EQ(window->scale(), 3) << "four times 485 x 387 does not fit in 1940 x 1200";
+    EXPECT_EQ(window->size(), Form1::ClientSize * 3);
     shot = window->grab().toImage();
-    EXPECT_EQ(shot.size(), Form1::ClientSize * 4);
-    const QRect light(QPoint(56, 296) * 4, QSize(65, 41) * 4);
-    EXPECT_EQ(busyLight()->geometry(), QRect(QPoint(56, 296) * 2, QSize(65, 41) * 2));
+    EXPECT_EQ(shot.size(), Form1::ClientSize * 6);
+    const QRect light(QPoint(56, 296) * 6, QSize(65, 41) * 6);
+    EXPECT_EQ(busyLight()->geometry(), QRect(QPoint(56, 296) * 3, QSize(65, 41) * 3));
     EXPECT_TRUE(allPixelsAre(light, BusyLight::IdleColour));
     EXPECT_NE(shot.pixelColor(light.topLeft() - QPoint(1, 1)), BusyLight::IdleColour)
         << "the light ends at its place";
@@ -165,6 +181,98 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CrispPixmap, NoArtGivesNoPixmap)
 {
     EXPECT_TRUE(crispPixmap(QImage(), 2.0).isNull());
+}
+
+struct ChoiceCase
+{
+    const char *label;
+    qreal ratio;
+    QList<int> variants;
+    SkinChoice choice;
+};
+
+class SkinChoiceTest : public ::testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(SkinChoiceTest, TakesTheDrawingAtTheNextWholeRatioOrTheBitmap)
+{
+    const SkinChoice choice = chooseSkin(GetParam().ratio, GetParam().variants);
+    EXPECT_EQ(choice.variant, GetParam().choice.variant);
+    EXPECT_EQ(choice.repeat, GetParam().choice.repeat);
+}
+
+const QList<int> AllVariants{2, 3, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, SkinChoiceTest,
+    ::testing::Values(ChoiceCase{"one", 1.0, AllVariants, {1, 1}},
+                      ChoiceCase{"two", 2.0, AllVariants, {2, 1}},
+                      ChoiceCase{"three", 3.0, AllVariants, {3, 1}},
+                      ChoiceCase{"four", 4.0, AllVariants, {4, 1}},
+                      ChoiceCase{"one_and_a_quarter", 1.25, AllVariants, {2, 1}},
+                      ChoiceCase{"one_and_a_half", 1.5, AllVariants, {2, 1}},
+                      ChoiceCase{"three_and_three_quarters", 3.75, AllVariants, {4, 1}},
+                      ChoiceCase{"four_and_a_half", 4.5, AllVariants, {1, 5}},
+                      ChoiceCase{"six", 6.0, AllVariants, {1, 6}},
+                      ChoiceCase{"two_without_drawings", 2.0, {}, {1, 2}},
+                      ChoiceCase{"one_and_a_half_without_drawings", 1.5, {}, {1, 2}},
+                      ChoiceCase{"three_with_only_two", 3.0, {2}, {1, 3}}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// A skin folder with the bitmap and, when asked, a drawing at twice its size.
+class SkinFolderTest : public ::testing::Test
+{
+protected:
+    void writeSkin(bool withDrawing)
+    {
+        ASSERT_TRUE(bitmap.save(folder.filePath(QStringLiteral("skin.bmp")), "BMP"));
+        if (withDrawing) {
+            ASSERT_TRUE(drawing.save(folder.filePath(skinVariantFileName(2)), "PNG"));
+        }
+    }
+
+    QTemporaryDir folder;
+    QImage bitmap = solidPicture(6, 4, QColor(200, 10, 10)).convertToFormat(QImage::Format_RGB32);
+    QImage drawing = solidPicture(12, 8, QColor(10, 200, 10)).convertToFormat(QImage::Format_RGB32);
+};
+
+TEST_F(SkinFolderTest, FindsItsDrawingsAndShowsThemAtTheirRatio)
+{
+    writeSkin(true);
+    const Skin skin(folder.path());
+    EXPECT_EQ(skin.variantScales(), QList<int>{2});
+    for (const auto &[ratio, scale] : {std::pair(2.0, 1), std::pair(1.0, 2), std::pair(1.5, 1)}) {
+        const QImage shown = skin.pixmapFor(ratio, scale).toImage();
+        EXPECT_EQ(shown.size(), drawing.size()) << ratio << " x " << scale;
+        EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * scale);
+        EXPECT_EQ(shown.pixelColor(0, 0), drawing.pixelColor(0, 0));
+    }
+}
+
+TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
+{
+    writeSkin(false);
+    const Skin skin(folder.path());
+    EXPECT_TRUE(skin.variantScales().isEmpty());
+    const QImage shown = skin.pixmapFor(2.0, 2).toImage();
+    EXPECT_EQ(shown.size(), bitmap.size() * 4);
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
+    EXPECT_EQ(shown.pixelColor(0, 0), bitmap.pixelColor(0, 0));
+}
+
+TEST(SkinResources, HoldTheBitmapAndTheDrawingsAtTwoThreeAndFourTimesItsSize)
+{
+    const Skin skin(QStringLiteral(":/faunapad"));
+    EXPECT_EQ(skin.bitmap().size(), QSize(480, 384));
+    EXPECT_EQ(skin.bitmap().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(skin.variantScales(), AllVariants);
+    for (const int scale : AllVariants) {
+        const QImage drawing = skinDrawing(scale);
+        EXPECT_EQ(drawing.size(), QSize(480, 384) * scale);
+        EXPECT_FALSE(
+            QImage(QStringLiteral(":/faunapad/") + skinVariantFileName(scale)).hasAlphaChannel());
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "devicefixture.h"
 
+#include "crispskin.h"
 #include "elements.h"
+
+#include <QDir>
 
 namespace faunapad::test {
 
@@ -89,6 +92,28 @@ QLineEdit *DeviceTest::keywordBox() const
 TextPane *DeviceTest::textPane() const
 {
     return window->findChild<TextPane *>(QStringLiteral("txtOutput"));
+}
+
+QImage skinDrawing(int scale)
+{
+    const QDir skin(QStringLiteral(":/faunapad"));
+    const QString name = scale == 1 ? QStringLiteral("skin.bmp") : skinVariantFileName(scale);
+    return QImage(skin.filePath(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+int DeviceTest::hotspotPixelsDifferingFrom(const QImage &shot, const QImage &drawing, int ratio,
+                                           int repeat) const
+{
+    int differing = 0;
+    for (Hotspot *hotspot : window->findChildren<Hotspot *>()) {
+        const QRect place = hotspot->geometry();
+        const QRect pixels(place.topLeft() * ratio / window->scale(),
+                           place.size() * ratio / window->scale());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                differing += shot.pixel(x, y) != drawing.pixel(x / repeat, y / repeat);
+    }
+    return differing;
 }
 
 BusyLight *DeviceTest::busyLight() const

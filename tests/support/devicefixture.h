@@ -21,6 +21,10 @@ class PictureScreen;
 
 namespace faunapad::test {
 
+// The skin as the window's resources hold it: the drawing at `scale` times its size, or at
+// scale 1 the bitmap at its own size; in the format of a window's shot.
+QImage skinDrawing(int scale);
+
 // Notes whether the busy light is lit each time `watched` receives an event of `type`, so
 // a test can see the light from inside a running handler.
 class LightWatcher : public QObject
@@ -57,6 +61,12 @@ protected:
     QString keywordText() const;
     QLineEdit *keywordBox() const;
     TextPane *textPane() const;
+    // How many device pixels over the hotspots of a shot of the window, taken at `ratio` device
+    // pixels per skin pixel, differ from `drawing` with each of its pixels covering `repeat`
+    // device pixels across and down. The skin shows through the transparent hotspots.
+    int hotspotPixelsDifferingFrom(const QImage &shot, const QImage &drawing, int ratio,
+                                   int repeat = 1) const;
+
     BusyLight *busyLight() const;
     PictureScreen *pictureScreen() const;
     QWidget *element(const char *name) const;

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -32,5 +33,14 @@ constexpr QRect search{400, 280, 33, 33};
 constexpr std::array<QRect, 16> allElements{
     power,      spiffy, output, accessing, textPane,  keyword, prevImage, nextImage,
     listTopics, chart,  upDate, prevTopic, nextTopic, help,    version,   search};
+
+// The skin is also drawn at these multiples of its size, in full colour, for screens with
+// more device pixels per skin pixel; each is an asset of its own, named by skinVariantName.
+constexpr std::array<int, 3> skinVariantScales{2, 3, 4};
+
+inline QString skinVariantName(int scale)
+{
+    return QStringLiteral("skin@%1x.png").arg(scale);
+}
 
 } // namespace layout

@@ -1,4 +1,5 @@
 #include "icon.h"
+#include "layout.h"
 #include "pictures.h"
 #include "plastic.h"
 #include "quantise.h"
@@ -47,9 +48,16 @@ bool saveText(const QString &text, const QString &path)
     return false;
 }
 
+// The skin at the device's own size as a 256-colour bitmap, and drawn anew for screens with
+// more pixels in full colour, so that its edges and lettering stay smooth there.
 bool writeSkin(const QDir &out)
 {
-    return save(toIndexed8(drawSkin(), exactSkinColours()), out.filePath("skin.bmp"), "BMP");
+    bool ok = save(toIndexed8(drawSkin(), exactSkinColours()), out.filePath("skin.bmp"), "BMP");
+    for (const int scale : layout::skinVariantScales)
+        ok = save(drawSkin(scale).convertToFormat(QImage::Format_RGB32),
+                  out.filePath(layout::skinVariantName(scale)), "PNG") &&
+             ok;
+    return ok;
 }
 
 bool writeIcons(const QDir &out)

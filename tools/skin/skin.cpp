@@ -259,11 +259,12 @@ void drawRightPanel(QPainter &p)
 
 } // namespace
 
-QImage drawSkin()
+QImage drawSkin(int scale)
 {
-    QImage image(layout::skinSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout::skinSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
     drawHinge(p);
