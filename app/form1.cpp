@@ -469,8 +469,11 @@ void Form1::txtKeyword_Edited()
 
 // Runs the row's action for the current mode. A failure stops the handler, is reported, and
 // leaves the device working: the data file is closed by then and the light is put out.
+// Once the device is off, clicks still queued behind the power click run nothing.
 void Form1::route(const char *element)
 {
+    if (m_poweredOff)
+        return;
     const auto row = std::find_if(std::begin(Routes), std::end(Routes), [element](const Route &r) {
         return qstrcmp(r.element, element) == 0;
     });
@@ -536,8 +539,12 @@ void Form1::checkValidUntil(const std::string &field)
         m_platform.showMessage(this, MessageKind::Warning, OldDataNotice + DataFilePage);
 }
 
+// The device is off from the first step: the window takes no more input, and clicks, keys
+// or menu choices already queued find it disabled.
 void Form1::powerOff()
 {
+    m_poweredOff = true;
+    setEnabled(false);
     if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
         m_platform.showMessage(
             this, MessageKind::Error,

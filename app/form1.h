@@ -164,6 +164,7 @@ private:
     SuggestionList *m_lstSuggestions = nullptr;
 
     bool m_helpMode = false;
+    bool m_poweredOff = false;
     // Ordinal of the topic last found; 32 bits, so that large data files step correctly.
     int m_topicIndex = 0;
     // Which picture of that topic is on display; 0 when the display shows none of them.

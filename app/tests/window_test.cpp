@@ -150,5 +150,39 @@ TEST_F(WindowTest, PowerOffRemovesTheWorkingDataFileAndEnds)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Input that was already queued when the power button was clicked: mouse clicks on buttons that
+// would read the vanished working file or show a box, a key, and a click sent by a program.
+TEST_F(WindowTest, PowerOffEndsAtOnceWithClicksQueuedBehindIt)
+{
+    const auto queueClick = [this](const char *name) {
+        QWidget *target = element(name);
+        const QPointF at = target->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(
+                target,
+                new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        }
+    };
+    keywordBox()->setText(QStringLiteral("ant"));
+    queueClick("imgPower");
+    for (const char *name : {"ImgSearch", "imgNextTopic", "imgVersion", "imgUpDate", "imgHelp"})
+        queueClick(name);
+    QCoreApplication::postEvent(keywordBox(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_U, Qt::AltModifier));
+    QMetaObject::invokeMethod(qobject_cast<QAbstractButton *>(element("imgListTopics")),
+                              &QAbstractButton::click, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(platform.endStatus, 0);
+    EXPECT_FALSE(fileExists("temp.345"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join(" | ").toStdString();
+    EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
+    EXPECT_EQ(keywordText(), QStringLiteral("ant"));
+    EXPECT_FALSE(window->helpMode());
+}
+
 } // namespace
 } // namespace faunapad::test
