@@ -84,6 +84,16 @@ void BusyLight::setLit(bool on)
     repaint();
 }
 
+void BusyLight::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+void BusyLight::keyReleaseEvent(QKeyEvent *event)
+{
+    QWidget::keyReleaseEvent(event);
+}
+
 void BusyLight::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

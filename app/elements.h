@@ -66,6 +66,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The light keeps its place in the focus order, but no key presses it: only a mouse click
+    // or a screen reader's press action does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     bool m_lit = false;

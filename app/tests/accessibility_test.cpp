@@ -156,5 +156,31 @@ TEST_F(AccessiblePressTest, PressingHelpThenPowerExplainsThePowerButton)
     EXPECT_FALSE(platform.endStatus.has_value());
 }
 
+// In help mode the light's handler shows the light's help, so every way of reaching it shows.
+TEST_F(AccessiblePressTest, OnlyAClickOrAPressRunsTheBusyLightsHandler)
+{
+    const QString lightHelp =
+        QStringLiteral("This light turns on when your faunapad is searching its memory.");
+    click("imgHelp");
+    const QString helpOn = outputText();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    keywordBox()->setFocus();
+    QTest::keyClick(keywordBox(), Qt::Key_Tab);
+    QTest::keyClick(textPane(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), busyLight());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Select, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(busyLight(), key);
+        EXPECT_EQ(outputText(), helpOn) << QKeySequence(key).toString().toStdString();
+    }
+    click("picAccessing");
+    EXPECT_EQ(outputText(), lightHelp);
+
+    click("imgHelp");
+    click("imgHelp");
+    press("picAccessing");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outputText() == lightHelp; }));
+}
+
 } // namespace
 } // namespace faunapad::test
