@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicelayout.h"
 #include "showpicture.h"
 
 #include <QAbstractButton>
@@ -54,15 +55,12 @@ class BusyLight : public QAbstractButton
 {
     Q_OBJECT
 public:
-    static constexpr QColor IdleColour{0, 0, 128};
-    static constexpr QColor BusyColour{0, 255, 255};
-
     explicit BusyLight(QWidget *parent = nullptr);
 
     // Paints the new colour at once, before the caller goes on with its work.
     void setLit(bool on);
     bool isLit() const { return m_lit; }
-    QColor colour() const { return m_lit ? BusyColour : IdleColour; }
+    QColor colour() const { return m_lit ? layout::BusyLightLit : layout::BusyLightIdle; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 #include "crispskin.h"
 #include "datatext.h"
 #include "decodefile.h"
+#include "devicelayout.h"
 #include "elements.h"
 #include "enlargement.h"
 #include "error.h"
@@ -30,6 +31,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 namespace faunapad {
@@ -51,50 +53,21 @@ constexpr int ChartTextField = 5;
 
 const QString InitialKeyword = QStringLiteral("glimmox");
 
-// Places of the live elements in the client area, in pixels.
-constexpr QRect PictureScreenPlace{QPoint{56, 112}, PictureScreenSize};
-constexpr QRect BusyLightPlace{56, 296, 65, 41};
-constexpr QRect TextPanePlace{272, 88, 169, 81};
-constexpr QRect KeywordBoxPlace{272, 328, 169, 19};
-
-struct HotspotPlace
+QList<QKeySequence> keysOf(QKeyCombination key, QKeyCombination alternative)
 {
-    const char *name;
-    QRect place;
-    const char *accessibleName;
-};
-
-constexpr HotspotPlace Hotspots[] = {
-    {"imgPower", {16, 24, 41, 33}, "Power button"},
-    {"imgSpiffy", {80, 24, 41, 9}, "Spiffy lights"},
-    {"imgPrevImg", {272, 192, 25, 17}, "Previous picture"},
-    {"imgNextImg", {272, 216, 25, 17}, "Next picture"},
-    {"imgListTopics", {304, 192, 33, 17}, "Topic list"},
-    {"imgChart", {304, 216, 33, 25}, "Battle chart"},
-    {"imgUpDate", {344, 192, 25, 17}, "Update"},
-    {"imgPrevTopic", {416, 192, 25, 17}, "Previous topic"},
-    {"imgNextTopic", {416, 216, 25, 17}, "Next topic"},
-    {"imgHelp", {264, 264, 41, 33}, "Help"},
-    {"imgVersion", {304, 264, 57, 33}, "Version"},
-    {"ImgSearch", {400, 280, 33, 33}, "Search button"},
-};
-
-QList<QKeySequence> keysOf(const KeyBinding &binding)
-{
-    QList<QKeySequence> keys{QKeySequence(binding.key)};
-    if (binding.alternative.key() != Qt::Key_unknown)
-        keys << QKeySequence(binding.alternative);
+    QList<QKeySequence> keys{QKeySequence(key)};
+    if (alternative.key() != Qt::Key_unknown)
+        keys << QKeySequence(alternative);
     return keys;
 }
 
 // "Search (Alt+S)": the button's name and its keys as the desktop writes them.
-QString toolTipFor(const KeyBinding &binding, const QList<QKeySequence> &keys)
+QString toolTipFor(const char *name, const QList<QKeySequence> &keys)
 {
     QStringList written;
     for (const QKeySequence &key : keys)
         written << key.toString(QKeySequence::NativeText);
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(binding.shortName),
-                                         written.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(name), written.join(QStringLiteral(", ")));
 }
 
 QString messageFor(const std::exception &failure)
@@ -121,42 +94,81 @@ bool holdsComplementedDate(const std::string &field)
 
 } // namespace
 
-// One row per clickable element. In help mode a row with a help key shows that key's help;
-// a row without one runs its action in both modes. A row without an action does nothing
-// outside help mode.
+// The routing table: one row per clickable element, which the window creates in row order,
+// places, names and connects to the row's handler. In help mode a row with a help key shows that
+// key's help; a row without one runs its action in both modes. A row without an action does
+// nothing outside help mode. A hotspot's keys click it wherever the focus is, so a key takes the
+// same route as a click: in help mode it shows the button's help. The first key is the one screen
+// readers announce. F1 and Ctrl+Q are the desktop's own keys for help and for quitting.
 struct Form1::Route
 {
     const char *element;
-    void (Form1::*handler)();
+    const char *accessibleName;
+    QRect place;
+    QAbstractButton *(Form1::*create)(const Route &row);
+    Action handler;
     const char *helpKey;
-    void (Form1::*normal)();
+    Action normal;
+    // The keys that click a hotspot, and its name beside them in its tooltip.
+    const char *keyName = nullptr;
+    QKeyCombination key = Qt::Key_unknown;
+    QKeyCombination alternativeKey = Qt::Key_unknown;
 };
 
-const Form1::Route Form1::Routes[] = {
-    {"imgPower", &Form1::imgPower_Click, "imgPower", &Form1::powerOff},
-    {"imgSpiffy", &Form1::imgSpiffy_Click, "imgSpiffy", nullptr},
-    {"imgOutput", &Form1::imgOutput_Click, "imgOutput", nullptr},
-    {"picAccessing", &Form1::picAccessing_Click, "picAccessing", nullptr},
-    {"imgPrevImg", &Form1::imgPrevImg_Click, "imgArrowImg", &Form1::stepToPreviousPicture},
-    {"imgNextImg", &Form1::imgNextImg_Click, "imgArrowImg", &Form1::stepToNextPicture},
-    {"imgListTopics", &Form1::imgListTopics_Click, "imgTopics", &Form1::listTopics},
-    {"imgPrevTopic", &Form1::imgPrevTopic_Click, "imgArrowTopic", &Form1::stepToPreviousTopic},
-    {"imgNextTopic", &Form1::imgNextTopic_Click, "imgArrowTopic", &Form1::stepToNextTopic},
-    {"ImgSearch", &Form1::ImgSearch_Click, "ImgSearch", &Form1::searchTopics},
-    {"imgChart", &Form1::imgChart_Click, "imgChart", &Form1::showBattleChart},
-    {"imgVersion", &Form1::imgVersion_Click, nullptr, &Form1::showVersionText},
-    {"imgUpDate", &Form1::imgUpDate_Click, nullptr, &Form1::showUpdateNotice},
-    {"imgHelp", &Form1::imgHelp_Click, nullptr, &Form1::toggleHelp},
+constexpr Form1::Route Form1::Routes[] = {
+    {"imgPower", "Power button", layout::imgPower, &Form1::createHotspot, &Form1::imgPower_Click,
+     "imgPower", &Form1::powerOff, "Power", Qt::CTRL | Qt::Key_Q},
+    {"imgSpiffy", "Spiffy lights", layout::imgSpiffy, &Form1::createHotspot,
+     &Form1::imgSpiffy_Click, "imgSpiffy", nullptr},
+    {"imgPrevImg", "Previous picture", layout::imgPrevImg, &Form1::createHotspot,
+     &Form1::imgPrevImg_Click, "imgArrowImg", &Form1::stepToPreviousPicture, "Previous picture",
+     Qt::ALT | Qt::Key_Up},
+    {"imgNextImg", "Next picture", layout::imgNextImg, &Form1::createHotspot,
+     &Form1::imgNextImg_Click, "imgArrowImg", &Form1::stepToNextPicture, "Next picture",
+     Qt::ALT | Qt::Key_Down},
+    {"imgListTopics", "Topic list", layout::imgListTopics, &Form1::createHotspot,
+     &Form1::imgListTopics_Click, "imgTopics", &Form1::listTopics, "Topic", Qt::ALT | Qt::Key_T},
+    {"imgChart", "Battle chart", layout::imgChart, &Form1::createHotspot, &Form1::imgChart_Click,
+     "imgChart", &Form1::showBattleChart, "Chart", Qt::ALT | Qt::Key_C},
+    {"imgUpDate", "Update", layout::imgUpDate, &Form1::createHotspot, &Form1::imgUpDate_Click,
+     nullptr, &Form1::showUpdateNotice, "Up-Date", Qt::ALT | Qt::Key_U},
+    {"imgPrevTopic", "Previous topic", layout::imgPrevTopic, &Form1::createHotspot,
+     &Form1::imgPrevTopic_Click, "imgArrowTopic", &Form1::stepToPreviousTopic, "Previous topic",
+     Qt::ALT | Qt::Key_Left},
+    {"imgNextTopic", "Next topic", layout::imgNextTopic, &Form1::createHotspot,
+     &Form1::imgNextTopic_Click, "imgArrowTopic", &Form1::stepToNextTopic, "Next topic",
+     Qt::ALT | Qt::Key_Right},
+    {"imgHelp", "Help", layout::imgHelp, &Form1::createHotspot, &Form1::imgHelp_Click, nullptr,
+     &Form1::toggleHelp, "Help", Qt::ALT | Qt::Key_H, Qt::Key_F1},
+    {"imgVersion", "Version", layout::imgVersion, &Form1::createHotspot, &Form1::imgVersion_Click,
+     nullptr, &Form1::showVersionText, "Version", Qt::ALT | Qt::Key_V},
+    {"ImgSearch", "Search button", layout::ImgSearch, &Form1::createHotspot,
+     &Form1::ImgSearch_Click, "ImgSearch", &Form1::searchTopics, "Search", Qt::ALT | Qt::Key_S},
+    {"imgOutput", "Picture display", layout::imgOutput, &Form1::createPictureScreen,
+     &Form1::imgOutput_Click, "imgOutput", nullptr},
+    {"picAccessing", "Busy light", layout::picAccessing, &Form1::createBusyLight,
+     &Form1::picAccessing_Click, "picAccessing", nullptr},
 };
+
+template <Form1::Action handler> void Form1::dispatch()
+{
+    constexpr std::size_t row = [] {
+        std::size_t index = 0;
+        while (index < std::size(Routes) && Routes[index].handler != handler)
+            ++index;
+        return index;
+    }();
+    static_assert(row < std::size(Routes), "every click handler has a row in the routing table");
+    run(Routes[row]);
+}
 
 Form1::Form1(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
 {
     setUpWindow();
-    createElements();
-    createRouting();
-    createKeys();
+    createRoutedElements();
+    createTextBoxes();
     createPictureMenu();
     createScaleKeys();
     createSuggestions();
@@ -171,7 +183,7 @@ void Form1::setUpWindow()
     setWindowTitle(QStringLiteral("Faunapad \u00df-1 (Beta-One)"));
     // A title bar with the caption only: the power button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(ClientSize);
+    setFixedSize(layout::ClientSize);
     setWindowIcon(QIcon(QStringLiteral(":/faunapad/icon.png")));
 }
 
@@ -181,37 +193,50 @@ void Form1::place(QWidget *element, const QRect &ownSizePlace)
     element->setGeometry(scaled(ownSizePlace, m_scale));
 }
 
-Hotspot *Form1::createHotspot(const char *name, const QRect &ownSizePlace,
-                              const QString &accessibleName)
+QAbstractButton *Form1::createHotspot(const Route &row)
 {
     auto *hotspot = new Hotspot(this);
-    hotspot->setObjectName(QLatin1String(name));
-    place(hotspot, ownSizePlace);
-    hotspot->setAccessibleName(accessibleName);
+    if (row.keyName) {
+        const QList<QKeySequence> keys = keysOf(row.key, row.alternativeKey);
+        for (const QKeySequence &key : keys)
+            hotspot->addKey(key);
+        hotspot->setToolTip(toolTipFor(row.keyName, keys));
+    }
     return hotspot;
 }
 
-void Form1::createElements()
+QAbstractButton *Form1::createPictureScreen(const Route &)
 {
-    for (const HotspotPlace &spot : Hotspots)
-        createHotspot(spot.name, spot.place, QString::fromLatin1(spot.accessibleName));
-
     m_imgOutput = new PictureScreen(this);
-    m_imgOutput->setObjectName(QStringLiteral("imgOutput"));
-    place(m_imgOutput, PictureScreenPlace);
-    m_imgOutput->setAccessibleName(QStringLiteral("Picture display"));
     // A picture larger than the screen keeps its own size, so the display lies under the
     // hotspots: a click on a painted button always reaches that button.
     m_imgOutput->lower();
+    return m_imgOutput;
+}
 
+QAbstractButton *Form1::createBusyLight(const Route &)
+{
     m_picAccessing = new BusyLight(this);
-    m_picAccessing->setObjectName(QStringLiteral("picAccessing"));
-    place(m_picAccessing, BusyLightPlace);
-    m_picAccessing->setAccessibleName(QStringLiteral("Busy light"));
+    return m_picAccessing;
+}
 
+void Form1::createRoutedElements()
+{
+    for (const Route &row : Routes) {
+        QAbstractButton *element = (this->*row.create)(row);
+        element->setObjectName(QLatin1String(row.element));
+        place(element, row.place);
+        element->setAccessibleName(QLatin1String(row.accessibleName));
+        describeForScreenReaders(element, row.helpKey);
+        connect(element, &QAbstractButton::clicked, this, row.handler);
+    }
+}
+
+void Form1::createTextBoxes()
+{
     m_txtOutput = new TextPane(this);
     m_txtOutput->setObjectName(QStringLiteral("txtOutput"));
-    place(m_txtOutput, TextPanePlace);
+    place(m_txtOutput, layout::txtOutput);
     m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scrollBarStyle = new ScaledScrollBarStyle;
@@ -229,30 +254,8 @@ void Form1::createElements()
 
     m_txtKeyword = new QLineEdit(InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
-    place(m_txtKeyword, KeywordBoxPlace);
+    place(m_txtKeyword, layout::txtKeyword);
     m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
-}
-
-void Form1::createRouting()
-{
-    for (const Route &row : Routes) {
-        auto *element = findChild<QAbstractButton *>(QLatin1String(row.element));
-        Q_ASSERT(element);
-        connect(element, &QAbstractButton::clicked, this, row.handler);
-        describeForScreenReaders(element, row.helpKey);
-    }
-}
-
-void Form1::createKeys()
-{
-    for (const KeyBinding &binding : KeyBindings) {
-        auto *hotspot = findChild<Hotspot *>(QLatin1String(binding.element));
-        Q_ASSERT(hotspot);
-        const QList<QKeySequence> keys = keysOf(binding);
-        for (const QKeySequence &key : keys)
-            hotspot->addKey(key);
-        hotspot->setToolTip(toolTipFor(binding, keys));
-    }
 }
 
 void Form1::createScaleKeys()
@@ -282,7 +285,7 @@ int Form1::largestFittingScale() const
     if (!shownOn)
         return 1;
     const QSize frame = frameGeometry().size() - geometry().size();
-    return largestScaleWithin(shownOn->availableGeometry().size() - frame, ClientSize);
+    return largestScaleWithin(shownOn->availableGeometry().size() - frame, layout::ClientSize);
 }
 
 void Form1::setScale(int factor)
@@ -292,7 +295,7 @@ void Form1::setScale(int factor)
         return;
     m_scale = factor;
     closeSuggestions();
-    setFixedSize(ClientSize * m_scale);
+    setFixedSize(layout::ClientSize * m_scale);
     placeElements();
     keepOnScreen();
     update();
@@ -408,59 +411,59 @@ void Form1::moveEvent(QMoveEvent *)
 
 void Form1::imgPower_Click()
 {
-    route("imgPower");
+    dispatch<&Form1::imgPower_Click>();
 }
 void Form1::imgSpiffy_Click()
 {
-    route("imgSpiffy");
+    dispatch<&Form1::imgSpiffy_Click>();
 }
 void Form1::imgOutput_Click()
 {
-    route("imgOutput");
+    dispatch<&Form1::imgOutput_Click>();
 }
 void Form1::picAccessing_Click()
 {
-    route("picAccessing");
+    dispatch<&Form1::picAccessing_Click>();
 }
 void Form1::imgPrevImg_Click()
 {
-    route("imgPrevImg");
+    dispatch<&Form1::imgPrevImg_Click>();
 }
 void Form1::imgNextImg_Click()
 {
-    route("imgNextImg");
+    dispatch<&Form1::imgNextImg_Click>();
 }
 void Form1::imgListTopics_Click()
 {
-    route("imgListTopics");
+    dispatch<&Form1::imgListTopics_Click>();
 }
 void Form1::imgPrevTopic_Click()
 {
-    route("imgPrevTopic");
+    dispatch<&Form1::imgPrevTopic_Click>();
 }
 void Form1::imgNextTopic_Click()
 {
-    route("imgNextTopic");
+    dispatch<&Form1::imgNextTopic_Click>();
 }
 void Form1::ImgSearch_Click()
 {
-    route("ImgSearch");
+    dispatch<&Form1::ImgSearch_Click>();
 }
 void Form1::imgChart_Click()
 {
-    route("imgChart");
+    dispatch<&Form1::imgChart_Click>();
 }
 void Form1::imgVersion_Click()
 {
-    route("imgVersion");
+    dispatch<&Form1::imgVersion_Click>();
 }
 void Form1::imgUpDate_Click()
 {
-    route("imgUpDate");
+    dispatch<&Form1::imgUpDate_Click>();
 }
 void Form1::imgHelp_Click()
 {
-    route("imgHelp");
+    dispatch<&Form1::imgHelp_Click>();
 }
 void Form1::txtKeyword_Edited()
 {
@@ -470,21 +473,17 @@ void Form1::txtKeyword_Edited()
 // Runs the row's action for the current mode. A failure stops the handler, is reported, and
 // leaves the device working: the data file is closed by then and the light is put out.
 // Once the device is off, clicks still queued behind the power click run nothing.
-void Form1::route(const char *element)
+void Form1::run(const Route &row)
 {
     if (m_poweredOff)
         return;
-    const auto row = std::find_if(std::begin(Routes), std::end(Routes), [element](const Route &r) {
-        return qstrcmp(r.element, element) == 0;
-    });
-    Q_ASSERT(row != std::end(Routes));
     // The click that closes the suggestions also does what it was aimed at.
     closeSuggestions();
     try {
-        if (m_helpMode && row->helpKey)
-            ShowHelp(*this, row->helpKey);
-        else if (row->normal)
-            (this->*row->normal)();
+        if (m_helpMode && row.helpKey)
+            ShowHelp(*this, row.helpKey);
+        else if (row.normal)
+            (this->*row.normal)();
     } catch (const std::exception &failure) {
         reportFailure(failure);
     }

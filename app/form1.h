@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QMenu;
 
 namespace faunapad {
 
 class BusyLight;
-class Hotspot;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
@@ -38,8 +38,6 @@ class Form1 : public QWidget,
 {
     Q_OBJECT
 public:
-    static constexpr QSize ClientSize{485, 387};
-
     explicit Form1(Platform &platform, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -93,13 +91,13 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    using Action = void (Form1::*)();
     struct Route;
     static const Route Routes[];
 
     void setUpWindow();
-    void createElements();
-    void createRouting();
-    void createKeys();
+    void createRoutedElements();
+    void createTextBoxes();
     void createScaleKeys();
     void place(QWidget *element, const QRect &ownSizePlace);
     void placeElements();
@@ -113,10 +111,13 @@ private:
     // Every picture reaches the display through here.
     void setPicture(const QImage &picture) override;
     void describePicturePosition(const QString &position);
-    Hotspot *createHotspot(const char *name, const QRect &ownSizePlace,
-                           const QString &accessibleName);
+    QAbstractButton *createHotspot(const Route &row);
+    QAbstractButton *createPictureScreen(const Route &row);
+    QAbstractButton *createBusyLight(const Route &row);
 
-    void route(const char *element);
+    // Runs the routing row of this handler; the row is found when compiling.
+    template <Action handler> void dispatch();
+    void run(const Route &row);
     void startUp();
     void checkValidUntil(const std::string &field);
     void reportFailure(const std::exception &failure);

@@ -18,10 +18,6 @@ public:
     virtual void setPicture(const QImage &picture) = 0;
 };
 
-// The size of the device's left screen, and of the picture display before the first picture
-// sets its size. A larger picture covers the parts of the device around the screen.
-inline constexpr QSize PictureScreenSize{121, 121};
-
 // Pictures wider or taller than this are refused from their header, before decoding:
 // real pictures for the device's screen are about 121 pixels square.
 inline constexpr int MaxPictureSide = 4096;

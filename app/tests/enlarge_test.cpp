@@ -15,6 +15,9 @@ namespace {
 
 using faunapad::test::operator<<;
 
+// The window's client area at the device's own size.
+const QSize OwnSize{485, 387};
+
 // Read when the application object is made, before main runs.
 const bool OnALargeScreen = useOffscreenScreen({2560, 1600});
 
@@ -102,8 +105,8 @@ TEST_P(EachFactorTest, ClientAreaAndEveryElementGrowByTheFactor)
     for (QWidget *child : elements())
         ownPlaces.emplace_back(child, child->geometry());
     enlargeTo(k);
-    EXPECT_EQ(window->size(), Form1::ClientSize * k);
-    EXPECT_EQ(window->grab().size(), Form1::ClientSize * k);
+    EXPECT_EQ(window->size(), OwnSize * k);
+    EXPECT_EQ(window->grab().size(), OwnSize * k);
     for (const auto &[child, place] : ownPlaces)
         EXPECT_EQ(child->geometry(), scaled(place, k)) << child->objectName().toStdString();
 }
@@ -282,12 +285,12 @@ TEST_F(EnlargeTest, OpensAtItsOwnSizeAndStepsWithinOneToFour)
     EXPECT_EQ(window->scale(), 4);
     press(Qt::CTRL | Qt::Key_Plus);
     EXPECT_EQ(window->scale(), 4) << "four at most";
-    EXPECT_EQ(window->size(), Form1::ClientSize * 4);
+    EXPECT_EQ(window->size(), OwnSize * 4);
     press((Qt::ControlModifier | Qt::KeypadModifier) | Qt::Key_Minus);
     EXPECT_EQ(window->scale(), 3);
     press(Qt::CTRL | Qt::Key_0);
     EXPECT_EQ(window->scale(), 1);
-    EXPECT_EQ(window->size(), Form1::ClientSize);
+    EXPECT_EQ(window->size(), OwnSize);
 }
 
 TEST_F(EnlargeTest, KeysWorkFromEveryFocusPosition)
@@ -342,7 +345,7 @@ class FitTest : public ::testing::TestWithParam<FitCase>
 
 TEST_P(FitTest, TheLargestFactorFitsTheAvailableArea)
 {
-    EXPECT_EQ(largestScaleWithin(GetParam().available, Form1::ClientSize), GetParam().largest);
+    EXPECT_EQ(largestScaleWithin(GetParam().available, OwnSize), GetParam().largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,9 @@
 namespace faunapad::test {
 namespace {
 
+// The window's client area at the device's own size.
+const QSize OwnSize{485, 387};
+
 // Every window of this executable is scaled by two: the factor is read when the application
 // object is made, so it is set before main runs.
 const bool ScaledByTwo = qputenv("QT_SCALE_FACTOR", "2");
@@ -48,15 +51,15 @@ protected:
 
 TEST_F(ScaledDeviceTest, WindowIsTwiceItsSizeInDevicePixels)
 {
-    EXPECT_EQ(window->size(), Form1::ClientSize);
-    EXPECT_EQ(shot.size(), Form1::ClientSize * 2);
+    EXPECT_EQ(window->size(), OwnSize);
+    EXPECT_EQ(shot.size(), OwnSize * 2);
 }
 
 TEST_F(ScaledDeviceTest, BusyLightFillsTwiceItsPlace)
 {
     const QRect light = busyLight()->geometry();
     ASSERT_EQ(light, QRect(56, 296, 65, 41));
-    EXPECT_TRUE(allPixelsAre(QRect(light.topLeft() * 2, light.size() * 2), BusyLight::IdleColour));
+    EXPECT_TRUE(allPixelsAre(QRect(light.topLeft() * 2, light.size() * 2), QColor(0, 0, 128)));
 }
 
 struct SkinCase
@@ -80,7 +83,7 @@ TEST_P(ScaledSkinTest, HotspotsShowTheSkinDrawnForTheirDevicePixels)
     ASSERT_EQ(window->scale(), c.scale);
     shot = window->grab().toImage();
     const int ratio = 2 * c.scale;
-    ASSERT_EQ(shot.size(), Form1::ClientSize * ratio);
+    ASSERT_EQ(shot.size(), OwnSize * ratio);
     const QImage drawing = skinDrawing(c.drawing);
     ASSERT_FALSE(drawing.isNull());
     EXPECT_EQ(hotspotPixelsDifferingFrom(shot, drawing, ratio, c.repeat), 0);
@@ -112,13 +115,13 @@ TEST_F(ScaledDeviceTest, EnlargementMultipliesWithTheScreensScaleUpToWhatFits)
     for (int press = 0; press < 4; ++press)
         QTest::keyClick(keywordBox(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(window->scale(), 3) << "four times 485 x 387 does not fit in 1940 x 1200";
-    EXPECT_EQ(window->size(), Form1::ClientSize * 3);
+    EXPECT_EQ(window->size(), OwnSize * 3);
     shot = window->grab().toImage();
-    EXPECT_EQ(shot.size(), Form1::ClientSize * 6);
+    EXPECT_EQ(shot.size(), OwnSize * 6);
     const QRect light(QPoint(56, 296) * 6, QSize(65, 41) * 6);
     EXPECT_EQ(busyLight()->geometry(), QRect(QPoint(56, 296) * 3, QSize(65, 41) * 3));
-    EXPECT_TRUE(allPixelsAre(light, BusyLight::IdleColour));
-    EXPECT_NE(shot.pixelColor(light.topLeft() - QPoint(1, 1)), BusyLight::IdleColour)
+    EXPECT_TRUE(allPixelsAre(light, QColor(0, 0, 128)));
+    EXPECT_NE(shot.pixelColor(light.topLeft() - QPoint(1, 1)), QColor(0, 0, 128))
         << "the light ends at its place";
 }
 

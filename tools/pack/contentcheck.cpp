@@ -4,6 +4,7 @@
 #include "datareader.h"
 #include "datatext.h"
 #include "decodefile.h"
+#include "devicelayout.h"
 #include "error.h"
 #include "filebytes.h"
 #include "filename.h"
@@ -27,6 +28,7 @@ namespace faunapad::pack {
 namespace {
 
 namespace fs = std::filesystem;
+using layout::PictureScreenSize;
 
 // Names of the decoded copies in the private temporary folder.
 constexpr char DecodedDataFile[] = "faunapad.txt";

@@ -1,5 +1,5 @@
+#include "devicelayout.h"
 #include "icon.h"
-#include "layout.h"
 #include "pictures.h"
 #include "plastic.h"
 #include "quantise.h"
@@ -21,7 +21,7 @@ namespace {
 QList<QRgb> exactSkinColours()
 {
     return {qRgb(255, 255, 255), plastic::legend.rgb(), plastic::keyLegend.rgb(),
-            plastic::busyNavy.rgb()};
+            faunapad::layout::BusyLightIdle.rgb()};
 }
 
 void reportFailure(const QString &path)
@@ -53,9 +53,9 @@ bool saveText(const QString &text, const QString &path)
 bool writeSkin(const QDir &out)
 {
     bool ok = save(toIndexed8(drawSkin(), exactSkinColours()), out.filePath("skin.bmp"), "BMP");
-    for (const int scale : layout::skinVariantScales)
+    for (const int scale : faunapad::layout::SkinVariantScales)
         ok = save(drawSkin(scale).convertToFormat(QImage::Format_RGB32),
-                  out.filePath(layout::skinVariantName(scale)), "PNG") &&
+                  out.filePath(faunapad::layout::skinVariantFileName(scale)), "PNG") &&
              ok;
     return ok;
 }

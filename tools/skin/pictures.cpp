@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "devicelayout.h"
 #include "glimmox.h"
 #include "plastic.h"
 
@@ -498,13 +499,15 @@ QImage drawAccessHelp()
         // The light spills a little onto the plate around it.
         p.save();
         p.setPen(Qt::NoPen);
+        QColor spill = faunapad::layout::BusyLightLit;
+        spill.setAlpha(34);
         for (int ring = 6; ring >= 1; --ring) {
-            p.setBrush(QColor(0, 255, 255, 34));
+            p.setBrush(spill);
             p.drawRoundedRect(lens.adjusted(-ring, -ring, ring, ring), ring + 2, ring + 2);
         }
         QRadialGradient lit(lens.center(), lens.width() * 0.6);
         lit.setColorAt(0.0, QColor(0xd8, 0xff, 0xff));
-        lit.setColorAt(0.5, busyCyan);
+        lit.setColorAt(0.5, faunapad::layout::BusyLightLit);
         lit.setColorAt(1.0, QColor(0x00, 0xc8, 0xd8));
         p.setBrush(lit);
         p.drawRect(lens);

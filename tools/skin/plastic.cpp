@@ -25,8 +25,6 @@ const Tone lampGreen{QColor(0x45, 0xc4, 0x5a), QColor(0xbc, 0xf6, 0xc4), QColor(
 const QColor screenDark(0x0c, 0x12, 0x16);
 const QColor legend(0xf8, 0xe2, 0xcc);
 const QColor keyLegend(0xf4, 0xf1, 0xe8);
-const QColor busyNavy(0, 0, 128);
-const QColor busyCyan(0, 255, 255);
 
 namespace {
 

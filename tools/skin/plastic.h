@@ -36,8 +36,6 @@ extern const Tone lampGreen;
 extern const QColor screenDark; // unlit glass behind the screens
 extern const QColor legend;     // printed lettering on the shell
 extern const QColor keyLegend;  // printed lettering on the keys
-extern const QColor busyNavy;   // the busy light's colours
-extern const QColor busyCyan;
 
 enum class Arrow { Up, Down, Left, Right };
 

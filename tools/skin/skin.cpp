@@ -1,6 +1,6 @@
 #include "skin.h"
 
-#include "layout.h"
+#include "devicelayout.h"
 #include "plastic.h"
 
 #include <QLinearGradient>
@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 using namespace plastic;
+namespace layout = faunapad::layout;
 
 namespace {
 
@@ -87,7 +88,7 @@ void drawPanelScrews(QPainter &p, const QRectF &panel)
 
 void drawPowerButton(QPainter &p)
 {
-    const QRectF hotspot(layout::power);
+    const QRectF hotspot(layout::imgPower);
     drawRecess(p, hotspot.adjusted(-4, -4, 4, 4), 12, tone::body.dark, 2.5);
     drawRoundButton(p, hotspot.center(), 18.5, tone::powerBlue);
     drawPrintedText(p, QRectF(hotspot.left() - 6, hotspot.bottom() + 5, hotspot.width() + 12, 9),
@@ -96,7 +97,7 @@ void drawPowerButton(QPainter &p)
 
 void drawSpiffyLights(QPainter &p)
 {
-    const QRectF strip(layout::spiffy);
+    const QRectF strip(layout::imgSpiffy);
     drawRecess(p, strip.adjusted(-3, -3, 3, 3), 7.5, tone::body.dark, 1.5);
     const Tone *lamps[] = {&tone::lampRed, &tone::lampYellow, &tone::lampGreen};
     for (int i = 0; i < 3; ++i)
@@ -132,7 +133,7 @@ void drawGripRibs(QPainter &p, const QRectF &area, int count)
 
 void drawPictureScreen(QPainter &p)
 {
-    const QRectF glass = QRectF(layout::output).adjusted(-6, -6, 6, 6);
+    const QRectF glass = QRectF(layout::imgOutput).adjusted(-6, -6, 6, 6);
     const QRectF frame = glass.adjusted(-12, -12, 12, 12);
     drawScreenBezel(p, frame, glass);
     QFont font = labelFont(7);
@@ -147,9 +148,9 @@ void drawPictureScreen(QPainter &p)
 
 void drawBusyPlate(QPainter &p)
 {
-    const QRectF lens(layout::accessing);
+    const QRectF lens(layout::picAccessing);
     drawRecess(p, lens.adjusted(-4, -4, 4, 4), 5, tone::body.dark, 2.0);
-    p.fillRect(lens, busyNavy);
+    p.fillRect(lens, layout::BusyLightIdle);
     drawPrintedText(p, QRectF(lens.left() - 4, lens.top() - 16, 80, 9), QStringLiteral("ACCESS"),
                     labelFont(7), Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -192,29 +193,29 @@ void drawWordmark(QPainter &p)
 
 void drawTextScreen(QPainter &p)
 {
-    const QRectF glass = QRectF(layout::textPane).adjusted(-5, -5, 5, 5);
+    const QRectF glass = QRectF(layout::txtOutput).adjusted(-5, -5, 5, 5);
     drawScreenBezel(p, glass.adjusted(-9, -9, 9, 9), glass);
 }
 
 void drawButtonGrid(QPainter &p)
 {
     drawRecess(p, QRectF(264, 186, 188, 62), 7, tone::body.dark, 2.0);
-    drawArrowKey(p, keyRect(layout::prevImage), Arrow::Up);
-    drawArrowKey(p, keyRect(layout::nextImage), Arrow::Down);
-    drawArrowKey(p, keyRect(layout::prevTopic), Arrow::Left);
-    drawArrowKey(p, keyRect(layout::nextTopic), Arrow::Right);
-    drawLabelledKey(p, keyRect(layout::listTopics), QStringLiteral("Topic"), 8);
-    drawLabelledKey(p, keyRect(layout::chart), QStringLiteral("Chart"), 8);
-    drawKey(p, keyRect(layout::upDate), 3.5);
-    drawKeyLabel(p, keyRect(layout::upDate), QStringLiteral("Up-\nDate"), 7, true);
+    drawArrowKey(p, keyRect(layout::imgPrevImg), Arrow::Up);
+    drawArrowKey(p, keyRect(layout::imgNextImg), Arrow::Down);
+    drawArrowKey(p, keyRect(layout::imgPrevTopic), Arrow::Left);
+    drawArrowKey(p, keyRect(layout::imgNextTopic), Arrow::Right);
+    drawLabelledKey(p, keyRect(layout::imgListTopics), QStringLiteral("Topic"), 8);
+    drawLabelledKey(p, keyRect(layout::imgChart), QStringLiteral("Chart"), 8);
+    drawKey(p, keyRect(layout::imgUpDate), 3.5);
+    drawKeyLabel(p, keyRect(layout::imgUpDate), QStringLiteral("Up-\nDate"), 7, true);
 }
 
 // Help and Version share one rocker-like bar split by a groove, because their click
 // areas touch.
 void drawHelpVersionBar(QPainter &p)
 {
-    const QRectF helpArea(layout::help);
-    const QRectF versionArea(layout::version);
+    const QRectF helpArea(layout::imgHelp);
+    const QRectF versionArea(layout::imgVersion);
     const QRectF bar = helpArea.united(versionArea).adjusted(-2, -2, 2, 2);
     drawKey(p, bar, 6);
     const qreal grooveX = versionArea.left() + 0.5;
@@ -230,14 +231,14 @@ void drawHelpVersionBar(QPainter &p)
 
 void drawSearchButton(QPainter &p)
 {
-    const QRectF hotspot(layout::search);
+    const QRectF hotspot(layout::ImgSearch);
     drawCircularWell(p, hotspot.center(), 23.5);
     drawRoundButton(p, hotspot.center(), 19.5, tone::searchOrange);
 }
 
 void drawKeywordPlate(QPainter &p)
 {
-    const QRectF box(layout::keyword);
+    const QRectF box(layout::txtKeyword);
     drawPrintedText(p, QRectF(box.left(), box.top() - 17, 100, 9), QStringLiteral("KEYWORD"),
                     labelFont(7), Qt::AlignLeft | Qt::AlignVCenter);
     drawRecess(p, box.adjusted(-4, -4, 4, 4), 5, tone::body.dark, 2.0);
@@ -261,7 +262,7 @@ void drawRightPanel(QPainter &p)
 
 QImage drawSkin(int scale)
 {
-    QImage image(layout::skinSize * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout::SkinSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     p.scale(scale, scale);
@@ -276,13 +277,13 @@ QImage drawSkin(int scale)
 
 QImage drawLayoutPreview(const QImage &skin)
 {
-    QImage preview(layout::clientSize, QImage::Format_ARGB32);
+    QImage preview(layout::ClientSize, QImage::Format_ARGB32);
     preview.fill(Qt::white);
     QPainter p(&preview);
     p.drawImage(0, 0, skin);
     p.setPen(QPen(Qt::magenta, 1.0));
     p.setBrush(Qt::NoBrush);
-    for (const QRect &rect : layout::allElements)
+    for (const QRect &rect : layout::AllElements)
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     p.end();
     return preview;

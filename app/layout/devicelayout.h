@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+// The device's layout: where the window puts each element on the skin, in client-area pixels
+// (15 twips each), and the busy light's colours. The window places its elements here and the
+// skin generator paints the device's buttons under the same rectangles, so a button moved here
+// moves in both.
+namespace faunapad::layout {
+
+inline constexpr QSize SkinSize{480, 384};
+inline constexpr QSize ClientSize{485, 387};
+
+// The skin is also drawn at these multiples of its size, in full colour, for screens with more
+// device pixels per skin pixel; each is an asset of its own, named by skinVariantFileName.
+inline constexpr std::array<int, 3> SkinVariantScales{2, 3, 4};
+
+// The file name of the skin drawn at `scale` times its size, beside the bitmap.
+inline QString skinVariantFileName(int scale)
+{
+    return QStringLiteral("skin@%1x.png").arg(scale);
+}
+
+// The size of the device's left screen, and of the picture display before the first picture
+// sets its size. A larger picture covers the parts of the device around the screen.
+inline constexpr QSize PictureScreenSize{121, 121};
+
+// The live elements.
+inline constexpr QRect imgOutput{QPoint{56, 112}, PictureScreenSize};
+inline constexpr QRect picAccessing{56, 296, 65, 41};
+inline constexpr QRect txtOutput{272, 88, 169, 81};
+inline constexpr QRect txtKeyword{272, 328, 169, 19};
+
+// The hotspots over the painted buttons.
+inline constexpr QRect imgPower{16, 24, 41, 33};
+inline constexpr QRect imgSpiffy{80, 24, 41, 9};
+inline constexpr QRect imgPrevImg{272, 192, 25, 17};
+inline constexpr QRect imgNextImg{272, 216, 25, 17};
+inline constexpr QRect imgListTopics{304, 192, 33, 17};
+inline constexpr QRect imgChart{304, 216, 33, 25};
+inline constexpr QRect imgUpDate{344, 192, 25, 17};
+inline constexpr QRect imgPrevTopic{416, 192, 25, 17};
+inline constexpr QRect imgNextTopic{416, 216, 25, 17};
+inline constexpr QRect imgHelp{264, 264, 41, 33};
+inline constexpr QRect imgVersion{304, 264, 57, 33};
+inline constexpr QRect ImgSearch{400, 280, 33, 33};
+
+inline constexpr QRect AllElements[] = {imgOutput, picAccessing, txtOutput,    imgPower,
+                                        imgSpiffy, imgPrevImg,   imgNextImg,   imgListTopics,
+                                        imgChart,  imgUpDate,    imgPrevTopic, imgNextTopic,
+                                        imgHelp,   imgVersion,   ImgSearch,    txtKeyword};
+
+// The busy light: navy when idle, cyan while busy.
+inline constexpr QColor BusyLightIdle{0, 0, 128};
+inline constexpr QColor BusyLightLit{0, 255, 255};
+
+} // namespace faunapad::layout
