@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 SANITIZE_DIR=build-sanitize
 # Absolute: the fuzzers work in a scratch folder of their own.
 FUZZ_DIR=$(pwd)/build-fuzz
-FUZZERS="fuzz_datareader fuzz_datapass fuzz_filename fuzz_picture fuzz_codepage"
+# Each fuzzer is built as fuzz_NAME for the NAME that begins its line in fuzz/fuzzers.txt.
+FUZZERS=$(sed -n 's/^\([a-z][a-z]*\) .*/fuzz_\1/p' fuzz/fuzzers.txt)
 
 usage() {
     echo "usage: $0 sanitize | fuzz [seconds]" >&2

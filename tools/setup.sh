@@ -49,7 +49,7 @@ install_packages() {
 }
 
 build() {
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAUNAPAD_BUILD_BENCHMARKS=ON -DFAUNAPAD_BUILD_ART_GENERATORS=ON
     cmake --build "$BUILD_DIR" --parallel
 }
 

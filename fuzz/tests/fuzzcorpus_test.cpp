@@ -1,5 +1,5 @@
 #include "contentfixture.h"
-#include "harnesses.h"
+#include "fuzzerlist.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +9,24 @@
 #include <vector>
 
 namespace faunapad {
+
+namespace fuzz {
+
+// Test names and failures show the fuzzer's name, not its bytes.
+void PrintTo(const NamedHarness &fuzzer, std::ostream *out)
+{
+    *out << fuzzer.name;
+}
+
+} // namespace fuzz
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CorpusCase
-{
-    const char *corpus;
-    void (*harness)(const std::uint8_t *, std::size_t);
-};
+using fuzz::NamedHarness;
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const CorpusCase &testCase, std::ostream *out)
-{
-    *out << testCase.corpus;
-}
-
-class FuzzCorpusTest : public ::testing::TestWithParam<CorpusCase>
+class FuzzCorpusTest : public ::testing::TestWithParam<NamedHarness>
 {
 };
 
@@ -33,7 +34,7 @@ class FuzzCorpusTest : public ::testing::TestWithParam<CorpusCase>
 // the same harness the fuzzer runs; a fault aborts the test.
 TEST_P(FuzzCorpusTest, ReplaysEveryInput)
 {
-    const fs::path corpus = fs::path(FAUNAPAD_FUZZ_CORPUS_DIR) / GetParam().corpus;
+    const fs::path corpus = fs::path(FAUNAPAD_FUZZ_CORPUS_DIR) / GetParam().name;
     const std::string folder = corpus.string();
     int replayed = 0;
     for (const auto &entry : fs::recursive_directory_iterator(corpus)) {
@@ -42,19 +43,14 @@ TEST_P(FuzzCorpusTest, ReplaysEveryInput)
         const std::string bytes = test::readFile(entry.path().string());
         test::TestFolder scratch;
         SCOPED_TRACE(entry.path().string());
-        GetParam().harness(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+        GetParam().run(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
         ++replayed;
     }
     EXPECT_GT(replayed, 0) << "no corpus in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpusTest,
-                         ::testing::Values(CorpusCase{"datareader", fuzz::readFieldsAndLines},
-                                           CorpusCase{"datapass", fuzz::passOverWorkingData},
-                                           CorpusCase{"filename", fuzz::checkPlainFileName},
-                                           CorpusCase{"picture", fuzz::loadPictureBytes},
-                                           CorpusCase{"codepage", fuzz::convertCodePage}),
-                         [](const auto &info) { return std::string(info.param.corpus); });
+INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpusTest, ::testing::ValuesIn(fuzz::Fuzzers),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace faunapad

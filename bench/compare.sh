@@ -2,7 +2,7 @@
 # Runs the benchmarks and, in the same run, the references they are held against, then prints
 # each figure with its ratio and target.
 #
-#   bench/compare [BUILD_DIR]      (default: build)
+#   bench/compare.sh [BUILD_DIR]      (default: build)
 #
 # References: DecodeFile against cp of the same file, the search miss against
 # grep -c '^~' on the same plain file. A reference's own process start-up is measured on an
@@ -17,7 +17,7 @@ SHIPPED=$BUILD_DIR/device
 REPEATS=11
 
 for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory; do
-    [ -x "$BENCH_DIR/$tool" ] || { echo "$BENCH_DIR/$tool is missing: build first" >&2; exit 1; }
+    [ -x "$BENCH_DIR/$tool" ] || { echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2; exit 1; }
 done
 [ -f "$SHIPPED/faunapad.dat" ] || { echo "$SHIPPED has no shipped content: build first" >&2; exit 1; }
 
