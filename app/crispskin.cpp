@@ -14,8 +14,6 @@ int wholeFactorFor(qreal devicePixelRatio)
     return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
 }
 
-const QString BitmapFileName = QStringLiteral("skin.bmp");
-
 } // namespace
 
 QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale)
@@ -43,14 +41,9 @@ SkinChoice chooseSkin(qreal ratio, const QList<int> &variants)
     return {1, whole};
 }
 
-QString skinVariantFileName(int scale)
-{
-    return QStringLiteral("skin@%1x.png").arg(scale);
-}
-
 Skin::Skin(const QString &folder)
     : m_folder(folder)
-    , m_bitmap(QDir(folder).filePath(BitmapFileName))
+    , m_bitmap(QDir(folder).filePath(layout::SkinBitmapFileName))
 {
     const QDir files(folder);
     for (int scale = 2; files.exists(skinVariantFileName(scale)); ++scale)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicelayout.h"
+
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -35,12 +37,11 @@ struct SkinChoice
 
 SkinChoice chooseSkin(qreal ratio, const QList<int> &variants);
 
-// The file name of the skin drawn at `scale` times its size, beside the bitmap.
-QString skinVariantFileName(int scale);
+// The skin's file names belong to the device layout, with its sizes.
+using layout::skinVariantFileName;
 
-// The device's skin in a folder (a resource folder): the 256-colour bitmap "skin.bmp" at its
-// own size and full-colour drawings at larger scales, so that edges stay smooth on screens with
-// more pixels.
+// The device's skin in a folder (a resource folder): the 256-colour bitmap at its own size and
+// full-colour drawings at larger scales, so that edges stay smooth on screens with more pixels.
 class Skin
 {
 public:

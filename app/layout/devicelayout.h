@@ -16,6 +16,9 @@ namespace faunapad::layout {
 inline constexpr QSize SkinSize{480, 384};
 inline constexpr QSize ClientSize{485, 387};
 
+// The skin at its own size, a 256-colour bitmap.
+inline constexpr QLatin1String SkinBitmapFileName{"skin.bmp"};
+
 // The skin is also drawn at these multiples of its size, in full colour, for screens with more
 // device pixels per skin pixel; each is an asset of its own, named by skinVariantFileName.
 inline constexpr std::array<int, 3> SkinVariantScales{2, 3, 4};

@@ -13,13 +13,13 @@ namespace art {
 
 namespace {
 
-constexpr int kShortestDescription = 120;
-constexpr int kLongestDescription = 260;
+constexpr int ShortestDescription = 120;
+constexpr int LongestDescription = 260;
 // Every creature has a picture beyond the first, so the picture arrows always have work.
-constexpr size_t kFewestPictures = 2;
+constexpr size_t FewestPictures = 2;
 
-const char *const kKinds[] = {"(Ember kind)", "(Tide kind)",  "(Thorn kind)",
-                              "(Spark kind)", "(Stone kind)", "(Wisp kind)"};
+const char *const Kinds[] = {"(Ember kind)", "(Tide kind)",  "(Thorn kind)",
+                             "(Spark kind)", "(Stone kind)", "(Wisp kind)"};
 
 bool isSearchableName(const std::string &name)
 {
@@ -37,7 +37,7 @@ bool isSearchableName(const std::string &name)
 int countKinds(const char *description)
 {
     int found = 0;
-    for (const char *kind : kKinds)
+    for (const char *kind : Kinds)
         found += std::strstr(description, kind) != nullptr ? 1 : 0;
     return found;
 }
@@ -88,11 +88,11 @@ void checkCatalogue(const std::vector<Creature> &table)
         if (previous && std::strcmp(previous->name, creature.name) >= 0)
             reject(creature, std::string("not in alphabetical order after ") + previous->name);
         const int length = QString::fromUtf8(creature.description).size();
-        if (length < kShortestDescription || length > kLongestDescription)
+        if (length < ShortestDescription || length > LongestDescription)
             reject(creature, "description has " + std::to_string(length) + " characters");
         if (countKinds(creature.description) != 1)
             reject(creature, "description must name exactly one chart kind");
-        if (creature.pictures.size() < kFewestPictures)
+        if (creature.pictures.size() < FewestPictures)
             reject(creature, "needs a further picture besides its portrait");
         previous = &creature;
     }
@@ -100,7 +100,7 @@ void checkCatalogue(const std::vector<Creature> &table)
 
 QImage render(const Picture &picture)
 {
-    QImage card(kCanvasSize, kCanvasSize, QImage::Format_RGB32);
+    QImage card(CanvasSize, CanvasSize, QImage::Format_RGB32);
     card.fill(Qt::white);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -63,11 +63,11 @@ void snoring(QPainter &p, QPointF start)
     }
 }
 
-constexpr QRgb kAmberwingWings = 0xf2b33d;
+constexpr QRgb AmberwingWings = 0xf2b33d;
 
 void amberwingFigure(QPainter &p)
 {
-    const Tone amber = glassy(tone(kAmberwingWings), 190);
+    const Tone amber = glassy(tone(AmberwingWings), 190);
     const QPointF thorax(50, 58);
     wing(p, thorax, 46, 10, 62, amber);
     wing(p, thorax, 40, 9, 28, amber);
@@ -96,7 +96,7 @@ void drawAmberwingEggs(QPainter &p)
     paintShape(p, ellipsePath(QPointF(60, 98), 38, 10), tone(0x5aa845));
     inkLine(p, curvePath(QPointF(60, 98), QPointF(70, 100), QPointF(84, 104)), 1.2);
     for (int i = 0; i < 7; ++i)
-        egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(kAmberwingWings));
+        egg(p, QPointF(42 + i * 6, 96 - (i % 2) * 2.5), 2.6, tone(AmberwingWings));
     drawFigure(p, amberwingFigure, QPointF(58, 55), QPointF(66, 44), 0.6);
 }
 
@@ -115,7 +115,7 @@ void drawAmberwingSignals(QPainter &p)
     }
 }
 
-constexpr QRgb kBramblebackBerries = 0xd4304f;
+constexpr QRgb BramblebackBerries = 0xd4304f;
 
 void bramblebackFigure(QPainter &p)
 {
@@ -129,7 +129,7 @@ void bramblebackFigure(QPainter &p)
     eye(p, QPointF(80, 74), 4.5);
     cheek(p, QPointF(86, 86), 3.5);
     for (QPointF berry : {QPointF(34, 46), QPointF(58, 40), QPointF(22, 66)})
-        blob(p, berry, 4, 4, tone(kBramblebackBerries));
+        blob(p, berry, 4, 4, tone(BramblebackBerries));
 }
 
 void drawBrambleback(QPainter &p)
@@ -145,7 +145,7 @@ void drawBramblebackYoung(QPainter &p)
     paintShape(p, unitedCircles({{{0, 74}, 18}, {{26, 66}, 16}, {{50, 76}, 12}, {{112, 76}, 14}}),
                tone(0x3f7a3a));
     for (QPointF berry : {QPointF(12, 64), QPointF(30, 58), QPointF(108, 70)})
-        blob(p, berry, 2.5, 2.5, tone(kBramblebackBerries));
+        blob(p, berry, 2.5, 2.5, tone(BramblebackBerries));
     for (QPointF at : {QPointF(42, 101), QPointF(84, 105), QPointF(106, 107)})
         groundShadow(p, at, 20 * (at.x() < 60 ? 1.0 : 0.5));
     drawFigure(p, bramblebackFigure, QPointF(60, 99), QPointF(42, 101), 0.62);
@@ -158,7 +158,7 @@ void drawBramblebackSnack(QPainter &p)
     discBackdrop(p, 0xc8e0a8, 0xf4ecc8);
     drawFigure(p, bramblebackFigure, QPointF(58, 60), QPointF(56, 80), 1.35);
     songbird(p, QPointF(60, 24), 0x5a8ad0);
-    blob(p, QPointF(74, 28), 3, 3, tone(kBramblebackBerries));
+    blob(p, QPointF(74, 28), 3, 3, tone(BramblebackBerries));
 }
 
 void bubblegillFigure(QPainter &p)
@@ -214,11 +214,11 @@ void drawBubblegillBubble(QPainter &p)
     p.restore();
 }
 
-constexpr QRgb kCinderpuffGlow = 0xff8a3d;
+constexpr QRgb CinderpuffGlow = 0xff8a3d;
 
 void cinderpuffFigure(QPainter &p)
 {
-    glow(p, QPointF(60, 62), 48, kCinderpuffGlow);
+    glow(p, QPointF(60, 62), 48, CinderpuffGlow);
     flame(p, QPointF(60, 36), 22, 16, 90);
     paintShape(p,
                unitedCircles({{{42, 64}, 17},
@@ -256,7 +256,7 @@ void drawCinderpuffCampfire(QPainter &p)
 {
     nightBackdrop(p, 0x2a2a4a, 0xffe0b0);
     landBelow(p, 0x2e3a2a, 90);
-    glow(p, QPointF(30, 92), 36, kCinderpuffGlow);
+    glow(p, QPointF(30, 92), 36, CinderpuffGlow);
     for (qreal degrees : {20.0, 160.0})
         limb(p, polar(QPointF(30, 102), 14, degrees), polar(QPointF(30, 102), 14, degrees + 180), 5,
              tone(0x7a5432));
@@ -266,7 +266,7 @@ void drawCinderpuffCampfire(QPainter &p)
         blob(p, spark, 1.6, 1.6, tone(0xff7a2a));
 }
 
-constexpr QRgb kCobblesnoutCobbles = 0xbdb3a6;
+constexpr QRgb CobblesnoutCobbles = 0xbdb3a6;
 
 void cobblesnoutFigure(QPainter &p)
 {
@@ -276,7 +276,7 @@ void cobblesnoutFigure(QPainter &p)
     for (Circle cobble :
          {Circle{{46, 48}, 4}, Circle{{58, 44}, 5}, Circle{{68, 52}, 4}, Circle{{44, 62}, 3.5}})
         paintShape(p, ellipsePath(cobble.centre, cobble.r * 1.2, cobble.r),
-                   tone(kCobblesnoutCobbles));
+                   tone(CobblesnoutCobbles));
     limb(p, QPointF(74, 64), QPointF(94, 60), 9, tone(0xe39a9a));
     blob(p, QPointF(97, 59), 5, 4.5, tone(0xc9606d));
     beadEye(p, QPointF(56, 56), 2.6);
@@ -301,7 +301,7 @@ void drawCobblesnoutBurrow(QPainter &p)
     paintShape(p, rectPath({-2, -2, 125, 14}), tone(0x7fae55));
     for (int i = 0; i < 9; ++i)
         paintShape(p, ellipsePath(QPointF(18 + i * 11, 40 + (i % 2) * 2), 6, 4.5),
-                   tone(kCobblesnoutCobbles));
+                   tone(CobblesnoutCobbles));
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(48, 100), 0.7);
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(94, 100), 0.38);
 }
@@ -313,14 +313,14 @@ void drawCobblesnoutCeiling(QPainter &p)
         if (i == 4)
             continue;
         paintShape(p, ellipsePath(QPointF(8 + i * 15, 34 + (i % 2) * 2), 8, 6),
-                   tone(kCobblesnoutCobbles));
+                   tone(CobblesnoutCobbles));
     }
     drawFigure(p, cobblesnoutFigure, QPointF(60, 84), QPointF(50, 104), 0.95, 40);
     paintShape(p, ellipsePath(QPointF(64, 54), 8, 6), tone(0xd8cfc2));
     motionLines(p, QPointF(64, 54), 12, 70, 2);
 }
 
-constexpr QRgb kCraghornHorns = 0x6f80a6;
+constexpr QRgb CraghornHorns = 0x6f80a6;
 
 void craghornFigure(QPainter &p)
 {
@@ -332,7 +332,7 @@ void craghornFigure(QPainter &p)
     coil(p, QPointF(78, 52), 10, 6, 30, 300, tone(0x5d6e92));
     blob(p, QPointF(88, 58), 12, 11, wool);
     paintShape(p, unitedCircles({{{88, 70}, 4}, {{90, 75}, 3}}), wool);
-    coil(p, QPointF(84, 48), 10, 7, 20, 300, tone(kCraghornHorns));
+    coil(p, QPointF(84, 48), 10, 7, 20, 300, tone(CraghornHorns));
     eye(p, QPointF(92, 56), 3.8, 0xc99a2e);
     beadEye(p, QPointF(98, 62), 1.6);
 }
@@ -368,8 +368,8 @@ void drawCraghornBells(QPainter &p)
     drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(26, 106), 0.58);
     drawFigure(p, craghornFigure, QPointF(66, 104), QPointF(96, 106), -0.58);
     motionLines(p, QPointF(61, 74), 10, 90);
-    note(p, QPointF(52, 28), 7, kCraghornHorns);
-    note(p, QPointF(70, 20), 6, kCraghornHorns);
+    note(p, QPointF(52, 28), 7, CraghornHorns);
+    note(p, QPointF(70, 20), 6, CraghornHorns);
 }
 
 void drizzlefinFigure(QPainter &p)
@@ -402,7 +402,7 @@ void drawDrizzlefinPuddle(QPainter &p)
     drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(60, 78), 0.58, 8);
     p.save();
     p.setClipPath(puddle);
-    wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x9f, 0xb8, 0xd8, 190));
+    wash(p, QRectF(0, 94, CanvasSize, 30), QColor(0x9f, 0xb8, 0xd8, 190));
     p.restore();
     ripples(p, {QPointF(26, 100), QPointF(92, 102)});
 }
@@ -425,8 +425,8 @@ void drawDrizzlefinShower(QPainter &p)
     drawFigure(p, drizzlefinFigure, QPointF(60, 70), QPointF(90, 72), 0.32, -6);
 }
 
-constexpr QRgb kDuskMothBody = 0xe6d7bd;
-constexpr QRgb kDuskMothEyeSpots = 0xf2c94c;
+constexpr QRgb DuskMothBody = 0xe6d7bd;
+constexpr QRgb DuskMothEyeSpots = 0xf2c94c;
 
 void duskMothFigure(QPainter &p)
 {
@@ -437,16 +437,15 @@ void duskMothFigure(QPainter &p)
     wing(p, root, 46, 22, 150, violet, false);
     wing(p, root, 46, 22, 30, violet, false);
     for (QPointF spot : {QPointF(34, 44), QPointF(86, 44)}) {
-        blob(p, spot, 7, 7, tone(kDuskMothEyeSpots));
+        blob(p, spot, 7, 7, tone(DuskMothEyeSpots));
         beadEye(p, spot, 3);
     }
-    paintShape(p, unitedCircles({{{60, 54}, 7}, {{60, 64}, 7}, {{60, 74}, 6}}),
-               tone(kDuskMothBody));
-    blob(p, QPointF(60, 44), 7, 6.5, tone(kDuskMothBody));
+    paintShape(p, unitedCircles({{{60, 54}, 7}, {{60, 64}, 7}, {{60, 74}, 6}}), tone(DuskMothBody));
+    blob(p, QPointF(60, 44), 7, 6.5, tone(DuskMothBody));
     beadEye(p, QPointF(56, 43), 1.8);
     beadEye(p, QPointF(64, 43), 1.8);
-    antenna(p, QPointF(57, 38), QPointF(44, 24), kDuskMothBody);
-    antenna(p, QPointF(63, 38), QPointF(76, 24), kDuskMothBody);
+    antenna(p, QPointF(57, 38), QPointF(44, 24), DuskMothBody);
+    antenna(p, QPointF(63, 38), QPointF(76, 24), DuskMothBody);
 }
 
 void drawDuskMoth(QPainter &p)
@@ -469,7 +468,7 @@ void drawDuskMothBellflower(QPainter &p)
     }
     leaf(p, QPointF(28, 92), 26, 8, 20, tone(0x4f7a3a));
     for (int i = 0; i < 4; ++i)
-        egg(p, QPointF(36 + i * 5, 98), 2, tone(kDuskMothBody));
+        egg(p, QPointF(36 + i * 5, 98), 2, tone(DuskMothBody));
     drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(82, 58), 0.56);
 }
 
@@ -479,16 +478,16 @@ void drawDuskMothFirstStar(QPainter &p)
     glow(p, QPointF(92, 22), 16, 0xfff8d0);
     sparkle(p, QPointF(92, 22), 8);
     drawFigure(p, duskMothFigure, QPointF(60, 58), QPointF(46, 66), 0.62);
-    note(p, QPointF(74, 44), 6, kDuskMothEyeSpots);
-    note(p, QPointF(82, 56), 5, kDuskMothEyeSpots);
+    note(p, QPointF(74, 44), 6, DuskMothEyeSpots);
+    note(p, QPointF(82, 56), 5, DuskMothEyeSpots);
 }
 
-constexpr QRgb kEmberlingScales = 0xd8432f;
-constexpr QRgb kEmberlingSpots = 0xffcf4a;
+constexpr QRgb EmberlingScales = 0xd8432f;
+constexpr QRgb EmberlingSpots = 0xffcf4a;
 
 void emberlingFigure(QPainter &p)
 {
-    const Tone scales = tone(kEmberlingScales);
+    const Tone scales = tone(EmberlingScales);
     QPainterPath tail(QPointF(42, 82));
     tail.quadTo(QPointF(18, 86), QPointF(18, 62));
     paintShape(p, strokePath(tail, 8), scales);
@@ -499,7 +498,7 @@ void emberlingFigure(QPainter &p)
     }
     blob(p, QPointF(58, 80), 22, 11, scales);
     for (QPointF spot : {QPointF(50, 74), QPointF(60, 72), QPointF(70, 75)})
-        blob(p, spot, 2.5, 2, tone(kEmberlingSpots));
+        blob(p, spot, 2.5, 2, tone(EmberlingSpots));
     blob(p, QPointF(84, 72), 13, 10, scales);
     eye(p, QPointF(86, 68), 5, 0xe8a317);
     smile(p, QPointF(92, 77), 4, 1.5);
@@ -520,7 +519,7 @@ void drawEmberlingClutch(QPainter &p)
     for (Circle stone : {Circle{{16, 104}, 8}, Circle{{70, 106}, 7}, Circle{{30, 112}, 6}})
         paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x5a4a48));
     for (QPointF at : {QPointF(34, 100), QPointF(46, 98), QPointF(56, 102)})
-        egg(p, at, 6, tone(kEmberlingScales), kEmberlingSpots);
+        egg(p, at, 6, tone(EmberlingScales), EmberlingSpots);
     flame(p, QPointF(46, 90), 9, 6, 90);
     drawFigure(p, emberlingFigure, QPointF(58, 96), QPointF(94, 92), -0.42);
 }
@@ -627,7 +626,7 @@ void drawFizzletoad(QPainter &p)
 void drawFizzletoadSpawn(QPainter &p)
 {
     horizonBackdrop(p, 0xfbe7a4, 0x2f7f9c, 46);
-    wash(p, QRectF(0, 46, kCanvasSize, 75), QColor(0x10, 0x40, 0x5a, 90));
+    wash(p, QRectF(0, 46, CanvasSize, 75), QColor(0x10, 0x40, 0x5a, 90));
     reeds(p, {8.0, 14.0}, 46, 30, 0x7fb04a);
     paintShape(p, ellipsePath(QPointF(72, 47), 30, 5), tone(0x5aa845));
     drawFigure(p, fizzletoadFigure, QPointF(60, 100), QPointF(72, 49), 0.42);
@@ -694,11 +693,11 @@ void drawGlimmoxHuddle(QPainter &p)
         sparkle(p, snow, 3, 0xffffff);
 }
 
-constexpr QRgb kGrumblestoneRock = 0x8d7a66;
+constexpr QRgb GrumblestoneRock = 0x8d7a66;
 
 void grumblestoneFigure(QPainter &p)
 {
-    const Tone rock = tone(kGrumblestoneRock);
+    const Tone rock = tone(GrumblestoneRock);
     blob(p, QPointF(42, 100), 9, 6, rock);
     blob(p, QPointF(78, 100), 9, 6, rock);
     limb(p, QPointF(30, 70), QPointF(20, 86), 8, rock);
@@ -730,8 +729,7 @@ void drawGrumblestonePebble(QPainter &p)
     paintShape(p, polygonPath({{-2, 56}, {123, 102}, {123, 123}, {-2, 123}}), tone(0xa8987a));
     for (Circle pebble : {Circle{{12, 80}, 3}, Circle{{70, 110}, 3.5}, Circle{{104, 114}, 2.5},
                           Circle{{24, 104}, 4}, Circle{{50, 96}, 2.5}})
-        paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r),
-                   tone(kGrumblestoneRock));
+        paintShape(p, ellipsePath(pebble.centre, pebble.r * 1.3, pebble.r), tone(GrumblestoneRock));
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(40, 78), 0.58);
     drawFigure(p, grumblestoneFigure, QPointF(60, 106), QPointF(92, 98), 0.3);
 }
@@ -747,11 +745,11 @@ void drawGrumblestoneTumble(QPainter &p)
     motionLines(p, QPointF(76, 66), 30, 150);
 }
 
-constexpr QRgb kHoneydriftPetals = 0xf59ac0;
+constexpr QRgb HoneydriftPetals = 0xf59ac0;
 
 void honeydriftFigure(QPainter &p)
 {
-    const Tone petal = tone(kHoneydriftPetals);
+    const Tone petal = tone(HoneydriftPetals);
     for (qreal angle : {20.0, 70.0, 110.0, 160.0})
         leaf(p, QPointF(60, 38), 26, 9, angle, petal);
     QPainterPath drop(QPointF(60, 36));
@@ -781,7 +779,7 @@ void drawHoneydriftOrchard(QPainter &p)
     paintShape(p, unitedCircles({{{10, 44}, 16}, {{30, 36}, 16}, {{24, 56}, 12}, {{42, 52}, 10}}),
                tone(0x6aa84a));
     for (QPointF blossom : {QPointF(12, 38), QPointF(32, 30), QPointF(40, 50), QPointF(22, 52)})
-        blob(p, blossom, 2.6, 2.6, tone(kHoneydriftPetals));
+        blob(p, blossom, 2.6, 2.6, tone(HoneydriftPetals));
     for (int i = 0; i < 5; ++i)
         bee(p, QPointF(58 + i * 11, 100 - i * 9 + (i % 2) * 4));
     drawFigure(p, honeydriftFigure, QPointF(60, 64), QPointF(84, 40), 0.5);
@@ -798,11 +796,11 @@ void drawHoneydriftGift(QPainter &p)
     bee(p, QPointF(30, 100));
 }
 
-constexpr QRgb kInkletSkin = 0xb55fa9;
+constexpr QRgb InkletSkin = 0xb55fa9;
 
 void inkletFigure(QPainter &p)
 {
-    const Tone skin = tone(kInkletSkin);
+    const Tone skin = tone(InkletSkin);
     const QPointF hem(60, 70);
     for (int i = 0; i < 6; ++i) {
         const qreal x = 42 + i * 7.2;
@@ -839,7 +837,7 @@ void drawInkletEggs(QPainter &p)
         const QPointF top = base + QPointF(4 - i * 2, -22 - (i % 3) * 6);
         inkLine(p, curvePath(base, base + QPointF(-3, -10), top), 1.2);
         blob(p, top, 4, 6, capsule);
-        blob(p, top + QPointF(0, 1), 1.6, 1.6, tone(kInkletSkin));
+        blob(p, top + QPointF(0, 1), 1.6, 1.6, tone(InkletSkin));
     }
     drawFigure(p, inkletFigure, QPointF(60, 60), QPointF(88, 56), 0.55);
 }
@@ -1063,21 +1061,21 @@ void drawLumenloopLoops(QPainter &p)
     }
 }
 
-constexpr QRgb kMagmallowEyes = 0x7a2a10;
-constexpr QRgb kMagmallowCrust = 0xd9822b;
-constexpr QRgb kMagmallowBody = 0xf7eee2;
+constexpr QRgb MagmallowEyes = 0x7a2a10;
+constexpr QRgb MagmallowCrust = 0xd9822b;
+constexpr QRgb MagmallowBody = 0xf7eee2;
 
 void magmallowFigure(QPainter &p)
 {
     const QPainterPath body = roundedBox(QRectF(30, 44, 60, 54), 16);
-    paintShape(p, body, tone(kMagmallowBody));
-    paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(kMagmallowCrust));
+    paintShape(p, body, tone(MagmallowBody));
+    paintShape(p, body.intersected(rectPath({0, 0, 121, 58})), tone(MagmallowCrust));
     for (qreal x : {42.0, 62.0, 78.0}) {
         QPainterPath drip(QPointF(x - 4, 56));
         drip.quadTo(QPointF(x, 74 - (x - 42) * 0.2), QPointF(x + 4, 56));
         paintShape(p, drip, tone(0xff6a1f));
     }
-    pairOfEyes(p, QPointF(60, 74), 18, 5, kMagmallowEyes);
+    pairOfEyes(p, QPointF(60, 74), 18, 5, MagmallowEyes);
     smile(p, QPointF(60, 84), 5, 2);
     cheek(p, QPointF(42, 84), 4);
     cheek(p, QPointF(78, 84), 4);
@@ -1098,7 +1096,7 @@ void drawMagmallowYoung(QPainter &p)
     glow(p, QPointF(86, 84), 40, 0xffc04a);
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(78, 86), 0.24);
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(100, 82), 0.2);
-    wash(p, QRectF(0, 82, kCanvasSize, 40), QColor(0xe0, 0x54, 0x1f, 200));
+    wash(p, QRectF(0, 82, CanvasSize, 40), QColor(0xe0, 0x54, 0x1f, 200));
     paintShape(p, polygonPath({{-2, 96}, {40, 92}, {66, 102}, {66, 123}, {-2, 123}}),
                tone(0x3a2a2a));
     drawFigure(p, magmallowFigure, QPointF(60, 98), QPointF(30, 104), 0.52);
@@ -1113,9 +1111,9 @@ void drawMagmallowPuddle(QPainter &p)
     puddle.cubicTo(QPointF(50, 60), QPointF(74, 60), QPointF(78, 74));
     puddle.cubicTo(QPointF(84, 86), QPointF(112, 82), QPointF(108, 100));
     puddle.cubicTo(QPointF(104, 112), QPointF(20, 114), QPointF(14, 100));
-    paintShape(p, puddle, tone(kMagmallowBody));
-    paintShape(p, roundedBox(QRectF(46, 60, 30, 10), 5), tone(kMagmallowCrust));
-    pairOfEyes(p, QPointF(60, 86), 18, 4.5, kMagmallowEyes);
+    paintShape(p, puddle, tone(MagmallowBody));
+    paintShape(p, roundedBox(QRectF(46, 60, 30, 10), 5), tone(MagmallowCrust));
+    pairOfEyes(p, QPointF(60, 86), 18, 4.5, MagmallowEyes);
     smile(p, QPointF(60, 96), 4, -1.2);
     cheek(p, QPointF(44, 94), 5);
     cheek(p, QPointF(76, 94), 5);
@@ -1123,8 +1121,8 @@ void drawMagmallowPuddle(QPainter &p)
         blob(p, drop, 2, 2.8, glassy(tone(0xdff4ff), 220));
 }
 
-constexpr QRgb kMosswaddleMoss = 0x4f8b3b;
-constexpr QRgb kMosswaddleBelly = 0xcfdd93;
+constexpr QRgb MosswaddleMoss = 0x4f8b3b;
+constexpr QRgb MosswaddleBelly = 0xcfdd93;
 
 void mosswaddleFigure(QPainter &p)
 {
@@ -1140,8 +1138,8 @@ void mosswaddleFigure(QPainter &p)
                               {{68, 84}, 16},
                               {{44, 46}, 8},
                               {{76, 46}, 8}}),
-               tone(kMosswaddleMoss));
-    blob(p, QPointF(60, 78), 14, 18, tone(kMosswaddleBelly));
+               tone(MosswaddleMoss));
+    blob(p, QPointF(60, 78), 14, 18, tone(MosswaddleBelly));
     pairOfEyes(p, QPointF(60, 46), 14, 5, 0x3b5a1e);
     horn(p, QPointF(60, 55), 7, 6, -90, 0, tone(0xf2b33a));
     limb(p, QPointF(66, 28), QPointF(68, 20), 3, tone(0xf4ecd8));
@@ -1162,8 +1160,8 @@ void drawMosswaddleNest(QPainter &p)
     for (QPointF fallen : {QPointF(10, 104), QPointF(60, 114), QPointF(104, 98), QPointF(40, 110)})
         leaf(p, fallen, 9, 4, fallen.x() * 3, tone(0xe08a3a));
     for (QPointF at : {QPointF(22, 92), QPointF(32, 90), QPointF(42, 92)})
-        egg(p, at, 5, tone(kMosswaddleBelly), kMosswaddleMoss);
-    nest(p, QPointF(32, 94), 22, 10, tone(kMosswaddleMoss));
+        egg(p, at, 5, tone(MosswaddleBelly), MosswaddleMoss);
+    nest(p, QPointF(32, 94), 22, 10, tone(MosswaddleMoss));
     groundShadow(p, QPointF(84, 106), 18);
     drawFigure(p, mosswaddleFigure, QPointF(60, 104), QPointF(84, 106), 0.62);
 }
@@ -1215,7 +1213,7 @@ void drawMuddlewumpRipples(QPainter &p)
     horizonBackdrop(p, 0xe4dac6, 0x8a7356, 40);
     track(p, QPointF(-2, 50), QPointF(22, 46), 3, 7, Print::Bird, QColor(0x4a, 0x3a, 0x22));
     songbird(p, QPointF(40, 34), 0xe05a4a);
-    blob(p, QPointF(59, 31), 2.8, 2.8, tone(kBramblebackBerries));
+    blob(p, QPointF(59, 31), 2.8, 2.8, tone(BramblebackBerries));
     paintShape(p, ellipsePath(QPointF(60, 100), 70, 44), tone(0x56705a));
     p.save();
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.3));
@@ -1226,13 +1224,13 @@ void drawMuddlewumpRipples(QPainter &p)
     drawFigure(p, muddlewumpFigure, QPointF(60, 90), QPointF(74, 118), 1.4);
 }
 
-constexpr QRgb kNoodlenewtSpots = 0xffe04a;
-constexpr QRgb kNoodlenewtGlow = 0xfff27a;
-constexpr QRgb kNoodlenewtSkin = 0xf07a2a;
+constexpr QRgb NoodlenewtSpots = 0xffe04a;
+constexpr QRgb NoodlenewtGlow = 0xfff27a;
+constexpr QRgb NoodlenewtSkin = 0xf07a2a;
 
 void noodlenewtFigure(QPainter &p)
 {
-    const Tone skin = tone(kNoodlenewtSkin);
+    const Tone skin = tone(NoodlenewtSkin);
     QPainterPath body(QPointF(14, 96));
     body.cubicTo(QPointF(40, 110), QPointF(30, 56), QPointF(58, 62));
     body.cubicTo(QPointF(84, 68), QPointF(70, 30), QPointF(94, 32));
@@ -1243,8 +1241,8 @@ void noodlenewtFigure(QPainter &p)
     paintShape(p, strokePath(body, 11), skin);
     blob(p, QPointF(96, 30), 11, 9, skin);
     for (QPointF spot : {QPointF(28, 96), QPointF(42, 74), QPointF(58, 62), QPointF(76, 52)}) {
-        glow(p, spot, 7, kNoodlenewtGlow);
-        blob(p, spot, 2.5, 2.5, tone(kNoodlenewtSpots));
+        glow(p, spot, 7, NoodlenewtGlow);
+        blob(p, spot, 2.5, 2.5, tone(NoodlenewtSpots));
     }
     eye(p, QPointF(98, 26), 4.5, 0x1f3a2a);
     smile(p, QPointF(100, 34), 4, 1.2);
@@ -1264,9 +1262,9 @@ void drawNoodlenewtEggs(QPainter &p)
                    tone(0x4f6a66));
     const Tone jelly = glassy(tone(0xcfe8d8), 190);
     for (QPointF at : {QPointF(20, 98), QPointF(30, 102), QPointF(26, 92), QPointF(38, 98)}) {
-        glow(p, at, 7, kNoodlenewtGlow);
+        glow(p, at, 7, NoodlenewtGlow);
         blob(p, at, 4.5, 4.5, jelly);
-        blob(p, at, 1.5, 1.5, tone(kNoodlenewtSpots));
+        blob(p, at, 1.5, 1.5, tone(NoodlenewtSpots));
     }
     drawFigure(p, noodlenewtFigure, QPointF(60, 64), QPointF(72, 62), 0.58);
 }
@@ -1274,7 +1272,7 @@ void drawNoodlenewtEggs(QPainter &p)
 void drawNoodlenewtKnot(QPainter &p)
 {
     discBackdrop(p, 0x1f3a48, 0x37605e);
-    const Tone skin = tone(kNoodlenewtSkin);
+    const Tone skin = tone(NoodlenewtSkin);
     // Two strokes, the second over the first, so the knot shows where it crosses itself.
     QPainterPath loop(QPointF(14, 96));
     loop.cubicTo(QPointF(40, 110), QPointF(84, 100), QPointF(80, 70));
@@ -1285,18 +1283,18 @@ void drawNoodlenewtKnot(QPainter &p)
     paintShape(p, strokePath(over, 11), skin);
     blob(p, QPointF(98, 46), 11, 9, skin);
     for (QPointF spot : {QPointF(30, 100), QPointF(78, 84), QPointF(58, 46), QPointF(44, 80)}) {
-        glow(p, spot, 7, kNoodlenewtGlow);
-        blob(p, spot, 2.5, 2.5, tone(kNoodlenewtSpots));
+        glow(p, spot, 7, NoodlenewtGlow);
+        blob(p, spot, 2.5, 2.5, tone(NoodlenewtSpots));
     }
     sleepyEye(p, QPointF(100, 44), 4);
     snoring(p, QPointF(104, 28));
 }
 
-constexpr QRgb kOchrelopeCoat = 0xc98a2e;
+constexpr QRgb OchrelopeCoat = 0xc98a2e;
 
 void ochrelopeFigure(QPainter &p)
 {
-    const Tone coat = tone(kOchrelopeCoat);
+    const Tone coat = tone(OchrelopeCoat);
     for (qreal x : {38.0, 48.0, 66.0, 76.0})
         bentLimb(p, QPointF(x, 74), QPointF(x + 2, 90), QPointF(x, 104), 4, coat);
     blob(p, QPointF(56, 70), 26, 13, coat);
@@ -1332,10 +1330,10 @@ void drawOchrelopePrints(QPainter &p)
     track(p, QPointF(16, 114), QPointF(84, 68), 7, 14, Print::Hoof, QColor(0xc9, 0x6a, 0x1e), 0.45);
     drawFigure(p, ochrelopeFigure, QPointF(56, 104), QPointF(96, 64), 0.3);
     limb(p, QPointF(30, 84), QPointF(44, 100), 3, tone(0xc89a64));
-    paintShape(p, polygonPath({{42, 97}, {47, 102}, {50, 106}, {44, 104}}), tone(kOchrelopeCoat));
+    paintShape(p, polygonPath({{42, 97}, {47, 102}, {50, 106}, {44, 104}}), tone(OchrelopeCoat));
     paintShape(p, ellipsePath(QPointF(96, 104), 14, 8), tone(0xf4ecd8));
     for (QPointF dab : {QPointF(90, 102), QPointF(98, 100), QPointF(102, 106)})
-        blob(p, dab, 2.8, 2.2, tone(kOchrelopeCoat));
+        blob(p, dab, 2.8, 2.2, tone(OchrelopeCoat));
 }
 
 void opalureFigure(QPainter &p)
@@ -1398,7 +1396,7 @@ void drawOpalurePlankton(QPainter &p)
     drawFigure(p, opalureFigure, QPointF(56, 66), QPointF(92, 74), -0.52);
 }
 
-constexpr QRgb kPebblepipSpecks = 0x5a564e;
+constexpr QRgb PebblepipSpecks = 0x5a564e;
 
 void pebblepipFigure(QPainter &p)
 {
@@ -1409,7 +1407,7 @@ void pebblepipFigure(QPainter &p)
     blob(p, QPointF(60, 68), 22, 20, feathers);
     blob(p, QPointF(62, 76), 13, 11, tone(0xe8e0d0));
     for (QPointF speck : {QPointF(48, 58), QPointF(56, 52), QPointF(46, 70), QPointF(70, 56)})
-        blob(p, speck, 1.6, 1.4, tone(kPebblepipSpecks));
+        blob(p, speck, 1.6, 1.4, tone(PebblepipSpecks));
     eye(p, QPointF(68, 60), 4.5);
     horn(p, QPointF(78, 64), 8, 6, -5, 0, tone(0xf2a33a));
     leaf(p, QPointF(46, 64), 18, 7, 200, tone(0x7a776f));
@@ -1431,7 +1429,7 @@ void drawPebblepipNest(QPainter &p)
                          Circle{{20, 86}, 6}, Circle{{106, 108}, 9}})
         paintShape(p, ellipsePath(stone.centre, stone.r * 1.3, stone.r), tone(0x9c958a));
     for (QPointF at : {QPointF(30, 96), QPointF(40, 98), QPointF(48, 94)})
-        egg(p, at, 4.5, tone(0xe4dccb), kPebblepipSpecks);
+        egg(p, at, 4.5, tone(0xe4dccb), PebblepipSpecks);
     drawFigure(p, pebblepipFigure, QPointF(60, 100), QPointF(86, 94), 0.55);
 }
 
@@ -1495,13 +1493,13 @@ void drawPipsquallSneeze(QPainter &p)
     puffs(p, {{{96, 60}, 4}, {{104, 66}, 3}}, QColor(255, 255, 255, 220));
 }
 
-constexpr QRgb kPrismantisCrystal = 0x58c6d8;
-constexpr QRgb kPrismantisFacets = 0xe48ad0;
+constexpr QRgb PrismantisCrystal = 0x58c6d8;
+constexpr QRgb PrismantisFacets = 0xe48ad0;
 
 void prismantisFigure(QPainter &p)
 {
-    const Tone crystal = tone(kPrismantisCrystal);
-    const Tone facet = tone(kPrismantisFacets);
+    const Tone crystal = tone(PrismantisCrystal);
+    const Tone facet = tone(PrismantisFacets);
     for (qreal x : {44.0, 58.0, 72.0})
         bentLimb(p, QPointF(x, 84), QPointF(x - 8, 92), QPointF(x - 12, 102), 2.5, crystal);
     wing(p, QPointF(58, 78), 42, 9, 190, glassy(facet, 170));
@@ -1531,8 +1529,8 @@ void drawPrismantisEggCase(QPainter &p)
     limb(p, QPointF(36, 121), QPointF(42, 26), 3, tone(0x6aa84a));
     leaf(p, QPointF(40, 70), 18, 5, 30, tone(0x6aa84a));
     paintShape(p, polygonPath({{36, 44}, {42, 36}, {50, 44}, {48, 60}, {38, 60}}),
-               tone(kPrismantisCrystal));
-    paintShape(p, polygonPath({{42, 48}, {50, 44}, {52, 56}, {46, 62}}), tone(kPrismantisFacets));
+               tone(PrismantisCrystal));
+    paintShape(p, polygonPath({{42, 48}, {50, 44}, {52, 56}, {46, 62}}), tone(PrismantisFacets));
     sparkle(p, QPointF(34, 40), 4);
     groundShadow(p, QPointF(90, 106), 18);
     drawFigure(p, prismantisFigure, QPointF(60, 102), QPointF(90, 106), 0.52);
@@ -1889,7 +1887,7 @@ void drawThistlepuffSeedlings(QPainter &p)
         thistledown(p, down);
 }
 
-constexpr QRgb kTideWhiskerShell = 0xf4a7b4;
+constexpr QRgb TideWhiskerShell = 0xf4a7b4;
 
 void tideWhiskerFigure(QPainter &p)
 {
@@ -1899,7 +1897,7 @@ void tideWhiskerFigure(QPainter &p)
         foot(p, QPointF(x, 60), 4.5, fur);
     blob(p, QPointF(56, 76), 34, 13, fur);
     blob(p, QPointF(56, 70), 24, 6, belly);
-    spiralShell(p, QPointF(58, 62), 8, tone(kTideWhiskerShell));
+    spiralShell(p, QPointF(58, 62), 8, tone(TideWhiskerShell));
     for (qreal x : {50.0, 66.0})
         blob(p, QPointF(x, 66), 4.5, 3.5, fur);
     blob(p, QPointF(92, 62), 14, 13, fur);
@@ -1919,7 +1917,7 @@ void drawTideWhisker(QPainter &p)
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3f, 0x86, 0xa8, 170));
-    p.drawRect(QRectF(0, 80, kCanvasSize, kCanvasSize - 80));
+    p.drawRect(QRectF(0, 80, CanvasSize, CanvasSize - 80));
     p.setPen(QPen(QColor(255, 255, 255, 190), 1.5, Qt::SolidLine, Qt::RoundCap));
     for (qreal x : {12.0, 40.0, 70.0, 96.0})
         p.drawLine(QPointF(x, 80), QPointF(x + 14, 80));
@@ -1932,7 +1930,7 @@ void drawTideWhiskerPup(QPainter &p)
     landBelow(p, 70, 0x2f5a78);
     drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(56, 94), 0.8);
     drawFigure(p, tideWhiskerFigure, QPointF(60, 80), QPointF(52, 80), 0.36);
-    wash(p, QRectF(0, 94, kCanvasSize, 30), QColor(0x2f, 0x5a, 0x78, 170));
+    wash(p, QRectF(0, 94, CanvasSize, 30), QColor(0x2f, 0x5a, 0x78, 170));
     p.save();
     p.setPen(QPen(QColor(255, 240, 192, 200), 1.5, Qt::SolidLine, Qt::RoundCap));
     for (qreal y : {100.0, 108.0})
@@ -1946,11 +1944,11 @@ void drawTideWhiskerBank(QPainter &p)
     paintShape(p, polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}), tone(0x3f86a8));
     track(p, QPointF(12, 112), QPointF(72, 76), 6, 12, Print::Paw, QColor(0x4a, 0x32, 0x20), 0.55);
     blob(p, QPointF(26, 84), 14, 7, tone(0x9a8f85));
-    spiralShell(p, QPointF(26, 73), 8, tone(kTideWhiskerShell));
+    spiralShell(p, QPointF(26, 73), 8, tone(TideWhiskerShell));
     drawFigure(p, tideWhiskerFigure, QPointF(92, 66), QPointF(100, 90), 0.62);
     p.save();
     p.setClipPath(polygonPath({{60, 123}, {84, 60}, {123, 60}, {123, 123}}));
-    wash(p, QRectF(0, 92, kCanvasSize, 40), QColor(0x3f, 0x86, 0xa8, 200));
+    wash(p, QRectF(0, 92, CanvasSize, 40), QColor(0x3f, 0x86, 0xa8, 200));
     p.restore();
     ripples(p, {QPointF(100, 94)});
 }
@@ -2017,7 +2015,7 @@ void drawTumbleweaveKeepsakes(QPainter &p)
     paintShape(p, bell, tone(0xf2c531));
 }
 
-constexpr QRgb kUmbrellowCap = 0xf2c230;
+constexpr QRgb UmbrellowCap = 0xf2c230;
 
 void umbrellowFigure(QPainter &p)
 {
@@ -2030,7 +2028,7 @@ void umbrellowFigure(QPainter &p)
     QPainterPath cap(QPointF(18, 56));
     cap.cubicTo(QPointF(20, 10), QPointF(100, 10), QPointF(102, 56));
     cap.quadTo(QPointF(60, 46), QPointF(18, 56));
-    paintShape(p, cap, tone(kUmbrellowCap));
+    paintShape(p, cap, tone(UmbrellowCap));
     for (Circle spot :
          {Circle{{44, 34}, 5}, Circle{{64, 26}, 6}, Circle{{84, 38}, 4.5}, Circle{{32, 48}, 3}})
         paintFlat(p, ellipsePath(spot.centre, spot.r, spot.r * 0.8), QColor(0xfffbe8));
@@ -2072,14 +2070,14 @@ void drawUmbrellowHiker(QPainter &p)
     paintShape(p, roundedBox(QRectF(20, 76, 14, 22), 5), tone(0x3f8f3f));
     blob(p, QPointF(27, 70), 6, 6, tone(0xf2c8a0));
     beadEye(p, QPointF(30, 69), 1.2);
-    note(p, QPointF(40, 58), 6, kUmbrellowCap);
+    note(p, QPointF(40, 58), 6, UmbrellowCap);
 }
 
-constexpr QRgb kVelvetuskVelvet = 0xb8473a;
+constexpr QRgb VelvetuskVelvet = 0xb8473a;
 
 void velvetuskFigure(QPainter &p)
 {
-    const Tone velvet = tone(kVelvetuskVelvet);
+    const Tone velvet = tone(VelvetuskVelvet);
     for (qreal x : {38.0, 50.0, 66.0, 78.0})
         limb(p, QPointF(x, 88), QPointF(x, 102), 8, velvet);
     blob(p, QPointF(58, 74), 30, 22, velvet);
@@ -2106,7 +2104,7 @@ void drawVelvetuskAsleep(QPainter &p)
     paintShape(p, ellipsePath(QPointF(24, 118), 70, 34), tone(0xb87a44));
     drawFigure(p, velvetuskFigure, QPointF(58, 84), QPointF(64, 96), 0.7);
     for (qreal x : {57.0, 71.0}) {
-        blob(p, QPointF(x, 84.8), 3.8, 3.8, tone(kVelvetuskVelvet));
+        blob(p, QPointF(x, 84.8), 3.8, 3.8, tone(VelvetuskVelvet));
         sleepyEye(p, QPointF(x, 84.5), 2.6);
     }
     QPainterPath dune(QPointF(-2, 104));
@@ -2126,18 +2124,18 @@ void drawVelvetuskDunes(QPainter &p)
     drawFigure(p, velvetuskFigure, QPointF(58, 102), QPointF(96, 64), 0.28);
 }
 
-constexpr QRgb kWattlewingBeak = 0xf28a2a;
-constexpr QRgb kWattlewingFeathers = 0xf6cf36;
-constexpr QRgb kWattlewingTail = 0x3a8fd0;
+constexpr QRgb WattlewingBeak = 0xf28a2a;
+constexpr QRgb WattlewingFeathers = 0xf6cf36;
+constexpr QRgb WattlewingTail = 0x3a8fd0;
 
 void wattlewingFigure(QPainter &p)
 {
-    const Tone feathers = tone(kWattlewingFeathers);
+    const Tone feathers = tone(WattlewingFeathers);
     wing(p, QPointF(56, 58), 44, 16, 140, tone(0xe8a92a));
-    fin(p, QPointF(40, 70), 22, 20, 200, tone(kWattlewingTail));
+    fin(p, QPointF(40, 70), 22, 20, 200, tone(WattlewingTail));
     blob(p, QPointF(58, 66), 22, 18, feathers);
     blob(p, QPointF(80, 52), 12, 11, feathers);
-    horn(p, QPointF(90, 54), 12, 7, -10, 0.1, tone(kWattlewingBeak));
+    horn(p, QPointF(90, 54), 12, 7, -10, 0.1, tone(WattlewingBeak));
     paintShape(p, unitedCircles({{{88, 64}, 4}, {{86, 70}, 3.5}}), tone(0xe03a4a));
     eye(p, QPointF(82, 49), 4.5, 0x2a3a6a);
     wing(p, QPointF(58, 60), 40, 14, 60, feathers);
@@ -2145,7 +2143,7 @@ void wattlewingFigure(QPainter &p)
     bolt(p, QPointF(98, 96), 12, 60);
     for (qreal x : {52.0, 62.0})
         bentLimb(p, QPointF(x, 82), QPointF(x - 2, 92), QPointF(x + 3, 96), 2.5,
-                 tone(kWattlewingBeak));
+                 tone(WattlewingBeak));
 }
 
 void drawWattlewing(QPainter &p)
@@ -2161,8 +2159,8 @@ void drawWattlewingNest(QPainter &p)
     for (QPointF at : {QPointF(12, 90), QPointF(104, 80)})
         leaf(p, at, 16, 6, 60, tone(0x6aa84a));
     for (QPointF chick : {QPointF(36, 82), QPointF(46, 80), QPointF(56, 82)}) {
-        blob(p, chick, 5, 5, tone(kWattlewingFeathers));
-        horn(p, chick + QPointF(2, -2), 5, 4, 70, 0, tone(kWattlewingBeak));
+        blob(p, chick, 5, 5, tone(WattlewingFeathers));
+        horn(p, chick + QPointF(2, -2), 5, 4, 70, 0, tone(WattlewingBeak));
         beadEye(p, chick + QPointF(-1.5, -1.5), 1.1);
     }
     nest(p, QPointF(46, 86), 20, 9, tone(0xc8a060));
@@ -2180,10 +2178,10 @@ void drawWattlewingChorus(QPainter &p)
     for (qreal x : {22.0, 78.0})
         bolt(p, QPointF(x + 6, 42), 9, 70);
     for (qreal x : {50.0, 104.0})
-        note(p, QPointF(x + 2, 46), 7, kWattlewingTail);
+        note(p, QPointF(x + 2, 46), 7, WattlewingTail);
 }
 
-constexpr QRgb kWisperwillowLeaves = 0xb4de8a;
+constexpr QRgb WisperwillowLeaves = 0xb4de8a;
 
 void wisperwillowFigure(QPainter &p)
 {
@@ -2196,10 +2194,10 @@ void wisperwillowFigure(QPainter &p)
         strand.quadTo(QPointF(x + (x - 60) * 0.4, 56 + length * 0.5), tip);
         paintShape(p, strokePath(strand, 3.5), tone(0x9ccf72));
         leaf(p, tip, 14, 7, 270 - (x - 60) * 0.8,
-             i % 2 ? tone(kWisperwillowLeaves) : tone(0x8cc06a));
+             i % 2 ? tone(WisperwillowLeaves) : tone(0x8cc06a));
     }
     paintShape(p, unitedCircles({{{60, 44}, 20}, {{42, 52}, 10}, {{78, 52}, 10}}),
-               tone(kWisperwillowLeaves));
+               tone(WisperwillowLeaves));
     pairOfEyes(p, QPointF(60, 46), 16, 5, 0x3a6a2a);
     smile(p, QPointF(60, 55), 3.5, 1.5);
 }
@@ -2237,11 +2235,11 @@ void drawWisperwillowWhisper(QPainter &p)
         gust.cubicTo(QPointF(96, 54 + i * 10), QPointF(110, 66 + i * 10), QPointF(104, 72 + i * 8));
         inkLine(p, gust, 1.3);
     }
-    leaf(p, QPointF(100, 40), 12, 6, 30, tone(kWisperwillowLeaves));
+    leaf(p, QPointF(100, 40), 12, 6, 30, tone(WisperwillowLeaves));
 }
 
 // Its five keys, each a different note.
-constexpr QRgb kXylofantKeys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
+constexpr QRgb XylofantKeys[] = {0xe0484a, 0xf29a36, 0xf2d23a, 0x5ab04a, 0x3a8fd0};
 
 void xylofantFigure(QPainter &p)
 {
@@ -2251,7 +2249,7 @@ void xylofantFigure(QPainter &p)
     blob(p, QPointF(54, 76), 32, 20, hide);
     for (int i = 0; i < 5; ++i)
         paintShape(p, roundedBox(QRectF(30 + i * 9, 50 + i * 0.6, 7, 14 - i), 2),
-                   tone(kXylofantKeys[i]));
+                   tone(XylofantKeys[i]));
     QPainterPath trunk(QPointF(94, 76));
     trunk.cubicTo(QPointF(106, 90), QPointF(112, 60), QPointF(104, 46));
     paintShape(p, strokePath(trunk, 8), hide);
@@ -2288,7 +2286,7 @@ void drawXylofantTune(QPainter &p)
     for (int i = 0; i < 5; ++i) {
         const QPointF drop = spray.pointAtPercent(0.2 + i * 0.2);
         blob(p, drop, 2.4, 3, glassy(tone(0xa8dcf8), 230));
-        note(p, drop + QPointF(-6 + (i % 2) * 12, 8), 9, kXylofantKeys[i]);
+        note(p, drop + QPointF(-6 + (i % 2) * 12, 8), 9, XylofantKeys[i]);
     }
 }
 

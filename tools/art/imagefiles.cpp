@@ -18,8 +18,8 @@ namespace art {
 
 namespace {
 
-constexpr int kJpegQuality = 90;
-constexpr int kGifColours = 256;
+constexpr int JpegQuality = 90;
+constexpr int GifColours = 256;
 
 [[noreturn]] void fail(const QString &path, const std::string &why)
 {
@@ -133,12 +133,12 @@ QRgb averageColour(const std::vector<ColourCount> &colours, const Box &box)
     return qRgb(int(sum[0] / total), int(sum[1] / total), int(sum[2] / total));
 }
 
-// A palette of at most kGifColours colours chosen by median cut over the picture's pixels.
+// A palette of at most GifColours colours chosen by median cut over the picture's pixels.
 std::vector<QRgb> medianCutPalette(const QImage &image)
 {
     std::vector<ColourCount> colours = countColours(image);
     std::vector<Box> boxes{{0, colours.size()}};
-    while (boxes.size() < size_t(kGifColours) && splitBox(colours, boxes)) {
+    while (boxes.size() < size_t(GifColours) && splitBox(colours, boxes)) {
     }
     std::vector<QRgb> palette;
     for (const Box &box : boxes)
@@ -241,11 +241,11 @@ void saveGif(const QImage &picture, const QString &path)
     const std::vector<QRgb> palette = medianCutPalette(image);
     std::vector<GifPixelType> indices = ditherToPalette(image, palette);
 
-    std::array<GifColorType, kGifColours> colours{};
+    std::array<GifColorType, GifColours> colours{};
     for (size_t i = 0; i < palette.size(); ++i)
         colours[i] = {GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])),
                       GifByteType(qBlue(palette[i]))};
-    ColorMapObject *map = GifMakeMapObject(kGifColours, colours.data());
+    ColorMapObject *map = GifMakeMapObject(GifColours, colours.data());
     if (!map)
         fail(path, "out of memory for the GIF colour map");
 
@@ -279,7 +279,7 @@ void savePicture(const QImage &image, PictureFormat format, const QString &path)
         saveWithQt(image.convertToFormat(QImage::Format_RGB888), "BMP", -1, path);
         return;
     case PictureFormat::Jpeg:
-        saveWithQt(image, "JPEG", kJpegQuality, path);
+        saveWithQt(image, "JPEG", JpegQuality, path);
         return;
     case PictureFormat::Gif:
         saveGif(image, path);

@@ -22,7 +22,7 @@ void drawFigure(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qrea
 void drawSilhouette(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
                     const QColor &colour)
 {
-    QImage layer(kCanvasSize, kCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(CanvasSize, CanvasSize, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter ink(&layer);
     ink.setRenderHint(QPainter::Antialiasing);
@@ -170,7 +170,7 @@ void songbird(QPainter &p, QPointF body, QRgb colour)
 
 void fillWood(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, kCanvasSize, kCanvasSize), QColor(0xb0, 0x7a, 0x4a));
+    p.fillRect(QRectF(0, 0, CanvasSize, CanvasSize), QColor(0xb0, 0x7a, 0x4a));
     for (qreal y : {28.0, 60.0, 92.0})
         inkLine(p, curvePath(QPointF(-2, y), QPointF(60, y + 3), QPointF(123, y - 1)), 1.0);
 }

@@ -14,16 +14,16 @@ namespace art {
 
 namespace {
 
-const QColor kOutline(0x2a, 0x1f, 0x2d);
-constexpr qreal kOutlineWidth = 2.0;
-constexpr qreal kPi = 3.14159265358979323846;
+const QColor Outline(0x2a, 0x1f, 0x2d);
+constexpr qreal OutlineWidth = 2.0;
+constexpr qreal Pi = 3.14159265358979323846;
 // The range an outline may grow or shrink to with the figure it belongs to.
-constexpr qreal kThinnestInk = 0.75;
-constexpr qreal kThickestInk = 1.3;
+constexpr qreal ThinnestInk = 0.75;
+constexpr qreal ThickestInk = 1.3;
 
 qreal radians(qreal degrees)
 {
-    return degrees * kPi / 180.0;
+    return degrees * Pi / 180.0;
 }
 
 // Places a shape drawn pointing along +x at `origin`, turned to `degrees`.
@@ -44,11 +44,11 @@ qreal drawingScale(const QPainter &p)
 
 // The ink keeps about the same width on the card whatever the figure's scale, so a small
 // figure is not drawn in hairlines and a close-up not in brush strokes.
-QPen outlinePen(const QPainter &p, qreal width = kOutlineWidth)
+QPen outlinePen(const QPainter &p, qreal width = OutlineWidth)
 {
     const qreal scale = drawingScale(p);
-    const qreal onCard = std::clamp(scale, kThinnestInk, kThickestInk);
-    return QPen(kOutline, width * onCard / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const qreal onCard = std::clamp(scale, ThinnestInk, ThickestInk);
+    return QPen(Outline, width * onCard / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void strokeOutline(QPainter &p, const QPainterPath &shape)
@@ -77,7 +77,7 @@ std::vector<QPointF> scatter(int count, unsigned seed, QRectF area)
 
 void fillCard(QPainter &p, const QBrush &brush)
 {
-    p.fillRect(QRectF(0, 0, kCanvasSize, kCanvasSize), brush);
+    p.fillRect(QRectF(0, 0, CanvasSize, CanvasSize), brush);
 }
 
 } // namespace
@@ -222,19 +222,19 @@ void landBelow(QPainter &p, QRgb ground, qreal horizonY)
     const QColor groundColour = QColor::fromRgb(ground);
     p.save();
     p.setPen(Qt::NoPen);
-    QLinearGradient land(0, horizonY, 0, kCanvasSize);
+    QLinearGradient land(0, horizonY, 0, CanvasSize);
     land.setColorAt(0, groundColour.lighter(112));
     land.setColorAt(1, groundColour.darker(118));
     p.setBrush(land);
-    p.drawRect(QRectF(0, horizonY, kCanvasSize, kCanvasSize - horizonY));
+    p.drawRect(QRectF(0, horizonY, CanvasSize, CanvasSize - horizonY));
     p.setPen(QPen(groundColour.darker(130), 1.5));
-    p.drawLine(QPointF(0, horizonY), QPointF(kCanvasSize, horizonY));
+    p.drawLine(QPointF(0, horizonY), QPointF(CanvasSize, horizonY));
     p.restore();
 }
 
 void waterBackdrop(QPainter &p, QRgb top, QRgb bottom)
 {
-    QLinearGradient depth(0, 0, 0, kCanvasSize);
+    QLinearGradient depth(0, 0, 0, CanvasSize);
     depth.setColorAt(0, QColor::fromRgb(top));
     depth.setColorAt(1, QColor::fromRgb(bottom));
     fillCard(p, depth);
@@ -256,7 +256,7 @@ void waterBackdrop(QPainter &p, QRgb top, QRgb bottom)
 void nightBackdrop(QPainter &p, QRgb sky, QRgb moon)
 {
     const QColor skyColour = QColor::fromRgb(sky);
-    QLinearGradient air(0, 0, 0, kCanvasSize);
+    QLinearGradient air(0, 0, 0, CanvasSize);
     air.setColorAt(0, skyColour.darker(140));
     air.setColorAt(1, skyColour.lighter(115));
     fillCard(p, air);
@@ -304,7 +304,7 @@ void sunsetBackdrop(QPainter &p, QRgb high, QRgb low, QRgb ground, qreal horizon
 void chamberBackdrop(QPainter &p, QRgb soil, QRgb chamber, QRectF room)
 {
     const QColor soilColour = QColor::fromRgb(soil);
-    QLinearGradient earth(0, 0, 0, kCanvasSize);
+    QLinearGradient earth(0, 0, 0, CanvasSize);
     earth.setColorAt(0, soilColour.lighter(115));
     earth.setColorAt(1, soilColour.darker(120));
     fillCard(p, earth);
@@ -346,7 +346,7 @@ void eye(QPainter &p, QPointF centre, qreal r, QRgb iris, QPointF look)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(iris));
     p.drawEllipse(irisCentre, r * 0.62, r * 0.66);
-    p.setBrush(kOutline);
+    p.setBrush(Outline);
     p.drawEllipse(irisCentre, r * 0.34, r * 0.36);
     p.setBrush(Qt::white);
     p.drawEllipse(irisCentre + QPointF(-r * 0.28, -r * 0.3), r * 0.2, r * 0.2);
@@ -364,7 +364,7 @@ void beadEye(QPainter &p, QPointF centre, qreal r)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kOutline);
+    p.setBrush(Outline);
     p.drawEllipse(centre, r, r * 1.1);
     p.setBrush(Qt::white);
     p.drawEllipse(centre + QPointF(-r * 0.35, -r * 0.4), r * 0.38, r * 0.38);
@@ -454,10 +454,10 @@ void horn(QPainter &p, QPointF base, qreal length, qreal width, qreal degrees, q
 void coil(QPainter &p, QPointF centre, qreal r, qreal width, qreal startDegrees, qreal sweepDegrees,
           const Tone &t)
 {
-    constexpr int kSteps = 40;
+    constexpr int Steps = 40;
     QPainterPath spine(polar(centre, r, startDegrees));
-    for (int i = 1; i <= kSteps; ++i) {
-        const qreal f = qreal(i) / kSteps;
+    for (int i = 1; i <= Steps; ++i) {
+        const qreal f = qreal(i) / Steps;
         spine.lineTo(polar(centre, r * (1 - 0.6 * f), startDegrees + sweepDegrees * f));
     }
     paintShape(p, strokePath(spine, width), t);
@@ -484,11 +484,11 @@ void spiralShell(QPainter &p, QPointF centre, qreal r, const Tone &t)
 {
     blob(p, centre, r, r, t);
     QPainterPath spiral(centre);
-    constexpr int kSteps = 60;
-    constexpr qreal kTurns = 2.4;
-    for (int i = 1; i <= kSteps; ++i) {
-        const qreal f = qreal(i) / kSteps;
-        spiral.lineTo(polar(centre, r * 0.88 * f, 200 - f * kTurns * 360));
+    constexpr int Steps = 60;
+    constexpr qreal Turns = 2.4;
+    for (int i = 1; i <= Steps; ++i) {
+        const qreal f = qreal(i) / Steps;
+        spiral.lineTo(polar(centre, r * 0.88 * f, 200 - f * Turns * 360));
     }
     inkLine(p, spiral, 1.6);
 }
@@ -679,7 +679,7 @@ void track(QPainter &p, QPointF from, QPointF to, int count, qreal size, Print p
 {
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());
-    const qreal degrees = std::atan2(-along.y(), along.x()) * 180.0 / kPi;
+    const qreal degrees = std::atan2(-along.y(), along.x()) * 180.0 / Pi;
     const QPointF side(-along.y() / length, along.x() / length);
     p.save();
     p.setPen(Qt::NoPen);

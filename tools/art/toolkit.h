@@ -3,6 +3,8 @@
 // Shape helpers for the creature pictures: every creature is composed from these,
 // so the whole set shares one outline, one light direction and one shading scheme.
 
+#include "devicelayout.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
@@ -12,8 +14,8 @@ class QPainter;
 
 namespace art {
 
-// Side length of a creature picture in pixels.
-constexpr int kCanvasSize = 121;
+// Side length of a creature picture in pixels: it fills the device's picture screen.
+constexpr int CanvasSize = faunapad::layout::PictureScreenSize.width();
 
 // Three shades of one colour: light faces the top left, dark the bottom right.
 struct Tone

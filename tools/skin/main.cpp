@@ -52,7 +52,8 @@ bool saveText(const QString &text, const QString &path)
 // more pixels in full colour, so that its edges and lettering stay smooth there.
 bool writeSkin(const QDir &out)
 {
-    bool ok = save(toIndexed8(drawSkin(), exactSkinColours()), out.filePath("skin.bmp"), "BMP");
+    bool ok = save(toIndexed8(drawSkin(), exactSkinColours()),
+                   out.filePath(faunapad::layout::SkinBitmapFileName), "BMP");
     for (const int scale : faunapad::layout::SkinVariantScales)
         ok = save(drawSkin(scale).convertToFormat(QImage::Format_RGB32),
                   out.filePath(faunapad::layout::skinVariantFileName(scale)), "PNG") &&

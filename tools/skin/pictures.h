@@ -1,12 +1,14 @@
 #pragma once
 
+#include "devicelayout.h"
+
 #include <QImage>
 #include <QString>
 
 // The fixed pictures the device shows on its left screen, each fitting its display.
 namespace pictures {
 
-constexpr int side = 121;
+constexpr int side = faunapad::layout::PictureScreenSize.width();
 
 QImage drawStart();
 QImage drawChart();

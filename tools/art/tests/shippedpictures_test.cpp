@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kDisplaySide = 121;
-constexpr int kCreaturesWithThreePictures = 12;
+constexpr int DisplaySide = 121;
+constexpr int CreaturesWithThreePictures = 12;
 
 const QDir &pictureFolder()
 {
@@ -86,8 +86,8 @@ TEST_P(ShippedPictures, FitTheDisplayInTheFormatTheirNameSays)
         EXPECT_EQ(reader.format(), formatForSuffix(file.suffix()));
         const QSize size = reader.size();
         EXPECT_TRUE(size.isValid());
-        EXPECT_LE(size.width(), kDisplaySide);
-        EXPECT_LE(size.height(), kDisplaySide);
+        EXPECT_LE(size.width(), DisplaySide);
+        EXPECT_LE(size.height(), DisplaySide);
     }
 }
 
@@ -104,7 +104,7 @@ TEST(ShippedPictureSet, TellsTheLongerStoryForSeveralCreatures)
     int withThree = 0;
     for (const std::string &stem : topicStems())
         withThree += picturesOf(stem).size() >= 3 ? 1 : 0;
-    EXPECT_GE(withThree, kCreaturesWithThreePictures);
+    EXPECT_GE(withThree, CreaturesWithThreePictures);
 }
 
 TEST(ShippedPictureSet, UsesEveryPictureFormat)
