@@ -17,6 +17,7 @@
 #include "textpane.h"
 #include "topicpictures.h"
 #include "topics.h"
+#include "validity.h"
 #include "workingdata.h"
 #include "workingfiles.h"
 
@@ -77,19 +78,6 @@ QString messageFor(const std::exception &failure)
     if (dynamic_cast<const Error *>(&failure))
         return QString::fromStdString(failure.what());
     return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
-}
-
-// A plain data file in place of the scrambled one decodes to bytes without a single field
-// delimiter, so its first field is the whole file. It is recognised by the date its first
-// field holds once the bytes are complemented back.
-bool holdsComplementedDate(const std::string &field)
-{
-    constexpr std::size_t DateFieldLimit = 64;
-    std::string plain = field.substr(0, DateFieldLimit);
-    complementBytes(reinterpret_cast<unsigned char *>(plain.data()), plain.size());
-    plain = plain.substr(0, plain.find_first_of(",\r\n"));
-    const QString text = fromDataText(plain).remove(QLatin1Char('"'));
-    return parseValidUntil(text).has_value();
 }
 
 } // namespace
@@ -524,17 +512,7 @@ void Form1::startUp()
 
 void Form1::checkValidUntil(const std::string &field)
 {
-    const QString text = fromDataText(field);
-    const std::optional<QDate> validUntil = parseValidUntil(text);
-    if (!validUntil && holdsComplementedDate(field))
-        throw Error("The data file " + inQuotes(ScrambledDataFile) +
-                    " is not scrambled: it holds the plain text, which the device cannot read. "
-                    "Scramble it with faunapad-pack first.");
-    if (!validUntil)
-        throw Error("The first field of the data file " + inQuotes(ScrambledDataFile) +
-                    " should be its valid-until date, but " + quotedDataText(field) +
-                    " is not a date.");
-    if (m_platform.today().daysTo(*validUntil) < 0)
+    if (isPastValidUntil(validUntilOf(field, ScrambledDataFile), m_platform.today()))
         m_platform.showMessage(this, MessageKind::Warning, OldDataNotice + DataFilePage);
 }
 

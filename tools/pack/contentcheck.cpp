@@ -12,6 +12,7 @@
 #include "showpicture.h"
 #include "sourcetext.h"
 #include "topicline.h"
+#include "validity.h"
 #include "validuntil.h"
 #include "workingfiles.h"
 
@@ -386,7 +387,12 @@ private:
     void checkValidUntil(const std::string &field, long line)
     {
         const ValidUntilReading reading = readValidUntil(fromDataText(field), m_today);
-        if (!reading.error.empty())
+        if (!reading.error.empty() && holdsComplementedDate(field))
+            error(line, "Header field 1 is a date only with every byte complemented: this data "
+                        "file is scrambled where plain text belongs, or plain where the device "
+                        "needs it scrambled (faunapad-pack build scrambles sources, unpack "
+                        "decodes a device folder).");
+        else if (!reading.error.empty())
             error(line, reading.error);
         for (const std::string &message : reading.warnings)
             warning(line, message);

@@ -2,6 +2,7 @@
 
 #include "datatext.h"
 #include "error.h"
+#include "validity.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -99,7 +100,7 @@ void addExpiryWarning(ValidUntilReading &reading, const QDate &today)
 {
     const qint64 days = today.daysTo(*reading.date);
     const std::string date = "The valid-until date " + isoText(*reading.date);
-    if (days < 0)
+    if (isPastValidUntil(*reading.date, today))
         reading.warnings.push_back(date + " has passed: every start of the device will show "
                                           "the warning that the data file is old.");
     else if (days <= ValidUntilWarningDays)
@@ -140,7 +141,7 @@ ValidUntilReading readValidUntil(const QString &text, const QDate &today)
 std::string describedValidUntil(const QDate &date, const QDate &today)
 {
     const qint64 days = today.daysTo(date);
-    if (days < 0)
+    if (isPastValidUntil(date, today))
         return isoText(date) + " (passed " + dayCount(-days) + " ago)";
     if (days == 0)
         return isoText(date) + " (today)";

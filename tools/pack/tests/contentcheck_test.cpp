@@ -451,6 +451,25 @@ TEST_P(FolderCheckTest, MissingDataFileIsOneError)
     EXPECT_NE(findings[0].message.find("No such file"), std::string::npos) << findings[0].message;
 }
 
+// A device folder's data file left plain, or a source's data file scrambled.
+TEST_P(FolderCheckTest, DataFileInTheOtherFormIsNamedSo)
+{
+    ContentFolder content(GetParam());
+    const std::string plain = test::DataFile{}.bytes() + "~ANT\r\nant\r\nA small hard worker.\r\n";
+    if (GetParam() == ContentForm::Plain)
+        test::writeScrambled(PlainDataFile, plain);
+    else
+        test::writeFile("faunapad.dat", plain);
+
+    const Findings findings = aboutFile(content.check(), content.dataFile());
+
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_EQ(findings[0].line, 1);
+    EXPECT_THAT(findings[0].message, ::testing::HasSubstr("is a date only with every byte "
+                                                          "complemented"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, FolderCheckTest, ::testing::ValuesIn(BothForms),
                          [](const auto &info) { return formName(info.param); });
 
