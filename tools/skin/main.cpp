@@ -4,6 +4,7 @@
 #include "plastic.h"
 #include "quantise.h"
 #include "skin.h"
+#include "unfilteredpng.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,13 +51,22 @@ bool saveText(const QString &text, const QString &path)
 
 // The skin at the device's own size as a 256-colour bitmap, and drawn anew for screens with
 // more pixels in full colour, so that its edges and lettering stay smooth there.
+// The device opens with the drawing for its screen, so these are written to decode fast.
+bool saveDrawing(const QImage &drawing, const QString &path)
+{
+    if (saveUnfilteredPng(drawing, path))
+        return true;
+    reportFailure(path);
+    return false;
+}
+
 bool writeSkin(const QDir &out)
 {
     bool ok = save(toIndexed8(drawSkin(), exactSkinColours()),
                    out.filePath(faunapad::layout::SkinBitmapFileName), "BMP");
     for (const int scale : faunapad::layout::SkinVariantScales)
-        ok = save(drawSkin(scale).convertToFormat(QImage::Format_RGB32),
-                  out.filePath(faunapad::layout::skinVariantFileName(scale)), "PNG") &&
+        ok = saveDrawing(drawSkin(scale),
+                         out.filePath(faunapad::layout::skinVariantFileName(scale))) &&
              ok;
     return ok;
 }
