@@ -1,12 +1,14 @@
 #include "form1.h"
 
 #include "crispskin.h"
+#include "datareader.h"
 #include "datatext.h"
 #include "decodefile.h"
 #include "devicelayout.h"
 #include "elements.h"
 #include "enlargement.h"
 #include "error.h"
+#include "folderlock.h"
 #include "helpmode.h"
 #include "keybindings.h"
 #include "platform.h"
@@ -244,6 +246,8 @@ void Form1::createTextBoxes()
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
     place(m_txtKeyword, layout::txtKeyword);
     m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
+    // The box holds any topic name the reader accepts: a topic line may be this long.
+    m_txtKeyword->setMaxLength(static_cast<int>(MaxLineLength));
 }
 
 void Form1::createScaleKeys()
@@ -497,6 +501,8 @@ bool Form1::Form_Load()
 
 void Form1::startUp()
 {
+    // A second device in this folder is refused before it shows or writes anything.
+    m_folderLock = std::make_unique<FolderLock>();
     m_platform.showMessage(this, MessageKind::Information, StartNotice);
     DecodeFile(ScrambledDataFile, WorkingDataFile);
     m_helpMode = false;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QMenu;
 namespace faunapad {
 
 class BusyLight;
+class FolderLock;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
@@ -166,6 +168,8 @@ private:
 
     bool m_helpMode = false;
     bool m_poweredOff = false;
+    // Held from start-up until the window is gone, which is when the process ends.
+    std::unique_ptr<FolderLock> m_folderLock;
     // Ordinal of the topic last found; 32 bits, so that large data files step correctly.
     int m_topicIndex = 0;
     // Which picture of that topic is on display; 0 when the display shows none of them.

@@ -1,3 +1,4 @@
+#include "datareader.h"
 #include "devicefixture.h"
 #include "elements.h"
 
@@ -54,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"next_after_miss", "yak", "imgNextTopic", "CAT", "cat", 3},
                       StepCase{"previous_after_miss", "yak", "imgPrevTopic", "BEE", "bee", 2}),
     [](const auto &info) { return std::string(info.param.label); });
+
+// Longer than a line edit holds by default (32,767 characters), up to the longest topic line the
+// reader accepts.
+TEST_F(SteppingTest, SteppingOntoALongTopicNameFindsIt)
+{
+    const std::size_t longest = MaxLineLength - 1; // after the topic mark
+    for (const std::size_t length : {std::size_t(40'000), longest}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'N');
+        startWith({{"ANT", "ant", "Ant"}, {name, "bee", "Long"}});
+        click("imgNextTopic");
+        click("imgNextTopic");
+        EXPECT_EQ(keywordText().size(), qsizetype(length));
+        EXPECT_EQ(outputText(), QStringLiteral("Long"));
+        EXPECT_EQ(window->topicIndex(), 2);
+        window.reset();
+    }
+}
 
 TEST_F(SteppingTest, SteppingOntoADuplicateShowsItsFirstOccurrence)
 {

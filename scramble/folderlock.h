@@ -1,0 +1,23 @@
+#pragma once
+
+namespace faunapad {
+
+// Claims the current folder for one device. Two devices in one folder would share the working
+// files, and turning one off would delete the other's, so while one device holds the folder a
+// second one started there is refused. The lock is flock(2) on the folder itself: it leaves no
+// file behind and ends with the process, however the process ends.
+class FolderLock
+{
+public:
+    // Takes the lock; throws Error, naming the folder, when another device holds it. Where the
+    // folder cannot be locked at all (a file system without locks) the device goes on without.
+    FolderLock();
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_folder = -1;
+};
+
+} // namespace faunapad
