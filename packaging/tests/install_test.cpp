@@ -94,6 +94,10 @@ const QString Launcher = BinDir + QStringLiteral("/faunapad");
 const QString Program = LibexecDir + QStringLiteral("/faunapad/faunapad");
 const QString PackTool = BinDir + QStringLiteral("/faunapad-pack");
 const QString PackToolManual = QStringLiteral(INSTALL_MANDIR "/man1/faunapad-pack.1.gz");
+const QString DeviceManual = QStringLiteral(INSTALL_MANDIR "/man1/faunapad.1.gz");
+const QString DocDir = DataDir + QStringLiteral("/doc/faunapad");
+const QString Copyright = DocDir + QStringLiteral("/copyright");
+const QString Changelog = DocDir + QStringLiteral("/changelog.gz");
 const QString ContentDir = DataDir + QStringLiteral("/faunapad");
 const QString DesktopEntry = DataDir + QStringLiteral("/applications/") + AppId + ".desktop";
 const QString Metainfo = DataDir + QStringLiteral("/metainfo/") + AppId + ".metainfo.xml";
@@ -144,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InstalledFileCase{"program", Program, true},
                       InstalledFileCase{"pack_tool", PackTool, true},
                       InstalledFileCase{"pack_tool_manual", PackToolManual, false},
+                      InstalledFileCase{"device_manual", DeviceManual, false},
+                      InstalledFileCase{"copyright", Copyright, false},
+                      InstalledFileCase{"changelog", Changelog, false},
                       InstalledFileCase{"desktop_entry", DesktopEntry, false},
                       InstalledFileCase{"metainfo", Metainfo, false},
                       InstalledFileCase{"scalable_icon",
@@ -190,8 +197,8 @@ TEST_F(InstallTest, DesktopEntryPassesItsValidatorSilently)
 TEST_F(InstallTest, MetainfoPassesItsValidatorWithoutWarnings)
 {
     const Finished check =
-        run(QStringLiteral(APPSTREAMCLI),
-            {QStringLiteral("validate"), QStringLiteral("--no-net"), tree->path(Metainfo)});
+        run(QStringLiteral(APPSTREAMCLI), {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                           QStringLiteral("--no-net"), tree->path(Metainfo)});
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_FALSE(check.output.contains(
         QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
@@ -233,16 +240,61 @@ TEST_F(InstallTest, PackToolChecksAndUnpacksTheInstalledContent)
     }
 }
 
+QString uncompressed(const QString &path)
+{
+    const Finished text = run(QStringLiteral(GZIP), {QStringLiteral("-dc"), path});
+    EXPECT_EQ(text.exitCode, 0) << path.toStdString();
+    return text.output;
+}
+
 TEST_F(InstallTest, PackToolManualPageIsCompressedRoff)
 {
-    const Finished page =
-        run(QStringLiteral(GZIP), {QStringLiteral("-dc"), tree->path(PackToolManual)});
-    EXPECT_EQ(page.exitCode, 0);
-    EXPECT_TRUE(page.output.startsWith(QStringLiteral(".TH FAUNAPAD-PACK 1 ")))
-        << page.output.left(80).toStdString();
-    EXPECT_TRUE(page.output.contains(QStringLiteral("Faunapad " FAUNAPAD_VERSION)));
+    const QString page = uncompressed(tree->path(PackToolManual));
+    EXPECT_TRUE(page.startsWith(QStringLiteral(".TH FAUNAPAD-PACK 1 ")))
+        << page.left(80).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Faunapad " FAUNAPAD_VERSION)));
     for (const char *command : {"check", "build", "unpack", "info", "scramble"})
-        EXPECT_TRUE(page.output.contains(QStringLiteral(".B faunapad-pack ") + command)) << command;
+        EXPECT_TRUE(page.contains(QStringLiteral(".B faunapad-pack ") + command)) << command;
+}
+
+TEST_F(InstallTest, DeviceManualPageDescribesTheWorkingFolderAndItsFiles)
+{
+    const QString page = uncompressed(tree->path(DeviceManual));
+    EXPECT_TRUE(page.startsWith(QStringLiteral(".TH FAUNAPAD 1 "))) << page.left(80).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Faunapad " FAUNAPAD_VERSION)));
+    for (const char *mention : {"XDG_DATA_HOME", "FAUNAPAD_UNATTENDED", "temp.345", "temp.123",
+                                "Only one device runs in a folder", "faunapad-pack (1)"})
+        EXPECT_TRUE(page.contains(QLatin1String(mention))) << mention;
+}
+
+// Both licences in Debian's machine-readable form: the code under Expat (MIT), the shipped
+// content under CC-BY-4.0, each with its full text from the repository's licence files.
+TEST_F(InstallTest, CopyrightNamesBothLicencesWithTheirTexts)
+{
+    const QString copyright = QString::fromUtf8(contentsOf(tree->path(Copyright)));
+    EXPECT_TRUE(copyright.startsWith(QStringLiteral(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    for (const char *paragraph :
+         {"\nFiles: *\nCopyright: 2026 The Faunapad authors\nLicense: Expat\n",
+          "\nFiles: assets/content/*\nCopyright: 2026 The Faunapad authors\n",
+          "\nLicense: Expat\n Permission is hereby granted, free of charge,",
+          "\nLicense: CC-BY-4.0\n Attribution 4.0 International\n .\n"})
+        EXPECT_TRUE(copyright.contains(QLatin1String(paragraph))) << paragraph;
+    EXPECT_FALSE(copyright.contains(QStringLiteral("\n\n ")));
+}
+
+TEST_F(InstallTest, ChangelogNamesThisVersion)
+{
+    const QString changelog = uncompressed(tree->path(Changelog));
+    EXPECT_TRUE(changelog.startsWith(QStringLiteral("faunapad (" FAUNAPAD_VERSION ") ")))
+        << changelog.left(80).toStdString();
+}
+
+TEST_F(InstallTest, MetainfoNamesBothLicences)
+{
+    const QString metainfo = QString::fromUtf8(contentsOf(tree->path(Metainfo)));
+    EXPECT_TRUE(
+        metainfo.contains(QStringLiteral("<project_license>MIT AND CC-BY-4.0</project_license>")));
 }
 
 // The launcher run by a user with a home folder of their own.
@@ -422,11 +474,26 @@ TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
 {
     const Finished listing = dpkgDeb({QStringLiteral("--contents"), package});
     ASSERT_EQ(listing.exitCode, 0);
-    for (const QString &path : {Launcher, Program, PackTool, PackToolManual,
-                                ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
+    for (const QString &path :
+         {Launcher, Program, PackTool, PackToolManual, DeviceManual, Copyright, Changelog,
+          ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
         EXPECT_TRUE(listing.output.contains(QStringLiteral(" ./usr/") + path + '\n'))
             << path.toStdString();
     }
+}
+
+// Debian's own check of a package, with every tag it knows of down to the pedantic ones.
+TEST_F(PackageTest, LintianFindsNoErrorsOrWarnings)
+{
+    if (QStringLiteral(LINTIAN).isEmpty())
+        GTEST_SKIP() << "lintian is not installed (Debian package lintian)";
+    const Finished check =
+        run(QStringLiteral(LINTIAN), {QStringLiteral("--pedantic"), QStringLiteral("--fail-on"),
+                                      QStringLiteral("error,warning"), package});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains(
+        QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
+        << check.output.toStdString();
 }
 
 TEST_F(PackageTest, ItsLauncherStartsTheDevice)
