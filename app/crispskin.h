@@ -47,9 +47,6 @@ class Skin
 public:
     explicit Skin(const QString &folder);
 
-    const QImage &bitmap() const { return m_bitmap; }
-    const QList<int> &variantScales() const { return m_variants; }
-
     // The skin as a pixmap covering `scale` times its size on a screen with this pixel ratio.
     QPixmap pixmapFor(qreal devicePixelRatio, int scale) const;
 

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QStyleOptionFocusRect>
 
 namespace faunapad {
 

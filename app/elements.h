@@ -59,8 +59,6 @@ public:
 
     // Paints the new colour at once, before the caller goes on with its work.
     void setLit(bool on);
-    bool isLit() const { return m_lit; }
-    QColor colour() const { return m_lit ? layout::BusyLightLit : layout::BusyLightIdle; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,6 +68,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    QColor colour() const { return m_lit ? layout::BusyLightLit : layout::BusyLightIdle; }
+
     bool m_lit = false;
 };
 

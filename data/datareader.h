@@ -69,7 +69,6 @@ public:
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;
 
-    const std::string &fileName() const { return m_fileName; }
     // 1-based number of the line the next read starts on, for messages.
     long lineNumber() const;
     // 1-based number of the line the last field read began on, after the blank lines and

@@ -2,8 +2,6 @@
 
 #include "datatext.h"
 
-#include <QList>
-
 #include <array>
 
 namespace faunapad {

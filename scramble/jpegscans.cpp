@@ -1,7 +1,5 @@
 #include "jpegscans.h"
 
-#include <cstdint>
-
 namespace faunapad {
 
 namespace {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <string>
-
 namespace faunapad {
 
 class TopicView;

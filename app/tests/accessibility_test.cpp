@@ -144,7 +144,7 @@ TEST_F(AccessiblePressTest, PressingSearchRunsASearch)
     EXPECT_TRUE(QTest::qWaitFor([this] { return outputText() == "Buzzes, makes honey."; }));
     EXPECT_EQ(keywordText(), "BEE");
     EXPECT_EQ(shownPicture(), "bee");
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
 }
 
 TEST_F(AccessiblePressTest, PressingHelpThenPowerExplainsThePowerButton)

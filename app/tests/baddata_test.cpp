@@ -47,7 +47,7 @@ protected:
             const qsizetype before = platform.messages.size();
             click(name);
             SCOPED_TRACE(name);
-            EXPECT_FALSE(busyLight()->isLit());
+            EXPECT_FALSE(lightIsLit());
             EXPECT_FALSE(fileExists("temp.123"));
             EXPECT_FALSE(platform.endStatus);
             for (qsizetype i = before; i < platform.messages.size(); ++i)

@@ -56,7 +56,7 @@ TEST_P(HostileInputTest, IsRefusedWithAShortMessageAndTheDeviceWorksOn)
     const std::string message = platform.messages.last().toStdString();
     EXPECT_THAT(message, HasSubstr(GetParam().message));
     EXPECT_LT(platform.messages.last().size(), 300) << message;
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(fileExists("temp.123"));
     EXPECT_FALSE(fileExists(".temp.123.partial"));
 

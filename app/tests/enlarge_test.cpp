@@ -329,7 +329,7 @@ TEST_F(EnlargeTest, EnlargingKeepsTheState)
     EXPECT_EQ(QApplication::focusWidget(), textPane());
     EXPECT_EQ(textPane()->selectedText(), text.mid(3, 6));
     EXPECT_NEAR(textPane()->firstVisibleLine(), line, 1);
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
 }
 
 struct FitCase

@@ -284,7 +284,7 @@ TEST_P(WorkingFileFaultTest, IsReportedByEveryButtonAndTheDeviceKeepsWorking)
         ASSERT_EQ(platform.messages.size(), before + 1);
         EXPECT_TRUE(platform.messages.last().contains(QString::fromUtf8(GetParam().named)))
             << platform.messages.last().toStdString();
-        EXPECT_FALSE(busyLight()->isLit());
+        EXPECT_FALSE(lightIsLit());
     }
     click("imgUpDate");
     EXPECT_EQ(platform.messages.last(), UpdateNotice);

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-#include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -244,7 +244,6 @@ TEST_F(SkinFolderTest, FindsItsDrawingsAndShowsThemAtTheirRatio)
 {
     writeSkin(true);
     const Skin skin(folder.path());
-    EXPECT_EQ(skin.variantScales(), QList<int>{2});
     for (const auto &[ratio, scale] : {std::pair(2.0, 1), std::pair(1.0, 2), std::pair(1.5, 1)}) {
         const QImage shown = skin.pixmapFor(ratio, scale).toImage();
         EXPECT_EQ(shown.size(), drawing.size()) << ratio << " x " << scale;
@@ -257,7 +256,6 @@ TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
 {
     writeSkin(false);
     const Skin skin(folder.path());
-    EXPECT_TRUE(skin.variantScales().isEmpty());
     const QImage shown = skin.pixmapFor(2.0, 2).toImage();
     EXPECT_EQ(shown.size(), bitmap.size() * 4);
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
@@ -266,10 +264,11 @@ TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
 
 TEST(SkinResources, HoldTheBitmapAndTheDrawingsAtTwoThreeAndFourTimesItsSize)
 {
-    const Skin skin(QStringLiteral(":/faunapad"));
-    EXPECT_EQ(skin.bitmap().size(), QSize(480, 384));
-    EXPECT_EQ(skin.bitmap().format(), QImage::Format_Indexed8);
-    EXPECT_EQ(skin.variantScales(), AllVariants);
+    const QImage bitmap(QStringLiteral(":/faunapad/skin.bmp"));
+    EXPECT_EQ(bitmap.size(), QSize(480, 384));
+    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(QDir(QStringLiteral(":/faunapad")).entryList({QStringLiteral("skin@*")}),
+              (QStringList{"skin@2x.png", "skin@3x.png", "skin@4x.png"}));
     for (const int scale : AllVariants) {
         const QImage drawing = skinDrawing(scale);
         EXPECT_EQ(drawing.size(), QSize(480, 384) * scale);

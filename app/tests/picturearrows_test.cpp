@@ -94,7 +94,7 @@ TEST_P(PictureArrowCaseTest, ShowsThePictureOfTheTopicOnDisplay)
     run(GetParam().steps);
     EXPECT_EQ(picture(), GetParam().picture);
     EXPECT_EQ(position(), GetParam().position);
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join('\n').toStdString();
 }
 
@@ -223,7 +223,7 @@ TEST_P(PictureArrowFaultTest, SaysWhatIsWrongAndWorksOn)
         << platform.messages.at(1).toStdString();
     EXPECT_EQ(picture(), "ant");
     EXPECT_EQ(position(), QStringLiteral("Picture 1 of 3"));
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(fileExists("temp.123"));
 
     search(QStringLiteral("bee"));

@@ -53,7 +53,7 @@ TEST_P(NormalRoutingTest, EachClickRunsItsNormalAction)
     EXPECT_EQ(keywordText(), expected.keyword);
     EXPECT_EQ(window->topicIndex(), expected.topicIndex);
     EXPECT_EQ(platform.messages.mid(1), GetParam().messagesAfterStart);
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(platform.endStatus);
 }
 
@@ -108,7 +108,7 @@ TEST_P(HelpRoutingTest, EachClickShowsItsHelp)
     EXPECT_EQ(window->topicIndex(), 1);
     EXPECT_TRUE(window->helpMode());
     EXPECT_EQ(platform.messages.size(), 1);
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(platform.endStatus);
     EXPECT_TRUE(fileExists("temp.345"));
 }
@@ -198,7 +198,7 @@ TEST_F(HelpModeTest, TheBusyLightIsLitWhileHelpIsShown)
     click("imgHelp");
     click("imgPower");
     EXPECT_EQ(watcher.litAtEvents, std::vector<bool>{true});
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
 }
 
 } // namespace

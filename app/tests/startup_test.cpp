@@ -27,7 +27,7 @@ TEST_F(StartUpTest, OpensWithWelcomeTextStartPictureIdleLightAndKeyword)
     EXPECT_EQ(keywordText(), QStringLiteral("glimmox"));
     EXPECT_EQ(shownPicture(), "start");
     EXPECT_EQ(pictureScreen()->geometry(), QRect(56, 112, 121, 121));
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_EQ(window->topicIndex(), 0);
     EXPECT_FALSE(window->helpMode());
     EXPECT_TRUE(fileExists("temp.345"));

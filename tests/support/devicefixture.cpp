@@ -4,6 +4,7 @@
 #include "elements.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 namespace faunapad::test {
 
@@ -12,9 +13,19 @@ namespace {
 const char *const SamplePictureNames[] = {"start",  "chart",  "search", "power", "access",
                                           "ar_pic", "ar_txt", "ant",    "bee",   "cat"};
 
+// Set while the light is grabbed: the paint that the grab itself causes is not the device's.
+bool grabbingTheLight = false;
+
 } // namespace
 
-LightWatcher::LightWatcher(const BusyLight *light, QWidget *watched, QEvent::Type type)
+bool isLitOnScreen(BusyLight *light)
+{
+    const QScopedValueRollback<bool> grabbing(grabbingTheLight, true);
+    const QImage shot = light->grab().toImage();
+    return shot.pixelColor(shot.rect().center()) == QColor(0, 255, 255);
+}
+
+LightWatcher::LightWatcher(BusyLight *light, QWidget *watched, QEvent::Type type)
     : QObject(watched)
     , m_light(light)
     , m_type(type)
@@ -24,8 +35,8 @@ LightWatcher::LightWatcher(const BusyLight *light, QWidget *watched, QEvent::Typ
 
 bool LightWatcher::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == m_type)
-        litAtEvents.push_back(m_light->isLit());
+    if (event->type() == m_type && !grabbingTheLight)
+        litAtEvents.push_back(isLitOnScreen(m_light));
     return false;
 }
 
@@ -119,6 +130,11 @@ int DeviceTest::hotspotPixelsDifferingFrom(const QImage &shot, const QImage &dra
 BusyLight *DeviceTest::busyLight() const
 {
     return window->findChild<BusyLight *>(QStringLiteral("picAccessing"));
+}
+
+bool DeviceTest::lightIsLit() const
+{
+    return isLitOnScreen(busyLight());
 }
 
 PictureScreen *DeviceTest::pictureScreen() const

@@ -25,19 +25,22 @@ namespace faunapad::test {
 // scale 1 the bitmap at its own size; in the format of a window's shot.
 QImage skinDrawing(int scale);
 
+// Whether the busy light shows cyan, read from its pixels.
+bool isLitOnScreen(BusyLight *light);
+
 // Notes whether the busy light is lit each time `watched` receives an event of `type`, so
 // a test can see the light from inside a running handler.
 class LightWatcher : public QObject
 {
 public:
-    LightWatcher(const BusyLight *light, QWidget *watched, QEvent::Type type);
+    LightWatcher(BusyLight *light, QWidget *watched, QEvent::Type type);
     std::vector<bool> litAtEvents;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    const BusyLight *m_light;
+    BusyLight *m_light;
     QEvent::Type m_type;
 };
 
@@ -68,6 +71,7 @@ protected:
                                    int repeat = 1) const;
 
     BusyLight *busyLight() const;
+    bool lightIsLit() const;
     PictureScreen *pictureScreen() const;
     QWidget *element(const char *name) const;
 

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <system_error>
 
 namespace faunapad::pack {
 

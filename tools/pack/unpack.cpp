@@ -9,7 +9,6 @@
 #include "sourcetext.h"
 #include "workingfiles.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>

@@ -6,8 +6,6 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
-#include <algorithm>
-
 namespace plastic {
 
 namespace tone {

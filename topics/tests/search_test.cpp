@@ -38,7 +38,7 @@ TEST_P(SearchCaseTest, FindsExactlyTheUpperCasedKeyword)
     EXPECT_EQ(outputText(), GetParam().text);
     EXPECT_EQ(shownPicture(), GetParam().picture);
     EXPECT_EQ(window->topicIndex(), GetParam().topicIndex);
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_EQ(platform.messages.size(), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(SearchTest, TheBusyLightIsLitWhileThePictureLoads)
     LightWatcher watcher(busyLight(), pictureScreen(), QEvent::Resize);
     search(QStringLiteral("ant"));
     EXPECT_EQ(watcher.litAtEvents, std::vector<bool>{true});
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
 }
 
 TEST_F(SearchTest, EverySearchReadsTheWorkingFileAfresh)
@@ -142,7 +142,7 @@ TEST_P(BrokenRecordTest, IsReportedAndTheDeviceKeepsWorking)
     EXPECT_EQ(platform.messages.size(), 2) << platform.messages.join("|").toStdString();
     EXPECT_TRUE(platform.messages.last().contains(QLatin1String(GetParam().named)))
         << platform.messages.last().toStdString();
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(fileExists("temp.123"));
     EXPECT_FALSE(platform.endStatus);
 
@@ -173,7 +173,7 @@ TEST_F(SearchTest, DeletedWorkingFileIsReportedByName)
     search(QStringLiteral("ant"));
     ASSERT_EQ(platform.messages.size(), 2);
     EXPECT_TRUE(platform.messages.last().contains(QLatin1String("temp.345")));
-    EXPECT_FALSE(busyLight()->isLit());
+    EXPECT_FALSE(lightIsLit());
 }
 
 } // namespace
