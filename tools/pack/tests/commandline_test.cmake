@@ -1,6 +1,6 @@
 # Runs faunapad-pack with each row's arguments and compares its exit code, and checks what
 # --help and --version print; run with
-# cmake -DPACK=<path of faunapad-pack> -DVERSION=<project version> -P command_line_test.cmake.
+# cmake -DPACK=<path of faunapad-pack> -DVERSION=<project version> -P commandline_test.cmake.
 set(missing ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder)
 set(rows
     "0|--help"
