@@ -1,6 +1,7 @@
 #include "benchcontent.h"
 
 #include "decodefile.h"
+#include "devicelayout.h"
 #include "error.h"
 #include "picturefiles.h"
 #include "workingfiles.h"
@@ -21,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int PictureSide = 121;
+// Every topic picture fills the device's picture screen.
+constexpr int PictureSide = layout::PictureScreenSize.width();
 constexpr std::size_t WriteBufferSize = 1 << 20;
 
 const char *const Syllables[] = {"AR",  "BO", "CRI", "DU",  "EL",  "FEN", "GLIM", "HOR",

@@ -1,6 +1,9 @@
 // faunapad-minimalwindow: the least a Qt Widgets program does to show what the device shows
-// when it opens, a 485 x 387 window with the skin and one line edit, for comparing start-up
-// times. It ends as soon as its first frame is painted, as the device's unattended run does.
+// when it opens, a window of the device's size with the skin and one line edit, for comparing
+// start-up times. It ends as soon as its first frame is painted, as the device's unattended run
+// does.
+#include "devicelayout.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -14,11 +17,11 @@ class SkinWindow : public QWidget
 {
 public:
     SkinWindow()
-        : m_skin(QStringLiteral(":/faunapad/skin.bmp"))
+        : m_skin(QStringLiteral(":/faunapad/") + faunapad::layout::SkinBitmapFileName)
     {
-        setFixedSize(485, 387);
+        setFixedSize(faunapad::layout::ClientSize);
         auto *keyword = new QLineEdit(QStringLiteral("glimmox"), this);
-        keyword->setGeometry(272, 328, 169, 19);
+        keyword->setGeometry(faunapad::layout::txtKeyword);
     }
 
 protected:
