@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -60,6 +61,11 @@ std::string quotedDataText(std::string_view bytes)
 {
     // One byte is one character in the data file's code page, so only the start is decoded.
     return inQuotes(fromDataText(bytes.substr(0, MaxQuotedLength + 1)).toStdString());
+}
+
+std::string toFileSystemName(std::string_view bytes)
+{
+    return QFile::encodeName(fromDataText(bytes)).toStdString();
 }
 
 std::optional<std::string> toDataText(const QString &text)

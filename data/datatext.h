@@ -23,6 +23,11 @@ std::optional<std::string> toDataText(const QString &text);
 // Bytes of the data file (a topic name, a picture line), decoded and quoted for a message.
 std::string quotedDataText(std::string_view bytes);
 
+// A picture line as the file system spells the name: its characters in the file system's
+// encoding (UTF-8 on Linux), so that the line "caf\xE9" names the file "café" as every tool
+// writes it. ASCII names stay as they are.
+std::string toFileSystemName(std::string_view bytes);
+
 // Reads the valid-until date (header field 1): ISO 8601 (2031-12-31) in any locale, or the
 // locale's short or long date form written with a four-digit year (12/31/2031 in en_US).
 std::optional<QDate> parseValidUntil(const QString &text, const QLocale &locale = QLocale());

@@ -104,8 +104,9 @@ int searchFor(const std::string &keyword)
         const std::string_view pictureLine = readRecordLine(data, match.name, "picture");
         refusalIsFine([&] {
             const std::string picture = pictureFileFor(pictureLine, match.name);
-            require(isPlainFileName(std::string_view(pictureLine)), "only plain names pass");
-            require(picture.size() == pictureLine.size() + 4, "the ending is added");
+            const std::string stem = toFileSystemName(pictureLine);
+            require(isPlainFileName(stem), "only plain names pass");
+            require(picture == stem + ".img", "the ending is added");
         });
         fromDataText(readRecordLine(data, match.name, "description"));
     }
@@ -137,7 +138,8 @@ void findPicturesOf(int ordinal)
     require(topic->name == nameOfTopic(ordinal), "the arrows find the topic a step finds");
     refusalIsFine([&] {
         const std::string picture = pictureFileFor(topic->pictureLine, topic->name, 2);
-        require(picture == topic->pictureLine + ".2.img", "a numbered picture lies beside it");
+        require(picture == toFileSystemName(topic->pictureLine) + ".2.img",
+                "a numbered picture lies beside it");
     });
 }
 

@@ -68,11 +68,12 @@ std::string_view readRecordLine(DataReader &data, const std::string &topicName, 
 
 std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName, int number)
 {
-    if (!isPlainFileName(pictureLine))
+    const std::string stem = toFileSystemName(pictureLine);
+    if (!isPlainFileName(stem))
         throw Error("The topic " + quotedDataText(topicName) + " names the picture " +
                     quotedDataText(pictureLine) +
                     ", which is not a plain file name in the device's folder.");
-    return numberedPictureFile(pictureLine, number);
+    return numberedPictureFile(stem, number);
 }
 
 int countTopicPictures(std::string_view pictureLine, const std::string &topicName)

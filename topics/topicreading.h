@@ -51,8 +51,8 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role);
 
 // The scrambled file of picture `number` of a topic: the file its picture line names, or a
-// numbered one beside it. Names that could reach outside the device's folder are refused
-// before anything is opened.
+// numbered one beside it, spelt as the file system spells names (toFileSystemName). Names
+// that could reach outside the device's folder are refused before anything is opened.
 std::string pictureFileFor(std::string_view pictureLine, const std::string &topicName,
                            int number = FirstPictureNumber);
 

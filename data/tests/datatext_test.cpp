@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace faunapad {
 namespace {
@@ -26,6 +27,18 @@ TEST(DataTextTest, EncodesTypedTextForComparison)
     EXPECT_EQ(toDataText(QStringLiteral("OTTER 2\u00e9")),
               std::optional<std::string>("OTTER 2\xe9"));
     EXPECT_EQ(toDataText(QStringLiteral("\u4e00")), std::nullopt);
+}
+
+// Picture lines become file names in UTF-8; ASCII names, as every shipped one, stay as they are.
+TEST(DataTextTest, PictureLinesBecomeUtf8FileNames)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"otter.2", "otter.2"}, {"caf\xe9", "caf\xc3\xa9"}, {"\x80uro", "\xe2\x82\xacuro"},
+        {"\x81", "\xc2\x81"},   {"a/b\x01", "a/b\x01"}, // refused later as a file name, unchanged
+                                                        // here
+    };
+    for (const auto &[line, fileName] : cases)
+        EXPECT_EQ(toFileSystemName(line), fileName) << line;
 }
 
 struct DateCase

@@ -118,7 +118,7 @@ public:
         if (withExtension.has_extension() && m_files.count(withExtension.stem().string()) > 0) {
             m_hinted.insert(withExtension.stem().string());
             return " Leave the extension off the picture line: write " +
-                   quotedDataText(withExtension.stem().string()) + ".";
+                   inQuotes(withExtension.stem().string()) + ".";
         }
         const auto sameLetters = m_stemsByLowerCase.find(lowerCase(stem));
         if (sameLetters != m_stemsByLowerCase.end()) {
@@ -174,13 +174,13 @@ private:
         const auto topic = pictureCounts.find(base);
         if (topic == pictureCounts.end())
             return "No topic and no part of the device uses this picture: it is picture " +
-                   std::to_string(numbered->number) + " of " + quotedDataText(base) +
+                   std::to_string(numbered->number) + " of " + inQuotes(base) +
                    ", which no topic's picture line names";
         if (numbered->number > MaxPictureNumber)
             return "The device never shows this picture: it shows at most " +
                    std::to_string(MaxPictureNumber) + " pictures of a topic";
         return "The device never shows this picture: there is no picture " +
-               quotedDataText(numberedPictureStem(base, topic->second + 1)) +
+               inQuotes(numberedPictureStem(base, topic->second + 1)) +
                ", and a topic's pictures end at the first missing number";
     }
 
@@ -257,7 +257,7 @@ private:
     {
         const auto files = m_files.find(stem);
         if (files == m_files.end())
-            return {"There is no picture " + quotedDataText(stem) + " in " +
+            return {"There is no picture " + inQuotes(stem) + " in " +
                         inQuotes(pictureFolder().string()) + ".",
                     {}};
         PictureState state;
@@ -507,33 +507,36 @@ private:
         m_previousName = searched;
     }
 
+    // The picture line names its file as the device opens it: in the file system's spelling.
     void checkPicture(const Record &record)
     {
         const std::string topic = "The topic " + quotedDataText(record.name);
-        if (!isPlainFileName(record.picture)) {
+        const std::string picture = toFileSystemName(record.picture);
+        if (!isPlainFileName(picture)) {
             error(record.pictureLine, topic + " names the picture " +
                                           quotedDataText(record.picture) +
                                           ", which is not a plain file name.");
             return;
         }
-        m_report.usedPictures.insert(record.picture);
-        const PictureState &state = m_pictures.examine(record.picture);
+        m_report.usedPictures.insert(picture);
+        const PictureState &state = m_pictures.examine(picture);
         if (!state.problem.empty())
             error(record.pictureLine, topic + " cannot show its picture: " + state.problem +
-                                          m_pictures.hintFor(record.picture));
+                                          m_pictures.hintFor(picture));
         else
             checkPictureSize(record, topic + " has a picture", state.size);
-        checkFurtherPictures(record, topic);
+        checkFurtherPictures(record, picture, topic);
     }
 
     // The numbered pictures that follow the topic's own, up to the first missing number.
-    void checkFurtherPictures(const Record &record, const std::string &topic)
+    void checkFurtherPictures(const Record &record, const std::string &picture,
+                              const std::string &topic)
     {
-        const int count = m_pictures.pictureCount(record.picture);
-        m_report.pictureCounts[record.picture] = count;
+        const int count = m_pictures.pictureCount(picture);
+        m_report.pictureCounts[picture] = count;
         ++m_report.topicsByPictureCount[count];
         for (int number = FirstPictureNumber + 1; number <= count; ++number) {
-            const std::string stem = numberedPictureStem(record.picture, number);
+            const std::string stem = numberedPictureStem(picture, number);
             m_report.usedPictures.insert(stem);
             const PictureState &state = m_pictures.examine(stem);
             const std::string which = " picture " + std::to_string(number);

@@ -102,6 +102,75 @@ TEST_F(SearchTest, DescriptionsAreDecodedFromWindows1252)
     EXPECT_EQ(outputText(), QStringLiteral("Serves caf\u00e9 \u20ac5 \u201chot\u201d"));
 }
 
+// A picture line in Windows-1252 ("caf\xe9") names the file as the file system spells it in
+// UTF-8 ("café.img"), however the topic is reached.
+struct EightBitPicture
+{
+    const char *fileName; // UTF-8
+    QSize size;
+    QColor colour;
+};
+const EightBitPicture CafePictures[] = {{"caf\u00e9.img", {23, 19}, {200, 120, 40}},
+                                        {"caf\u00e9.2.img", {24, 19}, {90, 50, 20}}};
+const Topic CafeTopic{"CAF\xc9", "caf\xe9", "Coffee"};
+
+struct EightBitCase
+{
+    const char *label;
+    const char *action;  // "search", or the element clicked after the search
+    std::size_t picture; // into CafePictures
+    QString position;
+};
+
+class EightBitPictureTest : public SearchTest, public ::testing::WithParamInterface<EightBitCase>
+{
+};
+
+TEST_P(EightBitPictureTest, IsFoundUnderItsUtf8Name)
+{
+    const EightBitCase &c = GetParam();
+    DataFile data = sampleDataFile();
+    data.topics = {{"ANT", "ant", "Ant"}, CafeTopic};
+    writeSampleContent(data);
+    for (const EightBitPicture &picture : CafePictures)
+        writeScrambledPicture(
+            picture.fileName,
+            solidPicture(picture.size.width(), picture.size.height(), picture.colour));
+    ASSERT_TRUE(start());
+    if (qstrcmp(c.action, "imgNextTopic") == 0) {
+        search(QStringLiteral("ant"));
+        click(c.action);
+    } else {
+        search(QStringLiteral("caf\u00c9"));
+        if (qstrcmp(c.action, "search") != 0)
+            click(c.action);
+    }
+    const EightBitPicture &expected = CafePictures[c.picture];
+    const QImage shown = pictureScreen()->picture();
+    EXPECT_EQ(shown.size(), expected.size);
+    EXPECT_EQ(shown.pixelColor(0, 0), expected.colour);
+    EXPECT_EQ(pictureScreen()->toolTip(), c.position);
+    EXPECT_EQ(outputText(), QStringLiteral("Coffee"));
+    EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EightBitPictureTest,
+    ::testing::Values(EightBitCase{"search", "search", 0, "Picture 1 of 2"},
+                      EightBitCase{"step", "imgNextTopic", 0, "Picture 1 of 2"},
+                      EightBitCase{"next_picture", "imgNextImg", 1, "Picture 2 of 2"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(SearchTest, AMissingPictureWithAnEightBitNameIsNamedCorrectly)
+{
+    startWith({CafeTopic});
+    search(QStringLiteral("caf\u00c9"));
+    ASSERT_EQ(platform.messages.size(), 2);
+    EXPECT_TRUE(platform.messages.back().startsWith(
+        QStringLiteral("Cannot open \u201ccaf\u00e9.img\u201d in the folder ")))
+        << platform.messages.back().toStdString();
+}
+
 TEST_F(SearchTest, TheBusyLightIsLitWhileThePictureLoads)
 {
     startWith(Animals);

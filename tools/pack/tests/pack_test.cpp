@@ -49,6 +49,24 @@ TEST_F(BuildTest, BuildsAFolderThatPassesTheCheck)
     EXPECT_TRUE(checkContentFolder("device", ContentForm::Scrambled).empty());
 }
 
+// A picture line in Windows-1252 names the UTF-8 file the device opens: "cr\xe8me" is crème.
+TEST_F(BuildTest, PacksAPictureWhoseNameHasAnEightBitCharacter)
+{
+    test::DataFile data = test::sampleDataFile();
+    data.topics.push_back({"CR\xc8ME", "cr\xe8me", "Cream"});
+    test::writeFile("src/faunapad.txt", data.bytes());
+    writeSourcePicture("cr\u00e8me", "png");
+
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
+
+    EXPECT_TRUE(findings.empty()) << (findings.empty() ? "" : findings[0].message);
+    EXPECT_EQ(test::readFile("device/cr\u00e8me.img"),
+              test::complemented(test::readFile("src/pictures/cr\u00e8me.png")));
+    const Findings deviceFindings = checkContentFolder("device", ContentForm::Scrambled);
+    EXPECT_TRUE(deviceFindings.empty())
+        << (deviceFindings.empty() ? "" : deviceFindings[0].message);
+}
+
 TEST_F(BuildTest, LeavesOutPicturesNothingUses)
 {
     writeSourcePicture("extra", "png");
