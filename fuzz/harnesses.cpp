@@ -6,6 +6,7 @@
 #include "filename.h"
 #include "showpicture.h"
 #include "topicreading.h"
+#include "validity.h"
 #include "workingdata.h"
 #include "workingfiles.h"
 
@@ -85,7 +86,7 @@ void readSteps(DataReader &reader, std::uint8_t plan)
 void readAsStartUp()
 {
     DataReader data = openWorkingData();
-    parseValidUntil(fromDataText(data.readField()));
+    validUntilOf(data.readField(), ScrambledDataFile);
     fromDataText(data.readField());
     data.readField();
     data.close();

@@ -7,7 +7,6 @@
 #include "filebytes.h"
 #include "pictureformat.h"
 #include "validuntil.h"
-#include "workingfiles.h"
 
 #include <QString>
 
