@@ -282,6 +282,36 @@ bool DataReader::findLineStartingMark(unsigned char &before1, unsigned char &bef
     return false;
 }
 
+std::uint64_t DataReader::skipTopicLines(const MarkStopRule &rule, bool fromMark)
+{
+    noteLinesUncounted();
+    if (!fill())
+        return 0;
+    const unsigned char *bytes = m_buffer.data();
+    // A mark at the start of a line is a topic line; it is a stop of its own, whatever the
+    // rule. Nothing before the line start matters, as far as the bytes after it go.
+    if (!fromMark && bytes[m_pos] == TopicMark)
+        return 1;
+    MarkRange range{bytes, m_pos + 1, m_end, bytes[m_pos], 0};
+    for (;;) {
+        if (const std::optional<MarkStop> stop = findMarkStop(range, rule)) {
+            m_pos = stop->at;
+            return stop->count;
+        }
+        // No topic line starts in this part of the file: the next part goes on from its last
+        // two bytes.
+        const std::size_t length = range.end - range.from;
+        const unsigned char before1 = length >= 1 ? bytes[m_end - 1] : range.before1;
+        const unsigned char before2 = length >= 2   ? bytes[m_end - 2]
+                                      : length == 1 ? range.before1
+                                                    : range.before2;
+        m_pos = m_end;
+        if (!fill())
+            return 0;
+        range = MarkRange{bytes, 0, m_end, before1, before2};
+    }
+}
+
 long DataReader::lineNumber() const
 {
     if (m_uncountedFrom == NoOffset)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filechunk.h"
+#include "markscan.h"
 #include "regularfile.h"
 #include "topicline.h"
 
@@ -65,6 +66,13 @@ public:
     bool skipToTopicLine();
     // The same from the first byte of a topic line, to the next one.
     bool skipToNextTopicLine();
+    // Moves over topic lines as `rule` says, without reading the lines between them, from the
+    // first byte of a topic line (`fromMark`) or from the start of a line, which counts as a line
+    // start itself. Stops at the first topic line `rule` names, and may stop sooner at others
+    // (at the last one of the file and at one where it starts, at least). Returns how many topic
+    // lines it moved over, the one it stops at included, and leaves the reader at that one's first
+    // byte; 0 at the end of the file, when there is none.
+    std::uint64_t skipTopicLines(const MarkStopRule &rule, bool fromMark);
     // At the first byte of a topic line: whether its name is `name`, compared where it lies in
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;

@@ -29,6 +29,16 @@ public:
         return m_atMark;
     }
 
+    // Moves on over topic lines as `rule` says (DataReader::skipTopicLines) and returns how
+    // many it moved over, the one it stops at included; 0 when the file ends first. Each stop
+    // is a topic line to look at: the one `rule` names, or one before it.
+    std::uint64_t skip(const MarkStopRule &rule)
+    {
+        const std::uint64_t moved = m_data.skipTopicLines(rule, m_atMark);
+        m_atMark = moved > 0;
+        return moved;
+    }
+
     // Name of the topic line moved to, exactly as written. Reads the line, leaving the reader
     // just after it, at the rest of its record. Valid until the reader reads again.
     std::string_view name()

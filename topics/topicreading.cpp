@@ -30,26 +30,50 @@ std::vector<std::string> withoutRepeats(std::vector<std::string> names)
     return kept;
 }
 
+// The byte after the mark of a topic line named `name`: its first, or the CR that ends an
+// empty name.
+std::optional<unsigned char> nameLead(const std::string &name)
+{
+    return static_cast<unsigned char>(name.empty() ? '\r' : name.front());
+}
+
+// A count of topic lines that takes `ordinal` past MaxTopicCount, where counting may stop.
+std::uint64_t countBeyondMaximum(int ordinal)
+{
+    return static_cast<std::uint64_t>(MaxTopicCount - ordinal) + 1;
+}
+
 } // namespace
 
 int nextOrdinal(int ordinal)
 {
-    if (ordinal >= MaxTopicCount)
+    return ordinalAfter(ordinal, 1);
+}
+
+int ordinalAfter(int ordinal, std::uint64_t topics)
+{
+    if (topics > static_cast<std::uint64_t>(MaxTopicCount - ordinal))
         throw Error("The data file " + inQuotes(ScrambledDataFile) + " holds more than " +
                     std::to_string(MaxTopicCount) + " topics, more than the device can count.");
-    return ordinal + 1;
+    return ordinal + static_cast<int>(topics);
 }
 
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
 {
     // The most recent topic name changes only at topic lines, so comparing there is the same
     // as comparing after every line. Lines before the first topic line belong to no topic, so
-    // they can match nothing, not even an empty keyword.
+    // they can match nothing, not even an empty keyword. Only a topic line whose name begins
+    // like the keyword can match, so the walk passes the others in bulk, counting them.
     TopicMatch match;
     match.ordinal = ordinal;
     TopicWalk walk(data);
-    while (!match.found && walk.next()) {
-        match.ordinal = nextOrdinal(match.ordinal);
+    const MarkStopRule rule{countBeyondMaximum(ordinal),
+                            keyword ? nameLead(*keyword) : std::nullopt};
+    while (!match.found) {
+        const std::uint64_t passed = walk.skip(rule);
+        if (passed == 0)
+            break;
+        match.ordinal = ordinalAfter(match.ordinal, passed);
         match.found = keyword && walk.nameIs(*keyword);
     }
     if (match.found)
@@ -88,8 +112,11 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
     data.skipHeader();
     TopicWalk walk(data);
     std::optional<TopicPictureLine> topic;
-    for (int count = 0; count < ordinal && walk.next();) {
-        count = nextOrdinal(count);
+    for (int count = 0; count < ordinal;) {
+        const std::uint64_t passed = walk.skip({static_cast<std::uint64_t>(ordinal - count), {}});
+        if (passed == 0)
+            break;
+        count = ordinalAfter(count, passed);
         if (count == ordinal) {
             topic.emplace();
             topic->name.assign(walk.name());
@@ -102,12 +129,19 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
 
 std::string nameOfTopic(int target)
 {
+    // The walk stops at the target and at the last topic line of the file, and maybe at a few
+    // between them: the name of its last stop is the one wanted.
     DataReader data = openWorkingData();
     data.skipHeader();
     TopicWalk walk(data);
     std::string name;
-    for (int ordinal = 0; ordinal < target && walk.next(); ordinal = nextOrdinal(ordinal))
+    for (int ordinal = 0; ordinal < target;) {
+        const std::uint64_t passed = walk.skip({static_cast<std::uint64_t>(target - ordinal), {}});
+        if (passed == 0)
+            break;
+        ordinal = ordinalAfter(ordinal, passed);
         name.assign(walk.name());
+    }
     data.close();
     return name;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ inline constexpr std::size_t MaxTopicListLength = 256 * 1024 * 1024;
 
 // `ordinal` + 1 for the next topic line; throws Error past MaxTopicCount.
 int nextOrdinal(int ordinal);
+// `ordinal` + `topics`, with the same check.
+int ordinalAfter(int ordinal, std::uint64_t topics);
 
 // Where a pass over the topic lines stopped.
 struct TopicMatch

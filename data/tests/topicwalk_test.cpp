@@ -126,6 +126,49 @@ TEST_F(TopicWalkTest, JumpsFindWhatLineByLineReadingFinds)
     EXPECT_EQ(i, expected.size());
 }
 
+// Skipping by a count or to a name's first byte, over the same random lines: each stop's
+// ordinal and name are those of reading every line, every stop the rule names is made, and the
+// last topic line is always a stop.
+TEST_F(TopicWalkTest, SkipsStopWhereTheRuleSays)
+{
+    std::mt19937 random(23);
+    const char *const ends[] = {"\r\n", "\r", "\n"};
+    std::string bytes;
+    while (bytes.size() < 400'000) {
+        if (random() % 3 != 0)
+            bytes += '~';
+        bytes += std::string(random() % 40, 'a' + static_cast<char>(random() % 4));
+        bytes += ends[random() % std::size(ends)];
+    }
+    readerOn(bytes);
+    const std::vector<std::string> expected = namesLineByLine();
+    ASSERT_GT(expected.size(), 1000U);
+    for (const MarkStopRule &rule :
+         {MarkStopRule{1, {}}, MarkStopRule{37, {}}, MarkStopRule{1'000'000, {}},
+          MarkStopRule{1'000'000, 'b'}, MarkStopRule{5, '\r'}}) {
+        readerOn(bytes);
+        TopicWalk walk(reader);
+        std::size_t ordinal = 0;
+        std::size_t named = 0;
+        std::string where;
+        for (std::uint64_t passed; (passed = walk.skip(rule)) > 0;) {
+            ASSERT_LE(passed, rule.limit);
+            for (std::size_t i = ordinal + 1; i < ordinal + passed; ++i) {
+                const bool leads =
+                    rule.lead && (*rule.lead == '\r' ? expected[i - 1].empty()
+                                                     : expected[i - 1].front() == *rule.lead);
+                ASSERT_FALSE(leads) << "topic " << i << " was passed";
+            }
+            ordinal += passed;
+            ASSERT_LE(ordinal, expected.size());
+            ASSERT_EQ(walk.name(), expected[ordinal - 1]) << "topic " << ordinal;
+            named += passed == rule.limit;
+        }
+        EXPECT_EQ(ordinal, expected.size()) << "limit " << rule.limit;
+        EXPECT_TRUE(rule.limit > 1 || named == expected.size());
+    }
+}
+
 // A mark at each position around a buffer's end, with the CR LF before it split every way.
 TEST_F(TopicWalkTest, MarksAtBufferEndsAreFound)
 {

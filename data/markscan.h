@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace faunapad {
+
+// The search through a buffer of the data file for topic lines, where passes that need no
+// name (a search, counting topics) spend their time. A topic line starts with TopicMark right
+// after a line end: a CR, or a CR and an LF (a lone LF ends no line).
+
+// A range of the buffer and what lies before it.
+struct MarkRange
+{
+    const unsigned char *bytes = nullptr;
+    std::size_t from = 0; // first byte looked at
+    std::size_t end = 0;  // one past the last
+    // The two bytes before bytes[from], nearest first; a line start is given as a CR.
+    unsigned char before1 = 0;
+    unsigned char before2 = 0;
+};
+
+// Where to stop: at the `limit`-th topic line, or sooner at one whose name begins with the
+// byte `lead` (a CR for an empty name); and always at the last topic line of the range.
+struct MarkStopRule
+{
+    std::uint64_t limit = 1;
+    std::optional<unsigned char> lead;
+};
+
+// The topic line stopped at, and how many the range held up to and including it.
+struct MarkStop
+{
+    std::size_t at = 0;
+    std::uint64_t count = 0;
+};
+
+// The first stop in the range, or std::nullopt when the range holds no topic line. It moves 64
+// bytes at a time with the processor's vector instructions where it has them.
+std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule &rule);
+
+// The same byte by byte between the marks, without vector instructions; it gives the same
+// stops everywhere.
+std::optional<MarkStop> findMarkStopPlainly(const MarkRange &range, const MarkStopRule &rule);
+
+} // namespace faunapad

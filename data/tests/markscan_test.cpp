@@ -1,0 +1,95 @@
+#include "filechunk.h"
+#include "markscan.h"
+#include "topicline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace faunapad {
+namespace {
+
+// The stops worked out byte by byte, as the rule says them.
+std::optional<MarkStop> expectedStop(const MarkRange &range, const MarkStopRule &rule)
+{
+    const auto before = [&](std::size_t at, std::size_t distance) -> unsigned char {
+        if (at - range.from >= distance)
+            return range.bytes[at - distance];
+        return at - range.from + 1 == distance ? range.before1 : range.before2;
+    };
+    std::optional<MarkStop> last;
+    std::uint64_t count = 0;
+    for (std::size_t at = range.from; at < range.end; ++at) {
+        const bool startsLine =
+            before(at, 1) == '\r' || (before(at, 1) == '\n' && before(at, 2) == '\r');
+        if (range.bytes[at] != TopicMark || !startsLine)
+            continue;
+        last = MarkStop{at, ++count};
+        const bool leadFollows =
+            rule.lead && at + 1 < range.end && range.bytes[at + 1] == *rule.lead;
+        if (count == rule.limit || leadFollows)
+            return last;
+    }
+    return last;
+}
+
+std::string describe(const std::optional<MarkStop> &stop)
+{
+    return stop ? std::to_string(stop->at) + " after " + std::to_string(stop->count) : "none";
+}
+
+// Random bytes full of marks, line ends and the lead, in a buffer aligned as the reader's is,
+// looked through from every start near a cache line and with every kind of byte before it.
+TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
+{
+    std::mt19937 random(5);
+    const char alphabet[] = {'~', '~', '\r', '\r', '\n', 'Z', 'a', ' '};
+    FileChunk chunk;
+    const std::size_t size = 700;
+    const unsigned char befores[] = {'\r', '\n', '~', 'a'};
+    int stops = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (std::size_t i = 0; i < size; ++i)
+            chunk.data()[i] = static_cast<unsigned char>(alphabet[random() % sizeof alphabet]);
+        for (std::size_t from = 0; from < 70; from += 1 + random() % 3) {
+            const std::size_t end = from + random() % (size - from + 1);
+            for (const unsigned char before1 : befores) {
+                const MarkRange range{chunk.data(), from, end, before1,
+                                      befores[random() % std::size(befores)]};
+                const MarkStopRule rule{1 + random() % 20, random() % 2
+                                                               ? std::optional<unsigned char>('Z')
+                                                               : std::nullopt};
+                const std::optional<MarkStop> expected = expectedStop(range, rule);
+                stops += expected.has_value();
+                const std::string where = "round " + std::to_string(round) + ", bytes " +
+                                          std::to_string(from) + " to " + std::to_string(end) +
+                                          ", limit " + std::to_string(rule.limit) +
+                                          (rule.lead ? ", lead Z" : "");
+                EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expected)) << where;
+                EXPECT_EQ(describe(findMarkStopPlainly(range, rule)), describe(expected)) << where;
+            }
+        }
+    }
+    EXPECT_GT(stops, 1000);
+}
+
+// A long range of records passes in bulk to the limit, or to the last topic line.
+TEST(MarkScanTest, CountsLongRunsOfRecords)
+{
+    std::string bytes;
+    for (int i = 0; i < 500; ++i)
+        bytes += std::string("~ANT") + (i % 2 ? "\r\n" : "\r") + "ant\r\nA small one.\r\n";
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const MarkRange range{data, 0, bytes.size(), '\r', 0};
+    for (const MarkStopRule &rule :
+         {MarkStopRule{1, {}}, MarkStopRule{77, {}}, MarkStopRule{500, {}},
+          MarkStopRule{100000, {}}, MarkStopRule{100000, 'B'}, MarkStopRule{100000, 'A'}}) {
+        EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expectedStop(range, rule)))
+            << "limit " << rule.limit;
+    }
+}
+
+} // namespace
+} // namespace faunapad
