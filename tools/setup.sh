@@ -1,22 +1,30 @@
 #!/bin/sh
 # Sets Faunapad up on a Debian 12 machine and then starts the device or runs the test suite.
 #
-#   tools/setup.sh run    install what is missing, build, start the device
-#   tools/setup.sh test   install what is missing, build, run the whole test suite
+#   tools/setup.sh run    install what the build and the device need, build, start the device
+#   tools/setup.sh test   install what the build, the tests and the tools need, build it all,
+#                         run the whole test suite
 #
 # Debian packages are installed with apt-get (through sudo when not run as root). The build
-# goes to ./build; the runnable device folder is ./build/device.
+# goes to ./build (or $FAUNAPAD_BUILD_DIR); the runnable device folder is ./build/device.
+
+# The package lists are split into their names on purpose.
+# shellcheck disable=SC2086
 set -eu
 
 cd "$(dirname "$0")/.."
 BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 
-# Everything the build, the tests and the tools need, from Debian 12's archive.
-PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-libgtest-dev libgmock-dev libbenchmark-dev libgif-dev fonts-dejavu-core
-clang-14 libclang-rt-14-dev
-desktop-file-utils appstream file
+# Debian 12's packages, by purpose.
+# The program, the pack tool and the device folder, and the font the device draws its text in.
+BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+fonts-dejavu-core"
+# The test suite: Google Test, the checkers of the desktop entry, the metainfo and the Debian
+# package, and an X server of its own for the window-system checks.
+TEST_PACKAGES="libgtest-dev libgmock-dev desktop-file-utils appstream file lintian
 xvfb x11-utils"
+# The benchmarks, the art generators, and clang for the sanitizer and fuzzing builds.
+TOOL_PACKAGES="libbenchmark-dev libgif-dev clang-14 libclang-rt-14-dev"
 
 usage() {
     echo "usage: $0 run|test" >&2
@@ -32,38 +40,69 @@ as_root() {
 }
 
 missing_packages() {
-    for package in $PACKAGES; do
+    for package in "$@"; do
         if ! dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q "ok installed"; then
             echo "$package"
         fi
     done
 }
 
+# install_packages PACKAGE...: installs those that are missing.
 install_packages() {
-    missing=$(missing_packages)
+    missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
+    # shellcheck disable=SC2116
     echo "Installing: $(echo $missing)"
     as_root apt-get update -qq
-    # shellcheck disable=SC2086
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
+# build ON|OFF: builds the program, the pack tool and the device folder; with ON also the test
+# suite, the benchmarks and the art generators.
 build() {
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAUNAPAD_BUILD_BENCHMARKS=ON -DFAUNAPAD_BUILD_ART_GENERATORS=ON
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DFAUNAPAD_BUILD_TESTS="$1" -DFAUNAPAD_BUILD_BENCHMARKS="$1" \
+        -DFAUNAPAD_BUILD_ART_GENERATORS="$1"
     cmake --build "$BUILD_DIR" --parallel
+}
+
+# The device is a window: without a display Qt could only abort, so say what to do instead.
+has_display() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]
+}
+
+explain_missing_display() {
+    cat >&2 <<EOF
+No display was found: neither DISPLAY nor WAYLAND_DISPLAY is set, so the device cannot open
+its window. It is built and ready in $BUILD_DIR/device. Start it there from a desktop session:
+
+    cd $BUILD_DIR/device && ./faunapad
+
+or, on a machine without a screen, under a virtual X server (Debian package xvfb):
+
+    cd $BUILD_DIR/device && xvfb-run -a ./faunapad
+
+    Xvfb :99 &
+    cd $BUILD_DIR/device && DISPLAY=:99 ./faunapad
+
+With FAUNAPAD_UNATTENDED=1 the device writes its messages to standard error instead of
+showing them in boxes, and turns itself off as soon as its window is up.
+EOF
+    exit 1
 }
 
 [ $# -eq 1 ] || usage
 case "$1" in
     run)
-        install_packages
-        build
+        install_packages $BUILD_PACKAGES
+        build OFF
+        has_display || explain_missing_display
         cd "$BUILD_DIR/device"
         exec ./faunapad
         ;;
     test)
-        install_packages
-        build
+        install_packages $BUILD_PACKAGES $TEST_PACKAGES $TOOL_PACKAGES
+        build ON
         ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
         ;;
     *)
