@@ -1,6 +1,8 @@
 #include "crispskin.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -9,23 +11,32 @@ namespace faunapad {
 
 namespace {
 
+// The format of window surfaces and raster pixmaps for opaque pictures on screens of 24 bits
+// and more: pictures in it are painted by copying.
+constexpr QImage::Format ScreenFormat = QImage::Format_RGB32;
+
 int wholeFactorFor(qreal devicePixelRatio)
 {
     return std::max(1, static_cast<int>(std::ceil(devicePixelRatio - 1e-6)));
+}
+
+QImage crispImage(const QImage &art, qreal devicePixelRatio, int scale)
+{
+    if (art.isNull())
+        return QImage();
+    const int factor = wholeFactorFor(devicePixelRatio);
+    QImage enlarged =
+        art.convertToFormat(ScreenFormat)
+            .scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(static_cast<qreal>(factor) / scale);
+    return enlarged;
 }
 
 } // namespace
 
 QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale)
 {
-    if (art.isNull())
-        return QPixmap();
-    const int factor = wholeFactorFor(devicePixelRatio);
-    QImage enlarged =
-        art.convertToFormat(QImage::Format_RGB32)
-            .scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    enlarged.setDevicePixelRatio(static_cast<qreal>(factor) / scale);
-    return QPixmap::fromImage(std::move(enlarged));
+    return QPixmap::fromImage(crispImage(art, devicePixelRatio, scale));
 }
 
 bool needsSmoothing(qreal devicePixelRatio)
@@ -50,17 +61,81 @@ Skin::Skin(const QString &folder)
         m_variants << scale;
 }
 
-QPixmap Skin::pixmapFor(qreal devicePixelRatio, int scale) const
+QImage Skin::drawingAt(int variant) const
+{
+    QImageReader reader(QDir(m_folder).filePath(skinVariantFileName(variant)), "png");
+    return reader.read().convertToFormat(ScreenFormat);
+}
+
+QImage Skin::imageFor(qreal devicePixelRatio, int scale) const
 {
     const qreal ratio = devicePixelRatio * scale;
     const SkinChoice choice = chooseSkin(ratio, m_variants);
     if (choice.variant == 1)
-        return crispPixmap(m_bitmap, ratio, scale);
-    QImage drawing(QDir(m_folder).filePath(skinVariantFileName(choice.variant)));
+        return crispImage(m_bitmap, ratio, scale);
+    QImage drawing = drawingAt(choice.variant);
     if (drawing.isNull())
-        return crispPixmap(m_bitmap, ratio, scale);
+        return crispImage(m_bitmap, ratio, scale);
     drawing.setDevicePixelRatio(static_cast<qreal>(choice.variant) / scale);
-    return QPixmap::fromImage(std::move(drawing));
+    return drawing;
+}
+
+QPixmap Skin::pixmapFor(qreal devicePixelRatio, int scale) const
+{
+    return QPixmap::fromImage(imageFor(devicePixelRatio, scale));
+}
+
+SkinPixmaps::SkinPixmaps(Skin skin)
+    : m_skin(std::move(skin))
+{}
+
+SkinPixmaps::~SkinPixmaps()
+{
+    m_ahead.waitForFinished();
+}
+
+void SkinPixmaps::prepare(qreal devicePixelRatio, int scale)
+{
+    if (holds(devicePixelRatio, scale))
+        return;
+    m_aheadSize = {devicePixelRatio, scale};
+    // The drawing works on its own copy of the skin, which shares the bitmap's pixels.
+    m_ahead = QtConcurrent::run([skin = m_skin, devicePixelRatio, scale] {
+        return skin.imageFor(devicePixelRatio, scale);
+    });
+}
+
+bool SkinPixmaps::holds(qreal devicePixelRatio, int scale) const
+{
+    const Size size{devicePixelRatio, scale};
+    return m_shown.size == size || m_previous.size == size ||
+           (m_ahead.isValid() && m_aheadSize == size);
+}
+
+bool SkinPixmaps::isShowing(qreal devicePixelRatio, int scale) const
+{
+    return m_shown.size == Size{devicePixelRatio, scale};
+}
+
+const QPixmap &SkinPixmaps::show(qreal devicePixelRatio, int scale)
+{
+    const Size size{devicePixelRatio, scale};
+    if (m_shown.size == size)
+        return m_shown.pixmap;
+    std::swap(m_shown, m_previous);
+    if (m_shown.size != size)
+        m_shown = {size, QPixmap::fromImage(takeImage(size))};
+    return m_shown.pixmap;
+}
+
+QImage SkinPixmaps::takeImage(const Size &size)
+{
+    if (!m_ahead.isValid() || m_aheadSize != size)
+        return m_skin.imageFor(size.devicePixelRatio, size.scale);
+    const QImage image = m_ahead.result();
+    m_ahead = {};
+    m_aheadSize = {};
+    return image;
 }
 
 } // namespace faunapad

@@ -2,6 +2,7 @@
 
 #include "devicelayout.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -47,13 +48,70 @@ class Skin
 public:
     explicit Skin(const QString &folder);
 
-    // The skin as a pixmap covering `scale` times its size on a screen with this pixel ratio.
+    // The skin as a picture covering `scale` times its size on a screen with this pixel ratio,
+    // in the format the screen shows, so that making a pixmap of it and painting it copy the
+    // pixels without converting them. Safe to call from any thread.
+    QImage imageFor(qreal devicePixelRatio, int scale) const;
+    // The same as a pixmap, made on the window's thread.
     QPixmap pixmapFor(qreal devicePixelRatio, int scale) const;
 
 private:
+    QImage drawingAt(int variant) const;
+
     QString m_folder;
     QImage m_bitmap;
     QList<int> m_variants;
+};
+
+// The skin of one window at the sizes it is shown at, a size being the screen's pixel ratio and
+// the enlargement. It keeps the skin on show and the one shown before, so that stepping back
+// and forth between two sizes draws nothing anew, and it draws one size ahead on another thread
+// while the window goes on: the size it opens at while it is built and shown, or the next
+// enlargement while the user looks at the window.
+class SkinPixmaps
+{
+public:
+    explicit SkinPixmaps(Skin skin);
+    // Waits for the size being drawn ahead, so that no drawing outlives the window.
+    ~SkinPixmaps();
+    SkinPixmaps(const SkinPixmaps &) = delete;
+    SkinPixmaps &operator=(const SkinPixmaps &) = delete;
+
+    // Starts drawing the skin for this size on another thread, unless it is drawn or being
+    // drawn. It takes the place of any other size being drawn ahead.
+    void prepare(qreal devicePixelRatio, int scale);
+    // Whether the skin for this size is drawn, or being drawn ahead.
+    bool holds(qreal devicePixelRatio, int scale) const;
+    bool isShowing(qreal devicePixelRatio, int scale) const;
+    // The skin for this size, from now on the one on show: kept, drawn ahead (waiting for the
+    // drawing to finish), or else drawn now.
+    const QPixmap &show(qreal devicePixelRatio, int scale);
+
+private:
+    struct Size
+    {
+        qreal devicePixelRatio = 0;
+        int scale = 0;
+
+        bool operator==(const Size &other) const
+        {
+            return devicePixelRatio == other.devicePixelRatio && scale == other.scale;
+        }
+        bool operator!=(const Size &other) const { return !(*this == other); }
+    };
+    struct Drawn
+    {
+        Size size;
+        QPixmap pixmap;
+    };
+
+    QImage takeImage(const Size &size);
+
+    Skin m_skin;
+    Drawn m_shown;
+    Drawn m_previous;
+    Size m_aheadSize;
+    QFuture<QImage> m_ahead;
 };
 
 } // namespace faunapad

@@ -156,6 +156,8 @@ Form1::Form1(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
 {
+    // The skin for the screen the window opens on is drawn while the window is built and shown.
+    m_skins.prepare(devicePixelRatioF(), m_scale);
     setUpWindow();
     createRoutedElements();
     createTextBoxes();
@@ -370,23 +372,22 @@ void Form1::setFocusOrder()
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF() * m_scale;
+    const qreal pixelRatio = devicePixelRatioF();
+    const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(ratio));
-    painter.drawPixmap(0, 0, skinFor(ratio));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(pixelRatio * m_scale));
+    painter.drawPixmap(0, 0, m_skins.show(pixelRatio, m_scale));
+    if (newSize)
+        QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
 }
 
-// The skin drawn for the device pixels it covers. The one drawn before is kept too, so that
-// stepping back and forth between two sizes draws nothing anew.
-const QPixmap &Form1::skinFor(qreal ratio)
+// Once a size is on the screen, the skin for the next enlargement is drawn in the background,
+// so that Ctrl+Plus shows it without drawing it first. A hidden window needs none.
+void Form1::prepareNextSize()
 {
-    if (ratio == m_skin.ratio)
-        return m_skin.pixmap;
-    std::swap(m_skin, m_previousSkin);
-    if (ratio != m_skin.ratio)
-        m_skin = {ratio, m_skinArt.pixmapFor(devicePixelRatioF(), m_scale)};
-    return m_skin.pixmap;
+    if (isVisible() && m_scale < largestFittingScale())
+        m_skins.prepare(devicePixelRatioF(), m_scale + 1);
 }
 
 // A click on the device's face closes the suggestions, as a click outside a list does.

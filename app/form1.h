@@ -52,6 +52,8 @@ public:
     int scale() const { return m_scale; }
     void setScale(int factor);
     int largestFittingScale() const;
+    // The skin at the sizes the window shows it at, and the size drawn ahead.
+    const SkinPixmaps &skin() const { return m_skins; }
 
     // Click handlers, one per routed element.
     void imgPower_Click();
@@ -104,7 +106,7 @@ private:
     void place(QWidget *element, const QRect &ownSizePlace);
     void placeElements();
     void keepOnScreen();
-    const QPixmap &skinFor(qreal ratio);
+    void prepareNextSize();
     void setFocusOrder();
     void createSuggestions();
     void describeForScreenReaders(QWidget *element, const char *helpKey);
@@ -143,16 +145,7 @@ private:
     QString suggestedPictureFileName() const;
 
     Platform &m_platform;
-    Skin m_skinArt{QStringLiteral(":/faunapad")};
-    // The skin as drawn for a number of device pixels per skin pixel: the screen's pixel ratio
-    // times the enlargement.
-    struct DrawnSkin
-    {
-        qreal ratio = 0;
-        QPixmap pixmap;
-    };
-    DrawnSkin m_skin;
-    DrawnSkin m_previousSkin;
+    SkinPixmaps m_skins{Skin(QStringLiteral(":/faunapad"))};
     int m_scale = 1;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace faunapad::test {
 namespace {
@@ -123,6 +124,35 @@ TEST_F(ScaledDeviceTest, EnlargementMultipliesWithTheScreensScaleUpToWhatFits)
     EXPECT_TRUE(allPixelsAre(light, QColor(0, 0, 128)));
     EXPECT_NE(shot.pixelColor(light.topLeft() - QPoint(1, 1)), QColor(0, 0, 128))
         << "the light ends at its place";
+}
+
+TEST_F(ScaledDeviceTest, DrawsTheSkinForItsScreenBeforeItIsShown)
+{
+    const Form1 unshown(platform);
+    EXPECT_TRUE(unshown.skin().holds(2.0, 1));
+    EXPECT_FALSE(unshown.skin().isShowing(2.0, 1));
+    EXPECT_TRUE(window->skin().isShowing(2.0, 1)) << "the shown window shows it";
+}
+
+// After each first frame at a size the next enlargement's skin is drawn ahead, and the step
+// shows that drawing; nothing is drawn beyond the largest size that fits.
+TEST_F(ScaledDeviceTest, DrawsTheNextEnlargementAheadAndShowsItAfterTheStep)
+{
+    const QList<int> drawn(layout::SkinVariantScales.begin(), layout::SkinVariantScales.end());
+    for (const int next : {2, 3}) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->skin().holds(2.0, next)) << next;
+        window->setScale(next);
+        shot = window->grab().toImage();
+        EXPECT_TRUE(window->skin().isShowing(2.0, next));
+        const SkinChoice choice = chooseSkin(2.0 * next, drawn);
+        EXPECT_EQ(
+            hotspotPixelsDifferingFrom(shot, skinDrawing(choice.variant), 2 * next, choice.repeat),
+            0)
+            << next;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->skin().holds(2.0, 4)) << "four times does not fit";
 }
 
 struct CrispCase
@@ -260,6 +290,40 @@ TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
     EXPECT_EQ(shown.size(), bitmap.size() * 4);
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
     EXPECT_EQ(shown.pixelColor(0, 0), bitmap.pixelColor(0, 0));
+}
+
+// The drawing is read when it is prepared: with its file gone, only the prepared drawing can
+// show at its size, instead of the bitmap by whole pixels.
+TEST_F(SkinFolderTest, ADrawingPreparedAheadIsTheOneShownAtItsSize)
+{
+    writeSkin(true);
+    SkinPixmaps skins{Skin(folder.path())};
+    skins.prepare(1.0, 2);
+    EXPECT_TRUE(skins.holds(1.0, 2));
+    EXPECT_FALSE(skins.isShowing(1.0, 2));
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(QFile::remove(folder.filePath(skinVariantFileName(2))));
+    const QImage shown = skins.show(1.0, 2).toImage();
+    EXPECT_TRUE(skins.isShowing(1.0, 2));
+    EXPECT_EQ(shown.size(), drawing.size());
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
+    EXPECT_EQ(shown.pixelColor(0, 0), drawing.pixelColor(0, 0));
+}
+
+TEST_F(SkinFolderTest, KeepsTheSkinShownBeforeAndTellsSizesOfTheSameRatioApart)
+{
+    writeSkin(true);
+    SkinPixmaps skins{Skin(folder.path())};
+    const qint64 ownSize = skins.show(1.0, 1).cacheKey();
+    const qint64 enlarged = skins.show(1.0, 2).cacheKey();
+    EXPECT_EQ(skins.show(1.0, 1).cacheKey(), ownSize);
+    EXPECT_EQ(skins.show(1.0, 2).cacheKey(), enlarged);
+    EXPECT_TRUE(skins.holds(1.0, 1));
+    EXPECT_FALSE(skins.holds(2.0, 1)) << "the same ratio on a screen scaled by two";
+    const QPixmap onScaledScreen = skins.show(2.0, 1);
+    EXPECT_EQ(onScaledScreen.deviceIndependentSize().toSize(), bitmap.size());
+    EXPECT_EQ(skins.show(1.0, 2).cacheKey(), enlarged);
+    EXPECT_FALSE(skins.holds(1.0, 1)) << "only the last two are kept";
 }
 
 TEST(SkinResources, HoldTheBitmapAndTheDrawingsAtTwoThreeAndFourTimesItsSize)
