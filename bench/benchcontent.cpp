@@ -3,6 +3,7 @@
 #include "decodefile.h"
 #include "devicelayout.h"
 #include "error.h"
+#include "fixedpictures.h"
 #include "picturefiles.h"
 #include "workingfiles.h"
 
@@ -172,10 +173,9 @@ void writeScrambledPicture(const fs::path &folder, const std::string &stem, int 
 // The pictures the device itself shows: start-up, battle chart and help.
 void writeDevicePictures(const fs::path &folder)
 {
-    const char *const stems[] = {"start", "chart", "search", "power", "access", "ar_pic", "ar_txt"};
     int seed = 1;
-    for (const char *stem : stems)
-        writeScrambledPicture(folder, stem, seed++, "BMP");
+    for (const FixedPicture &fixed : fixedPictures())
+        writeScrambledPicture(folder, fixed.stem, seed++, "BMP");
 }
 
 } // namespace

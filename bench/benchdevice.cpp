@@ -1,5 +1,6 @@
 #include "benchdevice.h"
 
+#include "elements.h"
 #include "error.h"
 #include "suggestionlist.h"
 #include "textpane.h"
@@ -7,38 +8,28 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <filesystem>
 #include <sys/resource.h>
 
 namespace faunapad::bench {
 
-DeviceWindow::DeviceWindow()
-    : m_form(std::make_unique<Form1>(m_platform))
+BenchDevice::BenchDevice()
 {
-    if (!m_form->Form_Load())
+    // The real date: the benchmarks run on content that is valid for decades.
+    platform.todayDate = QDate::currentDate();
+    if (!start())
         throw Error("The device did not start: " + lastMessage().toStdString());
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form.get()))
-        throw Error("The device window was never shown.");
     paint();
 }
 
-DeviceWindow::~DeviceWindow() = default;
-
-void DeviceWindow::clickAndPaint(const char *element)
+void BenchDevice::clickAndPaint(const char *element)
 {
-    auto *target = m_form->findChild<QWidget *>(QLatin1String(element));
-    if (!target)
-        throw Error(std::string("The device has no element ") + element + ".");
-    const QPoint at = target->mapTo(m_form.get(), target->rect().center());
-    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    clickWindowOn(element);
     paint();
 }
 
-bool DeviceWindow::displayShows(const QImage &picture) const
+bool BenchDevice::displayShows(const QImage &picture) const
 {
-    const QWidget *display = m_form->findChild<QWidget *>(QStringLiteral("imgOutput"));
-    const QImage shown = m_form->grab(display->geometry()).toImage();
+    const QImage shown = window->grab(pictureScreen()->geometry()).toImage();
     if (shown.size() != picture.size())
         return false;
     const QPoint points[] = {{0, 0},
@@ -53,10 +44,9 @@ bool DeviceWindow::displayShows(const QImage &picture) const
     return true;
 }
 
-bool DeviceWindow::textPaneShowsText() const
+bool BenchDevice::textPaneShowsText() const
 {
-    const auto *pane = m_form->findChild<TextPane *>(QStringLiteral("txtOutput"));
-    const QImage shown = pane->viewport()->grab().toImage();
+    const QImage shown = textPane()->viewport()->grab().toImage();
     int light = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x)
@@ -65,59 +55,22 @@ bool DeviceWindow::textPaneShowsText() const
     return light > 50;
 }
 
-void DeviceWindow::paint()
+void BenchDevice::paint()
 {
-    m_form->repaint();
+    window->repaint();
 }
 
-void DeviceWindow::typeAndPaint(char key)
+void BenchDevice::typeAndPaint(char key)
 {
-    QTest::keyClick(m_form->findChild<QLineEdit *>(QStringLiteral("txtKeyword")), key);
+    QTest::keyClick(keywordBox(), key);
     paint();
     if (QWidget *list = suggestionList(); list->isVisible())
         list->repaint();
 }
 
-SuggestionList *DeviceWindow::suggestionList() const
+void BenchDevice::setKeywordText(const QString &text)
 {
-    return m_form->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
-}
-
-QStringList DeviceWindow::suggestions() const
-{
-    SuggestionList *list = suggestionList();
-    return list->isVisible() ? list->names() : QStringList();
-}
-
-QString DeviceWindow::outputText() const
-{
-    return m_form->findChild<TextPane *>(QStringLiteral("txtOutput"))->toPlainText();
-}
-
-QString DeviceWindow::keywordText() const
-{
-    return m_form->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->text();
-}
-
-void DeviceWindow::setKeywordText(const QString &text)
-{
-    m_form->findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->setText(text);
-}
-
-QString DeviceWindow::lastMessage() const
-{
-    return m_platform.messages.isEmpty() ? QString() : m_platform.messages.back();
-}
-
-CurrentFolder::CurrentFolder(const std::string &folder)
-    : m_previous(std::filesystem::current_path().string())
-{
-    std::filesystem::current_path(folder);
-}
-
-CurrentFolder::~CurrentFolder()
-{
-    std::filesystem::current_path(m_previous);
+    keywordBox()->setText(text);
 }
 
 long peakMemoryKiB()

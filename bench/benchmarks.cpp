@@ -271,7 +271,7 @@ void BM_ShowPicture(benchmark::State &state)
 }
 
 // The start-up picture on the display again, so that each search must show its own.
-void showStartPicture(DeviceWindow &device)
+void showStartPicture(BenchDevice &device)
 {
     ShowPicture(std::string(StartPicture), device.form().pictureDisplay());
 }
@@ -279,7 +279,7 @@ void showStartPicture(DeviceWindow &device)
 void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
 {
     CurrentFolder current(folder);
-    DeviceWindow device;
+    BenchDevice device;
     const std::vector<Search> searches = searchesFor(target, sampleTopics());
     std::size_t turn = 0;
     for (auto _ : state) {
@@ -315,7 +315,7 @@ void BM_ClickSearchPicturePerTopic(benchmark::State &state)
 void BM_ClickNextTopicAtEnd(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
-    DeviceWindow device;
+    BenchDevice device;
     const TopicSample sample = sampleTopics();
     const Search &last = sample.last.back();
     for (auto _ : state) {
@@ -338,7 +338,7 @@ void BM_ClickNextTopicAtEnd(benchmark::State &state)
 void BM_ClickListTopics(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
-    DeviceWindow device;
+    BenchDevice device;
     const TopicSample sample = sampleTopics();
     bool painted = false;
     for (auto _ : state) {
@@ -359,7 +359,7 @@ void BM_ClickListTopics(benchmark::State &state)
 
 // The picture arrows on the last topic, which every press finds again from the first byte of
 // the data file: down and up in turn, so that each press loads and shows another picture.
-void pressPictureArrowsOnLastTopic(benchmark::State &state, DeviceWindow &device)
+void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)
 {
     device.setKeywordText(sampleTopics().last.back().keyword);
     device.clickAndPaint("ImgSearch");
@@ -381,7 +381,7 @@ void pressPictureArrowsOnLastTopic(benchmark::State &state, DeviceWindow &device
 void BM_ClickPictureArrow(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
-    DeviceWindow device;
+    BenchDevice device;
     pressPictureArrowsOnLastTopic(state, device);
 }
 
@@ -455,7 +455,7 @@ void BM_SuggestionsFor(benchmark::State &state, Typing typing)
 
 // From the key pressed in the keyword box until the list is painted; the list is closed
 // before each keystroke.
-void typeIn(benchmark::State &state, DeviceWindow &device, const Keystroke &keystroke)
+void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keystroke)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -470,7 +470,7 @@ void typeIn(benchmark::State &state, DeviceWindow &device, const Keystroke &keys
 void BM_Keystroke(benchmark::State &state, Typing typing)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
-    DeviceWindow device;
+    BenchDevice device;
     typeIn(state, device, keystrokeFor(typing, allTopicNames()));
 }
 
@@ -505,7 +505,7 @@ void BM_FormStartupShipped(benchmark::State &state)
     ShippedCopy copy;
     CurrentFolder current(copy.path());
     for (auto _ : state) {
-        auto device = std::make_unique<DeviceWindow>();
+        auto device = std::make_unique<BenchDevice>();
         state.PauseTiming();
         device.reset();
         state.ResumeTiming();
@@ -519,7 +519,7 @@ void BM_RepaintShipped(benchmark::State &state)
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    DeviceWindow device;
+    BenchDevice device;
     for (auto _ : state)
         device.paint();
 }
@@ -531,7 +531,7 @@ void BM_ScaleShipped(benchmark::State &state, int from, int to)
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    DeviceWindow device;
+    BenchDevice device;
     if (device.form().largestFittingScale() < std::max(from, to)) {
         state.SkipWithError("The screen is too small for the device at this size.");
         return;
@@ -552,7 +552,7 @@ void BM_ClickPictureArrowShipped(benchmark::State &state)
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    DeviceWindow device;
+    BenchDevice device;
     pressPictureArrowsOnLastTopic(state, device);
 }
 
@@ -563,7 +563,7 @@ void BM_KeystrokeShipped(benchmark::State &state)
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    DeviceWindow device;
+    BenchDevice device;
     typeIn(state, device, {QString(), 's'});
 }
 
@@ -576,7 +576,7 @@ void BM_FirstScaleShipped(benchmark::State &state, int to)
     CurrentFolder current(copy.path());
     for (auto _ : state) {
         state.PauseTiming();
-        auto device = std::make_unique<DeviceWindow>();
+        auto device = std::make_unique<BenchDevice>();
         if (device->form().largestFittingScale() < to) {
             state.SkipWithError("The screen is too small for the device at this size.");
             break;
@@ -602,7 +602,7 @@ void BM_ClickShipped(benchmark::State &state, const char *element, bool helpMode
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    DeviceWindow device;
+    BenchDevice device;
     if (helpMode)
         device.clickAndPaint("imgHelp");
     for (auto _ : state) {

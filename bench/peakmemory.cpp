@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     try {
         faunapad::bench::CurrentFolder current(argv[1]);
-        faunapad::bench::DeviceWindow device;
+        faunapad::bench::BenchDevice device;
         for (int i = 2; i < argc; ++i)
             device.clickAndPaint(argv[i]);
         std::printf("%ld\n", faunapad::bench::peakMemoryKiB());

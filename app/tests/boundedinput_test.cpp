@@ -1,6 +1,7 @@
 #include "devicefixture.h"
 #include "elements.h"
 #include "showpicture.h"
+#include "testrows.h"
 
 #include <QProcess>
 #include <QWindow>
@@ -198,11 +199,6 @@ const HotspotHelp HotspotsWithHelp[] = {
                   "will tell you all it knows about that word."},
 };
 
-void pressOnWindow(QWidget *window, QPoint at)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
 // A picture larger than the screen keeps its size and click area, but a press on any painted
 // button still reaches that button, and the text boxes and the light stay on top.
 TEST_F(BoundedDeviceTest, APictureLargerThanTheScreenLeavesEveryButtonUsable)
@@ -218,7 +214,7 @@ TEST_F(BoundedDeviceTest, APictureLargerThanTheScreenLeavesEveryButtonUsable)
         SCOPED_TRACE(spot.name);
         const QPoint centre = element(spot.name)->geometry().center();
         EXPECT_EQ(window->childAt(centre), element(spot.name));
-        pressOnWindow(window.get(), centre);
+        clickWindowAt(centre);
         EXPECT_EQ(outputText(), QString::fromUtf8(spot.help));
     }
     for (const char *control : {"txtOutput", "txtKeyword", "picAccessing"}) {
@@ -226,7 +222,7 @@ TEST_F(BoundedDeviceTest, APictureLargerThanTheScreenLeavesEveryButtonUsable)
         EXPECT_TRUE(above == element(control) || element(control)->isAncestorOf(above)) << control;
     }
     // Where no button lies, the picture still takes the press.
-    pressOnWindow(window.get(), pictureScreen()->geometry().topLeft() + QPoint(10, 10));
+    clickWindowAt(pictureScreen()->geometry().topLeft() + QPoint(10, 10));
     EXPECT_EQ(outputText(), QStringLiteral("This is the display screen. You can see pictures of "
                                            "things that you type into the textbox and click "
                                            "the orange search button."));

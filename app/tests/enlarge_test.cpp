@@ -6,6 +6,7 @@
 #include "enlargement.h"
 #include "offscreenscreen.h"
 #include "suggestionlist.h"
+#include "testrows.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -54,12 +55,6 @@ protected:
             if (!child->isWindow())
                 found.push_back(child);
         return found;
-    }
-
-    // Clicks the window itself at `point`: the platform finds the element there.
-    void clickAt(QPoint point)
-    {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
     }
 };
 
@@ -139,11 +134,11 @@ TEST_P(EachFactorTest, ClicksAtTheScaledPointRunTheButtons)
     const int k = GetParam().factor;
     enlargeTo(k);
     keywordBox()->setText(QStringLiteral("bee"));
-    clickAt(QPoint(416, 296) * k); // the orange button's middle at 1x
+    clickWindowAt(QPoint(416, 296) * k); // the orange button's middle at 1x
     EXPECT_EQ(outputText(), QStringLiteral("Buzzes, makes honey."));
     EXPECT_EQ(keywordText(), QStringLiteral("BEE"));
-    clickAt(QPoint(284, 280) * k); // Help
-    clickAt(QPoint(428, 224) * k); // next topic
+    clickWindowAt(QPoint(284, 280) * k); // Help
+    clickWindowAt(QPoint(428, 224) * k); // next topic
     EXPECT_EQ(
         outputText(),
         QStringLiteral("Use these buttons to move to the previous or next alphabetical topic."));
@@ -165,7 +160,7 @@ TEST_P(EachFactorTest, PicturesAreEnlargedPixelByPixelAndTheirClickAreaFollows)
     EXPECT_EQ(window->childAt(corner + QPoint(150 * k - 1, 90 * k - 1)), pictureScreen());
 
     click("imgHelp");
-    clickAt(corner + QPoint(149, 89) * k);
+    clickWindowAt(corner + QPoint(149, 89) * k);
     EXPECT_TRUE(outputText().startsWith(QStringLiteral("This is the display screen.")));
 }
 

@@ -3,6 +3,7 @@
 
 #include "devicefixture.h"
 #include "elements.h"
+#include "testrows.h"
 
 #include <QApplication>
 
@@ -94,7 +95,7 @@ protected:
     void restartAt(bool helpMode)
     {
         window.reset();
-        platform = FakePlatform();
+        platform = RecordingPlatform();
         startAt(helpMode);
     }
 

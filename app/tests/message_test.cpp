@@ -2,6 +2,7 @@
 // the old-data warning is a warning, every failure is an error.
 
 #include "devicefixture.h"
+#include "testrows.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "devicefixture.h"
 #include "elements.h"
 #include "helptable.h"
+#include "testrows.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "devicefixture.h"
 #include "elements.h"
+#include "testrows.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -32,9 +33,8 @@ protected:
     // a context menu.
     void rightClickDisplay()
     {
-        const QPoint middle =
-            pictureScreen()->mapTo(window.get(), pictureScreen()->rect().center());
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, middle);
+        clickWindowAt(pictureScreen()->mapTo(window.get(), pictureScreen()->rect().center()),
+                      Qt::RightButton);
     }
 
     QStringList menuTexts() const

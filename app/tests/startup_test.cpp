@@ -1,5 +1,6 @@
 #include "devicefixture.h"
 #include "elements.h"
+#include "testrows.h"
 
 #include <QLineEdit>
 

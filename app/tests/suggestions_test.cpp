@@ -3,6 +3,7 @@
 #include "devicefixture.h"
 #include "elements.h"
 #include "suggestionlist.h"
+#include "testrows.h"
 #include "workingfiles.h"
 
 #include <QClipboard>
@@ -50,12 +51,8 @@ class SuggestionTest : public DeviceTest
 protected:
     void startWithOtters() { startWith(Otters); }
 
-    SuggestionList *list() const
-    {
-        return window->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
-    }
+    SuggestionList *list() const { return suggestionList(); }
     bool listOpen() const { return list()->isVisible(); }
-    QStringList suggestions() const { return listOpen() ? list()->names() : QStringList(); }
 
     // Types into the real keyword box, from empty, as a user does.
     void type(const QString &keys)

@@ -1,4 +1,5 @@
 #include "contentfixture.h"
+#include "testrows.h"
 #include "datareader.h"
 #include "error.h"
 #include "topicline.h"

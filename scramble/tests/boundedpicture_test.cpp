@@ -1,4 +1,5 @@
 #include "contentfixture.h"
+#include "testrows.h"
 #include "decodefile.h"
 #include "error.h"
 #include "jpegscans.h"

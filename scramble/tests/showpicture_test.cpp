@@ -1,4 +1,5 @@
 #include "contentfixture.h"
+#include "testrows.h"
 #include "error.h"
 #include "showpicture.h"
 

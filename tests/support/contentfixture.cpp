@@ -1,6 +1,8 @@
 #include "contentfixture.h"
 
 #include "decodefile.h"
+#include "fixedpictures.h"
+#include "workingfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,34 +16,21 @@ namespace faunapad::test {
 
 namespace {
 
-struct SamplePicture
+// The fixed pictures in turn, each a size and colour of its own; the start picture fills the
+// screen.
+std::vector<SamplePicture> fixedSamplePictures()
 {
-    const char *name;
-    QSize size;
-    QColor colour;
-};
-
-// Every sample picture has its own size and colour.
-const SamplePicture SamplePictures[] = {
-    {"start", StartPictureSize, StartPictureColour},
-    {"chart", {100, 80}, {200, 200, 0}},
-    {"search", {30, 31}, {255, 140, 0}},
-    {"power", {31, 30}, {120, 200, 255}},
-    {"access", {32, 33}, {0, 200, 200}},
-    {"ar_pic", {33, 32}, {90, 90, 90}},
-    {"ar_txt", {34, 35}, {160, 60, 160}},
-    {"ant", {40, 30}, {200, 30, 30}},
-    {"bee", {50, 32}, {230, 200, 20}},
-    {"cat", {60, 34}, {30, 30, 200}},
-};
-
-const SamplePicture &samplePicture(const std::string &name)
-{
-    for (const SamplePicture &picture : SamplePictures) {
-        if (name == picture.name)
-            return picture;
+    std::vector<SamplePicture> pictures;
+    for (const FixedPicture &fixed : fixedPictures()) {
+        const int n = static_cast<int>(pictures.size());
+        if (n == 0)
+            pictures.push_back({fixed.stem, {121, 121}, {10, 120, 60}});
+        else
+            pictures.push_back({fixed.stem,
+                                {29 + n, 28 + 2 * n},
+                                QColor(QColor::fromHsv(n * 45, 255, 230).rgb())});
     }
-    throw std::invalid_argument("no sample picture " + name);
+    return pictures;
 }
 
 } // namespace
@@ -56,17 +45,21 @@ std::string DataFile::bytes() const
     return text + extraBody;
 }
 
-TestFolder::TestFolder()
+CurrentFolder::CurrentFolder(const std::string &folder)
     : m_previous(QDir::currentPath())
 {
-    if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-        throw std::runtime_error("cannot make a temporary folder");
+    if (folder.empty() || !QDir::setCurrent(QString::fromStdString(folder)))
+        throw std::runtime_error("cannot enter the folder \"" + folder + "\"");
 }
 
-TestFolder::~TestFolder()
+CurrentFolder::~CurrentFolder()
 {
     QDir::setCurrent(m_previous);
 }
+
+TestFolder::TestFolder()
+    : m_current(m_dir.path().toStdString())
+{}
 
 std::string TestFolder::path() const
 {
@@ -149,22 +142,33 @@ DataFile sampleDataFile()
 
 void writeSampleContent(const DataFile &data)
 {
-    writeScrambled("faunapad.dat", data.bytes());
-    for (const SamplePicture &picture : SamplePictures) {
+    writeScrambled(ScrambledDataFile, data.bytes());
+    for (const SamplePicture &picture : samplePictures()) {
         writeScrambledPicture(
-            std::string(picture.name) + ".img",
+            picture.stem + PictureFileEnding,
             solidPicture(picture.size.width(), picture.size.height(), picture.colour));
     }
 }
 
-QColor samplePictureColour(const std::string &pictureName)
+const std::vector<SamplePicture> &samplePictures()
 {
-    return samplePicture(pictureName).colour;
+    static const std::vector<SamplePicture> pictures = [] {
+        std::vector<SamplePicture> all = fixedSamplePictures();
+        all.push_back({"ant", {40, 30}, {200, 30, 30}});
+        all.push_back({"bee", {50, 32}, {230, 200, 20}});
+        all.push_back({"cat", {60, 34}, {30, 30, 200}});
+        return all;
+    }();
+    return pictures;
 }
 
-QSize samplePictureSize(const std::string &pictureName)
+std::string samplePictureStem(const QImage &picture)
 {
-    return samplePicture(pictureName).size;
+    for (const SamplePicture &sample : samplePictures()) {
+        if (picture.size() == sample.size && picture.pixelColor(0, 0) == sample.colour)
+            return sample.stem;
+    }
+    return "(unknown)";
 }
 
 } // namespace faunapad::test

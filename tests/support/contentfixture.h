@@ -4,19 +4,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace faunapad::test {
-
-// Cases of parameterised tests carry a label: print it in test names instead of their bytes.
-// Test files bring it in with `using faunapad::test::operator<<;` beside their case structs.
-template <typename Case>
-auto operator<<(std::ostream &out, const Case &testCase) -> decltype(out << testCase.label)
-{
-    return out << testCase.label;
-}
 
 // A topic record as the data file's body holds it.
 struct Topic
@@ -46,21 +37,31 @@ struct DataFile
     std::string bytes() const;
 };
 
-// Runs a test in a fresh temporary folder that becomes the current folder, and puts it back
-// afterwards.
+// Makes `folder` the current folder for as long as the object lives. Throws
+// std::runtime_error when the folder cannot be entered.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::string &folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+private:
+    QString m_previous;
+};
+
+// A fresh temporary folder that is the current folder for as long as the object lives.
 class TestFolder
 {
 public:
     TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder &) = delete;
-    TestFolder &operator=(const TestFolder &) = delete;
 
     std::string path() const;
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
+    CurrentFolder m_current;
 };
 
 void writeFile(const std::string &name, const std::string &bytes);
@@ -80,14 +81,21 @@ void writeScrambledPicture(const std::string &name, const QImage &picture,
                            const char *format = "BMP");
 
 // The small content set most device tests start from: ANT, BEE and CAT with their pictures,
-// the start picture, the chart picture and every help picture.
+// and every fixed picture of the device (the start picture, the chart picture and every help
+// picture).
 DataFile sampleDataFile();
 void writeSampleContent(const DataFile &data = sampleDataFile());
 
-// Sizes and colours of the sample pictures, so tests can tell which one is on the display.
-inline const QSize StartPictureSize{121, 121};
-inline const QColor StartPictureColour{10, 120, 60};
-QColor samplePictureColour(const std::string &pictureName);
-QSize samplePictureSize(const std::string &pictureName);
+// The sample pictures by stem, each of its own size and colour, so that tests can tell which
+// one is on the display.
+struct SamplePicture
+{
+    std::string stem;
+    QSize size;
+    QColor colour;
+};
+const std::vector<SamplePicture> &samplePictures();
+// The stem of the sample picture of this size and colour at its top left, or "(unknown)".
+std::string samplePictureStem(const QImage &picture);
 
 } // namespace faunapad::test

@@ -3,15 +3,18 @@
 #include "crispskin.h"
 #include "elements.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QScopedValueRollback>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace faunapad::test {
 
 namespace {
-
-const char *const SamplePictureNames[] = {"start",  "chart",  "search", "power", "access",
-                                          "ar_pic", "ar_txt", "ant",    "bee",   "cat"};
 
 // Set while the light is grabbed: the paint that the grab itself causes is not the device's.
 bool grabbingTheLight = false;
@@ -40,15 +43,17 @@ bool LightWatcher::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-bool DeviceTest::start()
+void DeviceTest::TearDown()
 {
-    window = std::make_unique<Form1>(platform);
-    const bool loaded = window->Form_Load();
-    if (loaded) {
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::string> open;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            open.push_back(std::string(widget->metaObject()->className()) + " " +
+                           widget->objectName().toStdString());
     }
-    return loaded;
+    EXPECT_THAT(open, ::testing::IsEmpty()) << "windows left open after the test";
 }
 
 void DeviceTest::startWith(std::vector<Topic> topics, std::string extraBody)
@@ -60,49 +65,10 @@ void DeviceTest::startWith(std::vector<Topic> topics, std::string extraBody)
     ASSERT_TRUE(start());
 }
 
-void DeviceTest::search(const QString &keyword)
-{
-    keywordBox()->setText(keyword);
-    click("ImgSearch");
-}
-
-void DeviceTest::click(const char *name)
-{
-    QWidget *target = element(name);
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-}
-
 std::string DeviceTest::shownPicture() const
 {
     const QImage &picture = pictureScreen()->picture();
-    if (picture.isNull())
-        return "(none)";
-    for (const char *name : SamplePictureNames) {
-        if (picture.size() == samplePictureSize(name) &&
-            picture.pixelColor(0, 0) == samplePictureColour(name))
-            return name;
-    }
-    return "(unknown)";
-}
-
-QString DeviceTest::outputText() const
-{
-    return textPane()->toPlainText();
-}
-
-QString DeviceTest::keywordText() const
-{
-    return keywordBox()->text();
-}
-
-QLineEdit *DeviceTest::keywordBox() const
-{
-    return window->findChild<QLineEdit *>(QStringLiteral("txtKeyword"));
-}
-
-TextPane *DeviceTest::textPane() const
-{
-    return window->findChild<TextPane *>(QStringLiteral("txtOutput"));
+    return picture.isNull() ? "(none)" : samplePictureStem(picture);
 }
 
 QImage skinDrawing(int scale)
@@ -127,27 +93,9 @@ int DeviceTest::hotspotPixelsDifferingFrom(const QImage &shot, const QImage &dra
     return differing;
 }
 
-BusyLight *DeviceTest::busyLight() const
-{
-    return window->findChild<BusyLight *>(QStringLiteral("picAccessing"));
-}
-
 bool DeviceTest::lightIsLit() const
 {
     return isLitOnScreen(busyLight());
-}
-
-PictureScreen *DeviceTest::pictureScreen() const
-{
-    return window->findChild<PictureScreen *>(QStringLiteral("imgOutput"));
-}
-
-QWidget *DeviceTest::element(const char *name) const
-{
-    QWidget *found = window->findChild<QWidget *>(QLatin1String(name));
-    if (!found)
-        throw std::invalid_argument(std::string("no element ") + name);
-    return found;
 }
 
 } // namespace faunapad::test

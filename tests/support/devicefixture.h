@@ -1,8 +1,7 @@
 #pragma once
 
 #include "contentfixture.h"
-#include "fakeplatform.h"
-#include "form1.h"
+#include "devicewindow.h"
 #include "textpane.h"
 
 #include <QEvent>
@@ -16,7 +15,6 @@
 
 namespace faunapad {
 class BusyLight;
-class PictureScreen;
 } // namespace faunapad
 
 namespace faunapad::test {
@@ -45,39 +43,26 @@ private:
 };
 
 // A device window in its own folder with the sample content. Tests change the content
-// before calling start(), then click the real hotspots and read the real widgets.
-class DeviceTest : public ::testing::Test
+// before calling start(), then click the real hotspots and read the real widgets. After each
+// test the window is closed, and no other top-level window may be left open.
+class DeviceTest : public ::testing::Test, public DeviceWindow
 {
 protected:
-    // Creates, loads and shows the window; returns what Form_Load returned.
-    bool start();
+    void TearDown() override;
     // Starts on the sample content with these topics (and `extraBody` after them).
     void startWith(std::vector<Topic> topics, std::string extraBody = {});
-    // Types `keyword` into the keyword box and clicks the orange button.
-    void search(const QString &keyword);
-    // Clicks the middle of the element with this object name.
-    void click(const char *element);
     // The name of the picture on display, found by its size and colour among the samples.
     std::string shownPicture() const;
-
-    QString outputText() const;
-    QString keywordText() const;
-    QLineEdit *keywordBox() const;
-    TextPane *textPane() const;
     // How many device pixels over the hotspots of a shot of the window, taken at `ratio` device
     // pixels per skin pixel, differ from `drawing` with each of its pixels covering `repeat`
     // device pixels across and down. The skin shows through the transparent hotspots.
     int hotspotPixelsDifferingFrom(const QImage &shot, const QImage &drawing, int ratio,
                                    int repeat = 1) const;
 
-    BusyLight *busyLight() const;
+    // Whether the busy light shows cyan, read from its pixels.
     bool lightIsLit() const;
-    PictureScreen *pictureScreen() const;
-    QWidget *element(const char *name) const;
 
     TestFolder folder;
-    FakePlatform platform;
-    std::unique_ptr<Form1> window;
 };
 
 } // namespace faunapad::test

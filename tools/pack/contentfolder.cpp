@@ -1,7 +1,6 @@
 #include "contentfolder.h"
 
 #include "error.h"
-#include "helptable.h"
 #include "workingfiles.h"
 
 #include <algorithm>
@@ -10,33 +9,6 @@
 namespace faunapad::pack {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string stemOf(std::string_view pictureFile)
-{
-    return fs::path(pictureFile).stem().string();
-}
-
-// "search button's help picture", "picture arrows' help picture".
-std::string helpPictureRole(std::string_view subject)
-{
-    const bool plural = !subject.empty() && subject.back() == 's';
-    return std::string(subject) + (plural ? "'" : "'s") + " help picture";
-}
-
-} // namespace
-
-std::vector<FixedPicture> fixedPictures()
-{
-    std::vector<FixedPicture> pictures{{stemOf(StartPicture), "start-up picture"},
-                                       {stemOf(ChartPicture), "battle chart picture"}};
-    for (const HelpEntry &entry : helpEntries()) {
-        if (!entry.picture.empty())
-            pictures.push_back({stemOf(entry.picture), helpPictureRole(entry.subject)});
-    }
-    return pictures;
-}
 
 bool isUsedPicture(const std::string &stem, const std::set<std::string> &used)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fixedpictures.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,15 +14,6 @@ namespace faunapad::pack {
 // named after the stem the data file uses ("ant.png" for the picture line "ant").
 inline constexpr char PlainDataFile[] = "faunapad.txt";
 inline constexpr char PictureFolder[] = "pictures";
-
-// The pictures the device shows besides the topics' own, by stem: the start-up picture, the
-// battle chart and every picture of the help table.
-struct FixedPicture
-{
-    std::string stem;
-    std::string role;
-};
-std::vector<FixedPicture> fixedPictures();
 
 // True when the device can show the picture `stem`: `used` names it. The check puts the
 // numbered further pictures the device reaches there beside the topics' own.

@@ -1,10 +1,13 @@
 #include "devicelayout.h"
+#include "fixedpictures.h"
+#include "helptable.h"
 #include "icon.h"
 #include "pictures.h"
 #include "plastic.h"
 #include "quantise.h"
 #include "skin.h"
 #include "unfilteredpng.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -81,22 +86,44 @@ bool writeIcons(const QDir &out)
     return ok;
 }
 
+// What each fixed picture shows, by the file name the device opens it under; empty for a
+// picture nothing here draws.
+std::function<QImage()> drawingOf(const std::string &file)
+{
+    const auto helpPicture = [](std::string_view key) {
+        const faunapad::HelpEntry *entry = faunapad::findHelp(key);
+        return entry ? entry->picture : std::string_view();
+    };
+    const std::pair<std::string_view, std::function<QImage()>> drawings[] = {
+        {faunapad::StartPicture, pictures::drawStart},
+        {faunapad::ChartPicture, pictures::drawChart},
+        {helpPicture("ImgSearch"), pictures::drawSearchHelp},
+        {helpPicture("imgPower"), pictures::drawPowerHelp},
+        {helpPicture("picAccessing"), pictures::drawAccessHelp},
+        {helpPicture("imgArrowImg"), pictures::drawPictureArrowsHelp},
+        {helpPicture("imgArrowTopic"), pictures::drawTopicArrowsHelp},
+    };
+    for (const auto &[name, draw] : drawings) {
+        if (name == file)
+            return draw;
+    }
+    return {};
+}
+
+// Every fixed picture the device needs, as PNG under its stem.
 bool writePictures(const QDir &out)
 {
-    const std::pair<const char *, std::function<QImage()>> all[] = {
-        {"start", pictures::drawStart},
-        {"chart", pictures::drawChart},
-        {"search", pictures::drawSearchHelp},
-        {"power", pictures::drawPowerHelp},
-        {"access", pictures::drawAccessHelp},
-        {"ar_pic", pictures::drawPictureArrowsHelp},
-        {"ar_txt", pictures::drawTopicArrowsHelp},
-    };
     bool ok = true;
-    for (const auto &[name, draw] : all)
-        ok = save(draw(), out.filePath(QStringLiteral("content/pictures/%1.png").arg(name)),
-                  "PNG") &&
-             ok;
+    for (const faunapad::FixedPicture &fixed : faunapad::fixedPictures()) {
+        const QString path =
+            out.filePath(QStringLiteral("content/pictures/%1.png").arg(fixed.stem.c_str()));
+        if (const std::function<QImage()> draw = drawingOf(fixed.file)) {
+            ok = save(draw(), path, "PNG") && ok;
+        } else {
+            std::fprintf(stderr, "faunapad-skin: nothing draws the %s\n", fixed.role.c_str());
+            ok = false;
+        }
+    }
     return saveText(pictures::chartLegend(), out.filePath("content/chart-legend.txt")) && ok;
 }
 

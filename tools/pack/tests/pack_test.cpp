@@ -2,6 +2,7 @@
 #include "contentfixture.h"
 #include "error.h"
 #include "pack.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,8 @@ protected:
     {
         fs::create_directories("src/pictures");
         test::writeFile("src/faunapad.txt", test::sampleDataFile().bytes());
-        for (const char *stem : {"start", "chart", "search", "power", "access", "ar_pic", "ar_txt",
-                                 "ant", "bee", "cat"})
-            writeSourcePicture(stem, "bmp");
+        for (const test::SamplePicture &picture : test::samplePictures())
+            writeSourcePicture(picture.stem, "bmp");
     }
 
     static void writeSourcePicture(const std::string &stem, const char *format)

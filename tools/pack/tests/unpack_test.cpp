@@ -1,5 +1,6 @@
 #include "contentfixture.h"
 #include "error.h"
+#include "fixedpictures.h"
 #include "info.h"
 #include "pack.h"
 #include "unpack.h"
@@ -58,8 +59,8 @@ protected:
     {
         fs::create_directories("src/pictures");
         writeData(test::sampleDataFile().bytes());
-        for (const char *stem : {"start", "chart", "search", "power", "access", "ar_pic", "ar_txt"})
-            writePicture(stem, "BMP", "bmp");
+        for (const FixedPicture &fixed : fixedPictures())
+            writePicture(fixed.stem, "BMP", "bmp");
         writePicture("ant", "BMP", "bmp");
         writePicture("bee", "GIF", "gif");
         writePicture("cat", "JPEG", "jpeg");

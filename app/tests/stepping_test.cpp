@@ -1,6 +1,7 @@
 #include "datareader.h"
 #include "devicefixture.h"
 #include "elements.h"
+#include "testrows.h"
 
 #include <algorithm>
 

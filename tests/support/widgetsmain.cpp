@@ -1,15 +1,16 @@
-// Entry of every test executable: a QApplication on the offscreen platform, then GoogleTest.
+// Entry of the test executables that show widgets: a QApplication on the offscreen platform,
+// then GoogleTest.
 
 #include <QApplication>
 #include <QLocale>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();

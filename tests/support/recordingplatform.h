@@ -12,7 +12,7 @@ namespace faunapad::test {
 
 // Records every message instead of showing it, reports a chosen "today", notes when the
 // program asks to end, keeps what is copied, and answers the file dialog with a chosen name.
-class FakePlatform : public Platform
+class RecordingPlatform : public Platform
 {
 public:
     QDate todayDate{2026, 12, 22};
