@@ -4,7 +4,7 @@
 // text as one line. Messages go to standard error. Clicking "imgPower" ends it with the status
 // the device asks for.
 
-#include "fakeplatform.h"
+#include "recordingplatform.h"
 #include "form1.h"
 #include "textpane.h"
 
@@ -18,12 +18,12 @@
 
 namespace {
 
-class HostPlatform : public faunapad::test::FakePlatform
+class HostPlatform : public faunapad::test::RecordingPlatform
 {
 public:
     void showMessage(QWidget *parent, faunapad::MessageKind kind, const QString &text) override
     {
-        FakePlatform::showMessage(parent, kind, text);
+        RecordingPlatform::showMessage(parent, kind, text);
         std::cerr << text.toStdString() << std::endl;
     }
 };
