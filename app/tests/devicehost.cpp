@@ -4,8 +4,8 @@
 // text as one line. Messages go to standard error. Clicking "imgPower" ends it with the status
 // the device asks for.
 
-#include "recordingplatform.h"
 #include "form1.h"
+#include "recordingplatform.h"
 #include "textpane.h"
 
 #include <QAbstractButton>
