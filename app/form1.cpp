@@ -375,7 +375,7 @@ void Form1::paintEvent(QPaintEvent *)
     const qreal pixelRatio = devicePixelRatioF();
     const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), layout::Background);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(pixelRatio * m_scale));
     painter.drawPixmap(0, 0, m_skins.show(pixelRatio, m_scale));
     if (newSize)

@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), faunapad::layout::Background);
         painter.drawImage(0, 0, m_skin);
         if (!m_painted) {
             m_painted = true;

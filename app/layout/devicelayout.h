@@ -7,14 +7,18 @@
 
 #include <array>
 
-// The device's layout: where the window puts each element on the skin, in client-area pixels
-// (15 twips each), and the busy light's colours. The window places its elements here and the
-// skin generator paints the device's buttons under the same rectangles, so a button moved here
-// moves in both.
+// The device's layout: the skin's sizes and files, where the window puts each element on the
+// skin, in client-area pixels (15 twips each), and the colours the window and the skin share.
+// The window places its elements here and the skin generator paints the device's buttons under
+// the same rectangles, so a button moved here moves in both.
 namespace faunapad::layout {
 
 inline constexpr QSize SkinSize{480, 384};
 inline constexpr QSize ClientSize{485, 387};
+
+// The window's background, which shows in the margin right of and below the skin; the skin is
+// drawn on the same colour around the device.
+inline constexpr QColor Background{255, 255, 255};
 
 // The skin at its own size, a 256-colour bitmap.
 inline constexpr QLatin1String SkinBitmapFileName{"skin.bmp"};

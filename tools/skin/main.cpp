@@ -22,11 +22,11 @@
 
 namespace {
 
-// Colours that keep exact palette entries: white shows around the device and in the
+// Colours that keep exact palette entries: the background shows around the device and in the
 // window's margin, and flat lettering must not pick up dither speckles.
 QList<QRgb> exactSkinColours()
 {
-    return {qRgb(255, 255, 255), plastic::legend.rgb(), plastic::keyLegend.rgb(),
+    return {faunapad::layout::Background.rgb(), plastic::legend.rgb(), plastic::keyLegend.rgb(),
             faunapad::layout::BusyLightIdle.rgb()};
 }
 

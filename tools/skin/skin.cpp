@@ -263,7 +263,7 @@ void drawRightPanel(QPainter &p)
 QImage drawSkin(int scale)
 {
     QImage image(layout::SkinSize * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(layout::Background);
     QPainter p(&image);
     p.scale(scale, scale);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -278,7 +278,7 @@ QImage drawSkin(int scale)
 QImage drawLayoutPreview(const QImage &skin)
 {
     QImage preview(layout::ClientSize, QImage::Format_ARGB32);
-    preview.fill(Qt::white);
+    preview.fill(layout::Background);
     QPainter p(&preview);
     p.drawImage(0, 0, skin);
     p.setPen(QPen(Qt::magenta, 1.0));
