@@ -1,19 +1,17 @@
 #include "crispskin.h"
 
+#include "showpicture.h"
+
 #include <QDir>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace faunapad {
 
 namespace {
-
-// The format of window surfaces and raster pixmaps for opaque pictures on screens of 24 bits
-// and more: pictures in it are painted by copying.
-constexpr QImage::Format ScreenFormat = QImage::Format_RGB32;
 
 int wholeFactorFor(qreal devicePixelRatio)
 {
@@ -25,9 +23,8 @@ QImage crispImage(const QImage &art, qreal devicePixelRatio, int scale)
     if (art.isNull())
         return QImage();
     const int factor = wholeFactorFor(devicePixelRatio);
-    QImage enlarged =
-        art.convertToFormat(ScreenFormat)
-            .scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage enlarged = toScreenFormat(art).scaled(art.size() * factor, Qt::IgnoreAspectRatio,
+                                                 Qt::FastTransformation);
     enlarged.setDevicePixelRatio(static_cast<qreal>(factor) / scale);
     return enlarged;
 }
@@ -64,7 +61,7 @@ Skin::Skin(const QString &folder)
 QImage Skin::drawingAt(int variant) const
 {
     QImageReader reader(QDir(m_folder).filePath(skinVariantFileName(variant)), "png");
-    return reader.read().convertToFormat(ScreenFormat);
+    return toScreenFormat(reader.read());
 }
 
 QImage Skin::imageFor(qreal devicePixelRatio, int scale) const
@@ -85,31 +82,45 @@ QPixmap Skin::pixmapFor(qreal devicePixelRatio, int scale) const
     return QPixmap::fromImage(imageFor(devicePixelRatio, scale));
 }
 
-SkinPixmaps::SkinPixmaps(Skin skin)
+std::future<QImage> drawOnAThreadOfItsOwn(std::function<QImage()> draw)
+{
+    return std::async(std::launch::async, std::move(draw));
+}
+
+SkinPixmaps::SkinPixmaps(Skin skin, DrawAhead drawAhead)
     : m_skin(std::move(skin))
+    , m_drawAhead(std::move(drawAhead))
 {}
 
 SkinPixmaps::~SkinPixmaps()
 {
-    m_ahead.waitForFinished();
+    if (m_ahead.valid())
+        m_ahead.wait();
 }
 
 void SkinPixmaps::prepare(qreal devicePixelRatio, int scale)
 {
     if (holds(devicePixelRatio, scale))
         return;
+    if (m_ahead.valid())
+        m_ahead.wait();
     m_aheadSize = {devicePixelRatio, scale};
-    // The drawing works on its own copy of the skin, which shares the bitmap's pixels.
-    m_ahead = QtConcurrent::run([skin = m_skin, devicePixelRatio, scale] {
-        return skin.imageFor(devicePixelRatio, scale);
-    });
+    try {
+        // The drawing works on its own copy of the skin, which shares the bitmap's pixels.
+        m_ahead = m_drawAhead([skin = m_skin, devicePixelRatio, scale] {
+            return skin.imageFor(devicePixelRatio, scale);
+        });
+    } catch (const std::system_error &) {
+        m_ahead = {};
+        m_aheadSize = {};
+    }
 }
 
 bool SkinPixmaps::holds(qreal devicePixelRatio, int scale) const
 {
     const Size size{devicePixelRatio, scale};
     return m_shown.size == size || m_previous.size == size ||
-           (m_ahead.isValid() && m_aheadSize == size);
+           (m_ahead.valid() && m_aheadSize == size);
 }
 
 bool SkinPixmaps::isShowing(qreal devicePixelRatio, int scale) const
@@ -130,12 +141,10 @@ const QPixmap &SkinPixmaps::show(qreal devicePixelRatio, int scale)
 
 QImage SkinPixmaps::takeImage(const Size &size)
 {
-    if (!m_ahead.isValid() || m_aheadSize != size)
+    if (!m_ahead.valid() || m_aheadSize != size)
         return m_skin.imageFor(size.devicePixelRatio, size.scale);
-    const QImage image = m_ahead.result();
-    m_ahead = {};
     m_aheadSize = {};
-    return image;
+    return m_ahead.get();
 }
 
 } // namespace faunapad

@@ -2,11 +2,13 @@
 
 #include "devicelayout.h"
 
-#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
+#include <future>
 
 namespace faunapad {
 
@@ -63,22 +65,27 @@ private:
     QList<int> m_variants;
 };
 
+// Runs `draw` on a thread of its own. Throws std::system_error when no thread can be started.
+using DrawAhead = std::function<std::future<QImage>(std::function<QImage()> draw)>;
+std::future<QImage> drawOnAThreadOfItsOwn(std::function<QImage()> draw);
+
 // The skin of one window at the sizes it is shown at, a size being the screen's pixel ratio and
 // the enlargement. It keeps the skin on show and the one shown before, so that stepping back
 // and forth between two sizes draws nothing anew, and it draws one size ahead on another thread
 // while the window goes on: the size it opens at while it is built and shown, or the next
-// enlargement while the user looks at the window.
+// enlargement while the user looks at the window. When no thread can be started, the skin is
+// drawn on the window's thread when it is shown, so nothing waits for a thread that never ran.
 class SkinPixmaps
 {
 public:
-    explicit SkinPixmaps(Skin skin);
+    explicit SkinPixmaps(Skin skin, DrawAhead drawAhead = drawOnAThreadOfItsOwn);
     // Waits for the size being drawn ahead, so that no drawing outlives the window.
     ~SkinPixmaps();
     SkinPixmaps(const SkinPixmaps &) = delete;
     SkinPixmaps &operator=(const SkinPixmaps &) = delete;
 
     // Starts drawing the skin for this size on another thread, unless it is drawn or being
-    // drawn. It takes the place of any other size being drawn ahead.
+    // drawn. It takes the place of any other size being drawn ahead, once that one is done.
     void prepare(qreal devicePixelRatio, int scale);
     // Whether the skin for this size is drawn, or being drawn ahead.
     bool holds(qreal devicePixelRatio, int scale) const;
@@ -108,10 +115,11 @@ private:
     QImage takeImage(const Size &size);
 
     Skin m_skin;
+    DrawAhead m_drawAhead;
     Drawn m_shown;
     Drawn m_previous;
     Size m_aheadSize;
-    QFuture<QImage> m_ahead;
+    std::future<QImage> m_ahead;
 };
 
 } // namespace faunapad

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
+
+#include <functional>
+#include <future>
+#include <system_error>
 
 namespace faunapad::test {
 namespace {
@@ -292,21 +295,56 @@ TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
     EXPECT_EQ(shown.pixelColor(0, 0), bitmap.pixelColor(0, 0));
 }
 
+// Draws at once on the calling thread, as a worker that has finished by the time it is asked.
+std::future<QImage> drawAtOnce(std::function<QImage()> draw)
+{
+    std::promise<QImage> drawn;
+    drawn.set_value(draw());
+    return drawn.get_future();
+}
+
+std::future<QImage> noThreadStarts(std::function<QImage()>)
+{
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
 // The drawing is read when it is prepared: with its file gone, only the prepared drawing can
 // show at its size, instead of the bitmap by whole pixels.
 TEST_F(SkinFolderTest, ADrawingPreparedAheadIsTheOneShownAtItsSize)
 {
     writeSkin(true);
-    SkinPixmaps skins{Skin(folder.path())};
+    SkinPixmaps skins{Skin(folder.path()), drawAtOnce};
     skins.prepare(1.0, 2);
     EXPECT_TRUE(skins.holds(1.0, 2));
     EXPECT_FALSE(skins.isShowing(1.0, 2));
-    QThreadPool::globalInstance()->waitForDone();
     ASSERT_TRUE(QFile::remove(folder.filePath(skinVariantFileName(2))));
     const QImage shown = skins.show(1.0, 2).toImage();
     EXPECT_TRUE(skins.isShowing(1.0, 2));
     EXPECT_EQ(shown.size(), drawing.size());
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
+    EXPECT_EQ(shown.pixelColor(0, 0), drawing.pixelColor(0, 0));
+}
+
+// On a real thread of its own the drawing ahead gives the same skin as drawing it when shown.
+TEST_F(SkinFolderTest, ADrawingOnAThreadOfItsOwnIsTheDrawingOfItsSize)
+{
+    writeSkin(true);
+    SkinPixmaps skins{Skin(folder.path())};
+    skins.prepare(1.0, 2);
+    EXPECT_TRUE(skins.holds(1.0, 2));
+    EXPECT_EQ(skins.show(1.0, 2).toImage(), Skin(folder.path()).pixmapFor(1.0, 2).toImage());
+}
+
+// Where no thread can be started (a thread or address-space limit), nothing is drawn ahead and
+// the skin is drawn when it is shown, instead of waiting for a drawing that never starts.
+TEST_F(SkinFolderTest, WithoutAThreadTheSkinIsDrawnWhenShown)
+{
+    writeSkin(true);
+    SkinPixmaps skins{Skin(folder.path()), noThreadStarts};
+    skins.prepare(1.0, 2);
+    EXPECT_FALSE(skins.holds(1.0, 2));
+    const QImage shown = skins.show(1.0, 2).toImage();
+    EXPECT_EQ(shown.size(), drawing.size());
     EXPECT_EQ(shown.pixelColor(0, 0), drawing.pixelColor(0, 0));
 }
 
