@@ -20,11 +20,6 @@ public:
 
     void setPlainText(const QString &text);
     QString toPlainText() const { return m_layout.text(); }
-    bool isReadOnly() const { return true; }
-    Qt::TextInteractionFlags textInteractionFlags() const
-    {
-        return Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
-    }
 
     // Selection and keyboard cursor, as offsets into the text.
     int cursorPosition() const { return m_cursor; }

@@ -107,12 +107,12 @@ TEST_F(WindowTest, BusyLightIsNavyWhenIdleAndCyanWhenLit)
 TEST_F(WindowTest, TextPaneIsReadOnlySelectableWrappedAndWhiteOnBlack)
 {
     TextPane *pane = textPane();
-    EXPECT_TRUE(pane->isReadOnly());
-    EXPECT_TRUE(pane->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
     EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(pane->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(pane->palette().color(QPalette::Text), QColor(Qt::white));
 
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 6));
+    EXPECT_EQ(pane->selectedText(), QStringLiteral("Welcome,"));
     QTest::keyClicks(pane, "typed");
     EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
 }
