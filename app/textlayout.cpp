@@ -47,7 +47,6 @@ void TextLayout::restart()
 {
     m_lines.clear();
     m_nextStart = 0;
-    m_paragraphEnd = -1;
     m_complete = false;
 }
 
@@ -76,33 +75,36 @@ qreal TextLayout::widthOf(int start, int end) const
 
 // Greedy word wrap: a line ends after the last space that fits; a word wider than the width
 // is broken where it reaches the edge. Spaces at a line's end may hang past the edge. A line
-// feed ends a paragraph.
+// feed ends a paragraph; it is found as the line is measured, so a long paragraph is never
+// searched ahead.
 void TextLayout::breakNextLine()
 {
     const char16_t *units = reinterpret_cast<const char16_t *>(m_text.constData());
     const int start = m_nextStart;
-    if (m_paragraphEnd < start) {
-        const qsizetype feed = m_text.indexOf(QLatin1Char('\n'), start);
-        m_paragraphEnd = feed < 0 ? size() : static_cast<int>(feed);
-    }
+    const int end = size();
     int lastBreak = start;
     qreal lineWidth = 0;
-    for (int i = start; i < m_paragraphEnd; ++i) {
+    for (int i = start; i < end; ++i) {
         const char16_t c = units[i];
+        if (c == u'\n') {
+            m_lines.push_back({start, i - start});
+            m_nextStart = i + 1;
+            return;
+        }
         const qreal width = advance(c);
         if (isBreakSpace(c)) {
             lastBreak = i + 1;
         } else if (lineWidth + width > m_width && i > start) {
-            const int end = lastBreak > start ? lastBreak : i;
-            m_lines.push_back({start, end - start});
-            m_nextStart = end;
+            const int breakAt = lastBreak > start ? lastBreak : i;
+            m_lines.push_back({start, breakAt - start});
+            m_nextStart = breakAt;
             return;
         }
         lineWidth += width;
     }
-    m_lines.push_back({start, m_paragraphEnd - start});
-    m_complete = m_paragraphEnd == size();
-    m_nextStart = m_paragraphEnd + 1;
+    m_lines.push_back({start, end - start});
+    m_complete = true;
+    m_nextStart = end + 1;
 }
 
 void TextLayout::breakThroughLine(int index)

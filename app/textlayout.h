@@ -79,9 +79,8 @@ private:
     QString m_text;
     qreal m_width = 1;
     std::vector<Line> m_lines;
-    // Where the next line to break starts, and the end of the paragraph it is in.
+    // Where the next line to break starts.
     int m_nextStart = 0;
-    int m_paragraphEnd = -1;
     bool m_complete = false;
     // Advances of Latin-1 characters (negative until measured), and of others.
     mutable std::array<qreal, 256> m_latinAdvance{};

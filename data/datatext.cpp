@@ -6,7 +6,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace faunapad {
 
@@ -48,6 +50,25 @@ void appendDataText(QString &text, std::string_view bytes)
     char16_t *out = reinterpret_cast<char16_t *>(text.data()) + start;
     for (const char byte : bytes)
         *out++ = table[static_cast<unsigned char>(byte)];
+}
+
+void DataTextBuilder::append(std::string_view bytes)
+{
+    const qsizetype needed = m_used + static_cast<qsizetype>(bytes.size());
+    if (needed > m_text.size())
+        m_text.resize(std::max(needed, 2 * m_text.size() + 64));
+    const std::array<char16_t, 256> &table = codePageTable();
+    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + m_used;
+    for (const char byte : bytes)
+        *out++ = table[static_cast<unsigned char>(byte)];
+    m_used = needed;
+}
+
+QString DataTextBuilder::take()
+{
+    m_text.resize(m_used);
+    m_used = 0;
+    return std::exchange(m_text, QString());
 }
 
 QString fromDataText(std::string_view bytes)

@@ -16,6 +16,22 @@ QString fromDataText(std::string_view bytes);
 // Appends `bytes`, decoded the same way, to `text`: one table look-up per byte, straight into
 // the string, so long texts such as the topic list are built without a copy in between.
 void appendDataText(QString &text, std::string_view bytes);
+// Builds a long text from pieces of the data file, decoded as fromDataText() does, such as the
+// topic list from its names: the string grows by doubling, so a piece costs no reallocation
+// or conversion of its own.
+class DataTextBuilder
+{
+public:
+    void append(std::string_view bytes);
+    qsizetype size() const { return m_used; }
+    // The text built; the builder is empty afterwards.
+    QString take();
+
+private:
+    QString m_text;
+    qsizetype m_used = 0;
+};
+
 // The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot
 // hold give std::nullopt, since no line of the file can equal such a text.
 std::optional<std::string> toDataText(const QString &text);

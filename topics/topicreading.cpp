@@ -150,18 +150,18 @@ QString topicNameList(std::size_t maxLength)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
-    QString list;
+    DataTextBuilder list;
     bool first = true;
     for (TopicWalk walk(data); walk.next(); first = false) {
         if (!first)
-            list.append(QLatin1String(", "));
-        appendDataText(list, walk.name());
+            list.append(", ");
+        list.append(walk.name());
         if (static_cast<std::size_t>(list.size()) > maxLength)
             throw Error("The topic list is too long to show: its names take more than " +
                         describeSize(maxLength) + ".");
     }
     data.close();
-    return list;
+    return list.take();
 }
 
 std::vector<std::string> topicNamesStartingWith(DataReader &data, const FoldedText &prefix)
