@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <utility>
 
 namespace faunapad {
@@ -20,6 +21,22 @@ TEST(DataTextTest, UndefinedBytesKeepTheirValue)
         const std::string text(1, static_cast<char>(byte));
         EXPECT_EQ(fromDataText(text), QString(QChar(byte))) << int(byte);
     }
+}
+
+// Thousands of pieces, every byte among them: the text built is the whole decoded at once.
+TEST(DataTextTest, BuildsALongTextFromPieces)
+{
+    std::string whole;
+    DataTextBuilder builder;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string piece(static_cast<std::size_t>(i % 7), static_cast<char>(i % 256));
+        builder.append(piece);
+        whole += piece;
+        ASSERT_EQ(builder.size(), static_cast<qsizetype>(whole.size()));
+    }
+    EXPECT_EQ(builder.take(), fromDataText(whole));
+    EXPECT_EQ(builder.size(), 0);
+    EXPECT_EQ(builder.take(), QString());
 }
 
 TEST(DataTextTest, EncodesTypedTextForComparison)
