@@ -41,6 +41,8 @@ void DataReader::open()
     m_fieldLine = 0;
     m_uncountedFrom = NoOffset;
     m_lastLineUnended = false;
+    m_carried1 = m_carried2 = 0;
+    m_swept = false;
 }
 
 void DataReader::close()
@@ -54,6 +56,14 @@ bool DataReader::fill()
         return true;
     if (!m_file)
         return false;
+    if (m_end >= 2) {
+        m_carried1 = m_buffer.data()[m_end - 1];
+        m_carried2 = m_buffer.data()[m_end - 2];
+    } else if (m_end == 1) {
+        m_carried2 = m_carried1;
+        m_carried1 = m_buffer.data()[0];
+    }
+    m_swept = false;
     m_bufferStart += m_end;
     m_pos = 0;
     m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file.get());
@@ -217,69 +227,12 @@ std::string_view DataReader::readLineAcrossBuffers()
     return m_spanningLine;
 }
 
-bool DataReader::skipToTopicLine()
+void DataReader::sweepMarks()
 {
-    noteLinesUncounted();
-    const int first = peek();
-    if (first == TopicMark)
-        return true;
-    return first != EndOfData && findMarkAfterThisByte();
-}
-
-// The next topic line lies past the end of the buffer, or there is none.
-bool DataReader::skipToNextTopicLineAcrossBuffers()
-{
-    return fill() && findMarkAfterThisByte();
-}
-
-bool DataReader::findMarkAfterThisByte()
-{
-    // The two bytes before the part of the buffer searched next, nearest first. What lies
-    // before this byte does not matter: the line starts here, or here is a mark.
-    unsigned char before1 = m_buffer.data()[m_pos];
-    unsigned char before2 = 0;
-    advance(1);
-    while (fill()) {
-        if (findLineStartingMark(before1, before2))
-            return true;
-    }
-    return false;
-}
-
-// Searches the rest of the buffer for a mark that starts a line. Leaves the position at it
-// and returns true, or uses up the buffer, keeping its last two bytes in `before1` and
-// `before2`.
-bool DataReader::findLineStartingMark(unsigned char &before1, unsigned char &before2)
-{
-    const unsigned char *base = m_buffer.data();
-    const std::size_t from = m_pos;
-    const auto byteBefore = [&](std::size_t at, std::size_t distance) {
-        if (at - from >= distance)
-            return base[at - distance];
-        return at - from + 1 == distance ? before1 : before2;
-    };
-    std::size_t at = from;
-    while (at < m_end) {
-        const auto *mark =
-            static_cast<const unsigned char *>(std::memchr(base + at, TopicMark, m_end - at));
-        if (!mark)
-            break;
-        at = static_cast<std::size_t>(mark - base);
-        const unsigned char previous = byteBefore(at, 1);
-        if (previous == '\r' || (previous == '\n' && byteBefore(at, 2) == '\r')) {
-            m_pos = at;
-            return true;
-        }
-        ++at;
-    }
-    if (m_end - from >= 2) {
-        before2 = base[m_end - 2];
-    } else {
-        before2 = before1;
-    }
-    before1 = base[m_end - 1];
-    m_pos = m_end;
-    return false;
+    m_marks.clear();
+    m_nextMark = 0;
+    collectMarks(MarkRange{m_buffer.data(), 0, m_end, m_carried1, m_carried2}, m_marks);
+    m_swept = true;
 }
 
 std::uint64_t DataReader::skipTopicLines(const MarkStopRule &rule, bool fromMark)

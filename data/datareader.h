@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace faunapad {
 
@@ -59,13 +60,11 @@ public:
     // True when no bytes remain.
     bool atEnd() { return m_pos == m_end && !fill(); }
     // Moves to the first byte of the next topic line (a line whose first byte is TopicMark)
-    // without reading the lines before it: it jumps from mark to mark and stops at one that
-    // starts a line, that is one right after a CR, or after a CR and an LF. Call it at the start
-    // of a line (after skipHeader() or readDataLine()), which counts as a line start itself.
-    // Returns false, at the end of the file, when there is none.
-    bool skipToTopicLine();
-    // The same from the first byte of a topic line, to the next one.
-    bool skipToNextTopicLine();
+    // without reading the lines before it, from the first byte of a topic line (`fromMark`) or
+    // from the start of a line, which counts as a line start itself. Topic lines start right
+    // after a CR, or after a CR and an LF; the buffer's are found in one sweep, the first time a
+    // walk asks in it. Returns false, at the end of the file, when there is none.
+    bool skipToNextTopicLine(bool fromMark);
     // Moves over topic lines as `rule` says, without reading the lines between them, from the
     // first byte of a topic line (`fromMark`) or from the start of a line, which counts as a line
     // start itself. Stops at the first topic line `rule` names, and may stop sooner at others
@@ -95,9 +94,7 @@ private:
             m_lineAtUncounted = m_line;
         }
     }
-    bool skipToNextTopicLineAcrossBuffers();
-    bool findMarkAfterThisByte();
-    bool findLineStartingMark(unsigned char &before1, unsigned char &before2);
+    void sweepMarks();
     long lineEndsBetween(std::uint64_t from, std::uint64_t to) const;
     std::string_view readLineAcrossBuffers();
     int peek();
@@ -127,6 +124,14 @@ private:
     std::uint64_t m_uncountedFrom = NoOffset;
     long m_lineAtUncounted = 0;
     bool m_lastLineUnended = false;
+    // The last two bytes of the buffer before this one, nearest first.
+    unsigned char m_carried1 = 0;
+    unsigned char m_carried2 = 0;
+    // The buffer's topic lines, found by sweepMarks() once the buffer is swept, and the first
+    // of them that may lie ahead of the position.
+    std::vector<std::uint32_t> m_marks;
+    std::size_t m_nextMark = 0;
+    bool m_swept = false;
 };
 
 // Kept inline: a search calls it for every line of the file, and nearly every line lies
@@ -151,24 +156,29 @@ inline std::string_view DataReader::readDataLine()
 
 // Kept inline, like readDataLine(): a pass calls it for every topic, and nearly always the next
 // topic line lies in the buffer.
-inline bool DataReader::skipToNextTopicLine()
+inline bool DataReader::skipToNextTopicLine(bool fromMark)
 {
     noteLinesUncounted();
-    const unsigned char *base = m_buffer.data();
-    for (std::size_t at = m_pos + 1; at < m_end; ++at) {
-        const auto *mark =
-            static_cast<const unsigned char *>(std::memchr(base + at, TopicMark, m_end - at));
-        if (!mark)
-            break;
-        at = static_cast<std::size_t>(mark - base);
-        // Both bytes before it lie after the mark this started from.
-        if (at >= m_pos + 2 &&
-            (base[at - 1] == '\r' || (base[at - 1] == '\n' && base[at - 2] == '\r'))) {
-            m_pos = at;
-            return true;
+    if (!fill())
+        return false;
+    if (!fromMark && m_buffer.data()[m_pos] == TopicMark)
+        return true;
+    // The next topic line starts after this byte, or anywhere in a buffer read anew.
+    std::size_t from = m_pos + 1;
+    for (;;) {
+        if (!m_swept)
+            sweepMarks();
+        for (; m_nextMark < m_marks.size(); ++m_nextMark) {
+            if (m_marks[m_nextMark] >= from) {
+                m_pos = m_marks[m_nextMark];
+                return true;
+            }
         }
+        m_pos = m_end;
+        if (!fill())
+            return false;
+        from = 0;
     }
-    return skipToNextTopicLineAcrossBuffers();
 }
 
 inline std::optional<bool> DataReader::topicNameEqualsInPlace(std::string_view name) const

@@ -52,15 +52,18 @@ void appendDataText(QString &text, std::string_view bytes)
         *out++ = table[static_cast<unsigned char>(byte)];
 }
 
+DataTextBuilder::DataTextBuilder()
+    : m_codePage(codePageTable().data())
+{}
+
 void DataTextBuilder::append(std::string_view bytes)
 {
     const qsizetype needed = m_used + static_cast<qsizetype>(bytes.size());
     if (needed > m_text.size())
         m_text.resize(std::max(needed, 2 * m_text.size() + 64));
-    const std::array<char16_t, 256> &table = codePageTable();
     char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + m_used;
     for (const char byte : bytes)
-        *out++ = table[static_cast<unsigned char>(byte)];
+        *out++ = m_codePage[static_cast<unsigned char>(byte)];
     m_used = needed;
 }
 

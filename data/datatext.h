@@ -22,12 +22,14 @@ void appendDataText(QString &text, std::string_view bytes);
 class DataTextBuilder
 {
 public:
+    DataTextBuilder();
     void append(std::string_view bytes);
     qsizetype size() const { return m_used; }
     // The text built; the builder is empty afterwards.
     QString take();
 
 private:
+    const char16_t *m_codePage;
     QString m_text;
     qsizetype m_used = 0;
 };

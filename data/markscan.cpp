@@ -64,6 +64,21 @@ public:
         return std::nullopt;
     }
 
+    // Appends the topic lines in bytes [from, to) to `marks`.
+    void collectPlainly(std::size_t from, std::size_t to, std::vector<std::uint32_t> &marks) const
+    {
+        const unsigned char *bytes = m_range.bytes;
+        for (std::size_t at = from; at < to; ++at) {
+            const auto *mark =
+                static_cast<const unsigned char *>(std::memchr(bytes + at, TopicMark, to - at));
+            if (!mark)
+                break;
+            at = static_cast<std::size_t>(mark - bytes);
+            if (startsLine(at))
+                marks.push_back(static_cast<std::uint32_t>(at));
+        }
+    }
+
 private:
     unsigned char byteBefore(std::size_t at, std::size_t distance) const
     {
@@ -78,7 +93,7 @@ private:
     }
 
     const MarkRange &m_range;
-    const MarkStopRule &m_rule;
+    const MarkStopRule m_rule;
     std::uint64_t m_count = 0;
     std::optional<MarkStop> m_last;
 };
@@ -101,9 +116,8 @@ __attribute__((target("avx2"))) inline std::uint32_t bitsOf(__m256i bytes)
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
 }
 
-// Bits of the 32 bytes at `p` that are marks starting a line, and of those followed by `lead`.
-__attribute__((target("avx2"))) inline void marksIn32(const unsigned char *p, unsigned char lead,
-                                                      std::uint32_t &starts, std::uint32_t &leads)
+// Bits of the 32 bytes at `p` that are marks starting a line.
+__attribute__((target("avx2"))) inline std::uint32_t marksIn32(const unsigned char *p)
 {
     const __m256i previous = bytesAt(p - 1);
     const __m256i afterCr = _mm256_cmpeq_epi8(previous, _mm256_set1_epi8('\r'));
@@ -111,8 +125,14 @@ __attribute__((target("avx2"))) inline void marksIn32(const unsigned char *p, un
         _mm256_and_si256(_mm256_cmpeq_epi8(previous, _mm256_set1_epi8('\n')),
                          _mm256_cmpeq_epi8(bytesAt(p - 2), _mm256_set1_epi8('\r')));
     const __m256i marks = _mm256_cmpeq_epi8(bytesAt(p), _mm256_set1_epi8(TopicMark));
-    starts = bitsOf(_mm256_and_si256(marks, _mm256_or_si256(afterCr, afterCrLf)));
-    leads = bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 1), _mm256_set1_epi8(static_cast<char>(lead))));
+    return bitsOf(_mm256_and_si256(marks, _mm256_or_si256(afterCr, afterCrLf)));
+}
+
+// Bits of the 32 bytes at `p` that are followed by `lead`.
+__attribute__((target("avx2"))) inline std::uint32_t leadsIn32(const unsigned char *p,
+                                                               unsigned char lead)
+{
+    return bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 1), _mm256_set1_epi8(static_cast<char>(lead))));
 }
 
 // Looks 64 bytes at a time from `at` (at least two bytes into the range) while the byte after a
@@ -139,11 +159,11 @@ __attribute__((target("avx2,popcnt"))) std::optional<MarkStop> inBlocks(Scan &sc
     };
     std::size_t block = at;
     for (; block + 65 <= to; block += 64) {
-        std::uint32_t lowStarts, lowLeads, highStarts, highLeads;
-        marksIn32(bytes + block, lead, lowStarts, lowLeads);
-        marksIn32(bytes + block + 32, lead, highStarts, highLeads);
-        const std::uint64_t starts = lowStarts | std::uint64_t{highStarts} << 32;
-        const std::uint64_t leads = (lowLeads | std::uint64_t{highLeads} << 32) & leadBits;
+        const std::uint64_t starts =
+            marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)} << 32;
+        const std::uint64_t leads = (leadsIn32(bytes + block, lead) |
+                                     std::uint64_t{leadsIn32(bytes + block + 32, lead)} << 32) &
+                                    leadBits;
         const auto inBlock = static_cast<std::uint64_t>(__builtin_popcountll(starts));
         if ((starts & leads) != 0 || found + inBlock >= room) {
             countFound();
@@ -163,7 +183,33 @@ __attribute__((target("avx2,popcnt"))) std::optional<MarkStop> inBlocks(Scan &sc
     return std::nullopt;
 }
 
+// Appends the topic lines of the blocks from `at` while they lie whole in `to`, and leaves
+// `at` where they end.
+__attribute__((target("avx2,popcnt"))) void collectInBlocks(const Scan &scan, std::size_t &at,
+                                                            std::size_t to,
+                                                            std::vector<std::uint32_t> &marks)
+{
+    const unsigned char *bytes = scan.range().bytes;
+    std::size_t block = at;
+    for (; block + 64 <= to; block += 64) {
+        for (std::uint64_t bits =
+                 marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)} << 32;
+             bits != 0; bits &= bits - 1)
+            marks.push_back(static_cast<std::uint32_t>(block + __builtin_ctzll(bits)));
+    }
+    at = block;
+}
+
 #endif
+
+// Where the blocks start: two bytes into the range, which they read before them, and on a
+// cache line, so that fewer of their loads straddle two lines.
+std::size_t firstBlock(const MarkRange &range)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(range.bytes + range.from + 2);
+    const std::size_t toLine = (64 - address % 64) % 64;
+    return std::min(range.end, range.from + 2 + toLine);
+}
 
 } // namespace
 
@@ -172,11 +218,7 @@ std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule 
 #ifdef FAUNAPAD_VECTOR_MARK_SCAN
     if (processorHasVectorScan()) {
         Scan scan(range, rule);
-        // The blocks read the two bytes before them from the range, and start on a cache line
-        // so that fewer of their loads straddle two lines.
-        const auto address = reinterpret_cast<std::uintptr_t>(range.bytes + range.from + 2);
-        const std::size_t toLine = (64 - address % 64) % 64;
-        std::size_t at = std::min(range.end, range.from + 2 + toLine);
+        std::size_t at = firstBlock(range);
         if (const auto stop = scan.plainly(range.from, at))
             return stop;
         if (const auto stop = inBlocks(scan, at, range.end))
@@ -187,6 +229,26 @@ std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule 
     }
 #endif
     return findMarkStopPlainly(range, rule);
+}
+
+void collectMarks(const MarkRange &range, std::vector<std::uint32_t> &marks)
+{
+#ifdef FAUNAPAD_VECTOR_MARK_SCAN
+    if (processorHasVectorScan()) {
+        const Scan scan(range, {});
+        std::size_t at = firstBlock(range);
+        scan.collectPlainly(range.from, at, marks);
+        collectInBlocks(scan, at, range.end, marks);
+        scan.collectPlainly(at, range.end, marks);
+        return;
+    }
+#endif
+    collectMarksPlainly(range, marks);
+}
+
+void collectMarksPlainly(const MarkRange &range, std::vector<std::uint32_t> &marks)
+{
+    Scan(range, {}).collectPlainly(range.from, range.end, marks);
 }
 
 std::optional<MarkStop> findMarkStopPlainly(const MarkRange &range, const MarkStopRule &rule)

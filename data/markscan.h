@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace faunapad {
 
@@ -39,6 +40,11 @@ struct MarkStop
 // The first stop in the range, or std::nullopt when the range holds no topic line. It moves 64
 // bytes at a time with the processor's vector instructions where it has them.
 std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule &rule);
+
+// Appends the offsets of every topic line in the range to `marks`, in order, for walks that
+// stop at each one.
+void collectMarks(const MarkRange &range, std::vector<std::uint32_t> &marks);
+void collectMarksPlainly(const MarkRange &range, std::vector<std::uint32_t> &marks);
 
 // The same byte by byte between the marks, without vector instructions; it gives the same
 // stops everywhere.

@@ -25,7 +25,7 @@ public:
     // Moves to the next topic line. Returns false when the file ends first.
     bool next()
     {
-        m_atMark = m_atMark ? m_data.skipToNextTopicLine() : m_data.skipToTopicLine();
+        m_atMark = m_data.skipToNextTopicLine(m_atMark);
         return m_atMark;
     }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace faunapad {
 namespace {
@@ -33,6 +34,27 @@ std::optional<MarkStop> expectedStop(const MarkRange &range, const MarkStopRule 
             return last;
     }
     return last;
+}
+
+// Every topic line of the range, as the stops of a limit of one, each after the last.
+std::vector<std::uint32_t> expectedMarks(MarkRange range)
+{
+    std::vector<std::uint32_t> marks;
+    for (std::optional<MarkStop> stop; (stop = expectedStop(range, {1, {}}));) {
+        marks.push_back(static_cast<std::uint32_t>(stop->at));
+        range.before2 = stop->at > range.from ? range.bytes[stop->at - 1] : range.before1;
+        range.before1 = TopicMark;
+        range.from = stop->at + 1;
+    }
+    return marks;
+}
+
+template <typename Collect>
+std::vector<std::uint32_t> collected(const MarkRange &range, Collect collect)
+{
+    std::vector<std::uint32_t> marks;
+    collect(range, marks);
+    return marks;
 }
 
 std::string describe(const std::optional<MarkStop> &stop)
@@ -69,6 +91,8 @@ TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
                                           (rule.lead ? ", lead Z" : "");
                 EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expected)) << where;
                 EXPECT_EQ(describe(findMarkStopPlainly(range, rule)), describe(expected)) << where;
+                EXPECT_EQ(collected(range, collectMarks), expectedMarks(range)) << where;
+                EXPECT_EQ(collected(range, collectMarksPlainly), expectedMarks(range)) << where;
             }
         }
     }
