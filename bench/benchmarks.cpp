@@ -437,8 +437,9 @@ QStringList expectedSuggestions(const Keystroke &keystroke, const QStringList &n
 void checkSuggestions(benchmark::State &state, const QStringList &shown,
                       const QStringList &expected)
 {
+    // No counter of the suggestions: the CSV the comparison script reads needs every row to
+    // have the same columns.
     checked(state, shown == expected, "The suggestions were wrong.");
-    state.counters["suggestions"] = static_cast<double>(shown.size());
 }
 
 void BM_SuggestionsFor(benchmark::State &state, Typing typing)

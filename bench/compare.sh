@@ -1,23 +1,36 @@
 #!/bin/sh
 # Runs the benchmarks and, in the same run, the references they are held against, then prints
-# each figure with its ratio and target.
+# every figure with its minimum, median and maximum, its ratio and its target.
 #
-#   bench/compare.sh [BUILD_DIR]      (default: build)
+#   bench/compare.sh [BUILD_DIR]      (default: build; ROUNDS=N in the environment, default 7)
 #
-# References: DecodeFile against cp of the same file, the search miss against
-# grep -c '^~' on the same plain file. A reference's own process start-up is measured on an
-# empty file and taken off, so that both sides count only the work on the file. Peak memory
-# is the device's peak resident size after start-up and the topic list, with the shipped
-# content and with 100,000 topics.
+# Ratios come from pairs run side by side, in ROUNDS rounds: each round times a figure and its
+# reference one right after the other, and the ratio of each pair is taken, so that a change in
+# the machine's speed between rounds moves both sides of a ratio alike. The verdict goes by the
+# median ratio. References:
+#   - an in-process read() of the working data file through a buffer of the reader's size, for
+#     the search miss and the step at the last topic (the benchmark ReadReference);
+#   - a minimal Qt Widgets program that opens the device's window with the skin and one line
+#     edit and ends at its first frame (faunapad-minimalwindow), for the device's start-up to
+#     its first painted frame (an unattended run, which ends there too);
+#   - the peak memory with the shipped content, for the peak memory with 1,000,000 topics listed;
+#   - cp of the same file for DecodeFile, and grep -c '^~' on the same plain file for the
+#     search miss, less each one's own process start-up, measured on an empty file.
+# Every other figure comes from one run of the benchmarks, five repetitions each.
 set -eu
 
-BUILD_DIR=${1:-build}
+BUILD_DIR=$(cd "${1:-build}" && pwd)
 BENCH_DIR=$BUILD_DIR/bench
 SHIPPED=$BUILD_DIR/device
-REPEATS=11
+ROUNDS=${ROUNDS:-7}
+# Start-up pairs in each round: a start takes a few tens of milliseconds.
+STARTS_PER_ROUND=3
 
-for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory; do
-    [ -x "$BENCH_DIR/$tool" ] || { echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2; exit 1; }
+for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow; do
+    [ -x "$BENCH_DIR/$tool" ] || {
+        echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2
+        exit 1
+    }
 done
 [ -f "$SHIPPED/faunapad.dat" ] || { echo "$SHIPPED has no shipped content: build first" >&2; exit 1; }
 
@@ -34,37 +47,63 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 now_ns() { date +%s%N; }
 
-# Median wall time in milliseconds of REPEATS runs of the command given. Output goes to a
-# file, not /dev/null: GNU grep notices /dev/null and stops at its first match. Status 1 is
-# grep's "nothing found" (the empty file); anything else is a failure.
-median_ms() {
-    : >"$WORK/times"
-    i=0
-    while [ $i -lt $REPEATS ]; do
-        start=$(now_ns)
-        status=0
-        "$@" >"$WORK/output" || status=$?
-        end=$(now_ns)
-        [ $status -le 1 ] || { echo "failed: $*" >&2; exit 1; }
-        echo $((end - start)) >>"$WORK/times"
-        i=$((i + 1))
-    done
-    sort -n "$WORK/times" | awk '{ t[NR] = $1 } END { printf "%.3f", t[int((NR + 1) / 2)] / 1e6 }'
+# Wall time in milliseconds of one run of the command given. Output goes to a file, not
+# /dev/null: GNU grep notices /dev/null and stops at its first match. Status 1 is grep's
+# "nothing found" (the empty file); anything else is a failure.
+run_ms() {
+    start=$(now_ns)
+    status=0
+    "$@" >"$WORK/output" 2>"$WORK/errors" || status=$?
+    end=$(now_ns)
+    [ $status -le 1 ] || { cat "$WORK/errors" >&2; echo "failed: $*" >&2; exit 1; }
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
 }
 
-# Median of the benchmark's real time for NAME, in milliseconds, from the CSV results (or
-# from the results file given second).
-figure() {
-    awk -F, -v name="\"$1/real_time_median\"" '
+# Median of three runs, in milliseconds.
+median3_ms() {
+    { run_ms "$@"; run_ms "$@"; run_ms "$@"; } | sort -n | sed -n 2p
+}
+
+# "min / median / max" of the numbers in the file given, one a line.
+spread() {
+    sort -n "$1" | awk -v digits="${2:-2}" '{ v[NR] = $1 }
+        END { f = "%." digits "f"; printf f " / " f " / " f, v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Ratios of two files of pairs, line by line, into the third.
+pair_ratios() { paste "$1" "$2" | awk '{ printf "%.4f\n", $1 / $2 }' >"$3"; }
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "NOT MET" }'; }
+
+# Real times in milliseconds of the benchmark NAME, one a repetition, from a CSV file.
+values() {
+    awk -F, -v name="\"$1/real_time\"" '
         $1 == name {
             scale = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
-            printf "%.3f", $3 * scale
-        }' "${2:-$WORK/results.csv}"
+            printf "%.4f\n", $3 * scale
+        }' "$2"
+}
+# Median of the benchmark NAME in the main run (or in the CSV file given second).
+figure() {
+    values "$1" "${2:-$WORK/results.csv}" >"$WORK/one"
+    [ -s "$WORK/one" ] && median "$WORK/one" | awk '{ printf "%.2f", $1 }' || printf -- "-"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "NOT MET" }'; }
-row() { printf '%-44s %10s %10s %8s %8s  %s\n' "$@"; }
+run_bench() {
+    log=$1
+    shift
+    "$BENCH_DIR/faunapad-bench" --data="$WORK/data" --shipped="$SHIPPED" --benchmark_format=csv \
+        "$@" 2>"$log" || { cat "$log" >&2; exit 1; }
+}
+
+row() { printf '%-46s %-22s %-22s %-18s %6s  %s\n' "$@"; }
+
+# A paired figure: ours and the reference from two files, their ratios, target and verdict.
+paired_row() {
+    label=$1 ours=$2 reference=$3 target=$4 digits=${5:-2}
+    pair_ratios "$ours" "$reference" "$WORK/ratios"
+    row "$label" "$(spread "$ours" "$digits")" "$(spread "$reference" "$digits")" \
+        "$(spread "$WORK/ratios")" "$target" "$(verdict "$(median "$WORK/ratios")" "$target")"
+}
 
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 echo "Writing the generated content..."
@@ -72,110 +111,137 @@ echo "Writing the generated content..."
 LARGE=$WORK/data/large-file
 PLAIN_100K=$WORK/data/topics-100000/faunapad.txt
 : >"$WORK/empty"
-
-echo "Timing the references..."
 cp "$LARGE/faunapad.dat" "$WORK/cp-copy"
-cp_full=$(median_ms cp "$LARGE/faunapad.dat" "$WORK/cp-copy")
-cp_start=$(median_ms cp "$WORK/empty" "$WORK/cp-empty")
-grep_full=$(median_ms grep -c '^~' "$PLAIN_100K")
-grep_start=$(median_ms grep -c '^~' "$WORK/empty")
-cp_ms=$(awk -v a="$cp_full" -v b="$cp_start" 'BEGIN { printf "%.3f", a - b }')
-grep_ms=$(awk -v a="$grep_full" -v b="$grep_start" 'BEGIN { printf "%.3f", a - b }')
+cp -r "$SHIPPED" "$WORK/shipped"
+cp -r "$SHIPPED" "$WORK/startup"
+
+PAIRED='^(DecodeFile/100MB|ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
+PAIRED="$PAIRED|^DecodeFile/100MB"
+# Both programs start the same way, from the same folder.
+start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
+start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
+
+round=1
+while [ $round -le "$ROUNDS" ]; do
+    echo "Round $round of $ROUNDS: references and figures side by side..."
+    cp_run=$(median3_ms cp "$LARGE/faunapad.dat" "$WORK/cp-copy")
+    cp_start=$(median3_ms cp "$WORK/empty" "$WORK/cp-empty")
+    grep_run=$(median3_ms grep -c '^~' "$PLAIN_100K")
+    grep_start=$(median3_ms grep -c '^~' "$WORK/empty")
+    echo "$cp_run $cp_start" | awk '{ printf "%.4f\n", $1 - $2 }' >>"$WORK/cp"
+    echo "$grep_run $grep_start" | awk '{ printf "%.4f\n", $1 - $2 }' >>"$WORK/grep"
+    run_bench "$WORK/paired.log" --benchmark_filter="$PAIRED" --benchmark_min_time=0.3 \
+        >"$WORK/paired.csv"
+    for name in DecodeFile/100MB ReadReference/topics:100000 SearchTopic/miss/topics:100000 \
+        StepAtLastTopic/topics:100000 ReadReference/topics:1000000 \
+        SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000; do
+        values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
+    done
+    i=0
+    while [ $i -lt $STARTS_PER_ROUND ]; do
+        run_ms start_device >>"$WORK/start-device"
+        run_ms start_minimal >>"$WORK/start-minimal"
+        i=$((i + 1))
+    done
+    "$BENCH_DIR/faunapad-peakmemory" "$WORK/shipped" imgListTopics >>"$WORK/memory-shipped"
+    "$BENCH_DIR/faunapad-peakmemory" "$WORK/data/topics-1000000" imgListTopics >>"$WORK/memory-1m"
+    round=$((round + 1))
+done
 
 echo "Running the benchmarks..."
-"$BENCH_DIR/faunapad-bench" --data="$WORK/data" --shipped="$SHIPPED" \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
-    --benchmark_format=csv >"$WORK/results.csv" 2>"$WORK/bench.log" || {
-    cat "$WORK/bench.log" >&2
-    exit 1
-}
+run_bench "$WORK/bench.log" --benchmark_repetitions=5 --benchmark_min_time=0.2 >"$WORK/results.csv"
 
 echo "Running the start-up and repaint benchmarks on screens scaled by 2 and 4..."
 for factor in 2 4; do
-    QT_SCALE_FACTOR=$factor "$BENCH_DIR/faunapad-bench" --data="$WORK/data" --shipped="$SHIPPED" \
-        --benchmark_filter='^Shipped/(Form1Startup|Repaint)$' \
-        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_min_time=0.2 --benchmark_format=csv \
-        >"$WORK/results-x$factor.csv" 2>"$WORK/bench-x$factor.log" || {
-        cat "$WORK/bench-x$factor.log" >&2
-        exit 1
-    }
+    QT_SCALE_FACTOR=$factor run_bench "$WORK/bench-x$factor.log" \
+        --benchmark_filter='^Shipped/(Form1Startup|Repaint)/' --benchmark_repetitions=5 \
+        --benchmark_min_time=0.2 >"$WORK/results-x$factor.csv"
 done
 
-echo "Measuring peak memory..."
-cp -r "$SHIPPED" "$WORK/shipped"
-mem_shipped=$("$BENCH_DIR/faunapad-peakmemory" "$WORK/shipped" imgListTopics)
-mem_100k=$("$BENCH_DIR/faunapad-peakmemory" "$WORK/data/topics-100000" imgListTopics)
+echo
+echo "Pairs run side by side, $ROUNDS rounds; each cell min / median / max; verdict by median ratio"
+row "Figure" "ours" "reference" "ratio" "target" ""
+paired_row "SearchTopic miss, 100,000, vs read() (ms)" "$WORK/SearchTopic_miss_topics_100000" \
+    "$WORK/ReadReference_topics_100000" 1.5
+paired_row "SearchTopic miss, 1,000,000, vs read() (ms)" "$WORK/SearchTopic_miss_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 1.5
+paired_row "Step at the last topic, 100,000, vs read()" "$WORK/StepAtLastTopic_topics_100000" \
+    "$WORK/ReadReference_topics_100000" 2.0
+paired_row "Step at the last topic, 1,000,000, vs read()" "$WORK/StepAtLastTopic_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 2.0
+paired_row "Start-up to first frame vs minimal window" "$WORK/start-device" \
+    "$WORK/start-minimal" 1.15 1
+paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
+    "$WORK/memory-shipped" 2.0 0
+paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
+paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
+    "$WORK/grep" 2.0
+echo "  (start-up: whole processes, $((ROUNDS * STARTS_PER_ROUND)) pairs; cp and grep: median of"
+echo "  three runs a round, less their start-up on an empty file)"
+
+# A figure of the main run with its target: min / median / max of its repetitions.
+target_row() {
+    values "$2" "$WORK/results.csv" >"$WORK/one"
+    row "$1" "$(spread "$WORK/one")" "" "" "$3" "$(verdict "$(median "$WORK/one")" "$3")"
+}
 
 echo
-row "Figure (medians, ms)" "ours" "reference" "ratio" "target" ""
-decode=$(figure DecodeFile/100MB)
-row "DecodeFile, 100 MB vs cp" "$decode" "$cp_ms" "$(ratio "$decode" "$cp_ms")" "1.5" \
-    "$(verdict "$(ratio "$decode" "$cp_ms")" 1.5)"
-miss=$(figure SearchTopic/miss/topics:100000)
-row "SearchTopic miss, 100,000 vs grep -c '^~'" "$miss" "$grep_ms" "$(ratio "$miss" "$grep_ms")" \
-    "2.0" "$(verdict "$(ratio "$miss" "$grep_ms")" 2.0)"
-echo "  (cp ${cp_full} ms and grep ${grep_full} ms as run, less ${cp_start} and ${grep_start} ms of start-up)"
+echo "Targets of single figures, ms (min / median / max of five repetitions)"
+target_row "Topic list, 1,000,000, click to painted" Click/imgListTopics/topics:1000000 100
+target_row "Keystroke to suggestions painted, 100,000" Keystroke/oneLetter/topics:100000 30
+target_row "  the fifth letter of a name" Keystroke/fifthLetter/topics:100000 30
+target_row "  a letter no name begins with" Keystroke/miss/topics:100000 30
+target_row "Shipped content: keystroke to suggestions" Shipped/keystroke 16
+slowest=$(awk -F, '$1 ~ /^"Shipped\/(click|help)\/.*real_time"$/ {
+        scale = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+        sum[$1] += $3 * scale; n[$1]++ }
+    END { for (k in sum) if (sum[k] / n[k] > max) { max = sum[k] / n[k]; name = k }
+          gsub(/"|\/real_time/, "", name); print name }' "$WORK/results.csv")
+target_row "Shipped content: slowest click" "$slowest" 16
+echo "  ($slowest, the slowest by mean of every element in normal and in help mode)"
 
 echo
-row "Click to painted result (ms)" "1,000" "10,000" "100,000" "target" ""
+row "Click to painted result, medians (ms)" "1,000 / 10,000" "100,000" "1,000,000" "target" ""
 for click in ImgSearch/first ImgSearch/last ImgSearch/miss imgNextTopic/atEnd imgNextImg/lastTopic \
-    imgListTopics; do
-    limit=50
-    [ "$click" = imgListTopics ] && limit=100
-    big=$(figure "Click/$click/topics:100000")
-    row "Click/$click" "$(figure "Click/$click/topics:1000")" \
-        "$(figure "Click/$click/topics:10000")" "$big" "$limit" "$(verdict "$big" "$limit")"
+    imgListTopics Keystroke/oneLetter Keystroke/fifthLetter Keystroke/miss; do
+    case $click in
+    Keystroke/*) name=$click limit=30 ;;
+    imgListTopics) name=Click/$click limit=100 ;;
+    *) name=Click/$click limit=50 ;;
+    esac
+    big=$(figure "$name/topics:100000")
+    row "$name" "$(figure "$name/topics:1000") / $(figure "$name/topics:10000")" "$big" \
+        "$(figure "$name/topics:1000000")" "$limit" "$(verdict "$big" "$limit") at 100,000"
 done
-for typing in oneLetter fifthLetter miss; do
-    big=$(figure "Keystroke/$typing/topics:100000")
-    row "Keystroke/$typing, to suggestions painted" "$(figure "Keystroke/$typing/topics:1000")" \
-        "$(figure "Keystroke/$typing/topics:10000")" "$big" "30" "$(verdict "$big" 30)"
-done
-for op in SearchTopic/first SearchTopic/last SearchTopic/miss ListTopicNames \
+for op in SearchTopic/first SearchTopic/last SearchTopic/miss StepAtLastTopic ListTopicNames \
     SuggestionsFor/oneLetter SuggestionsFor/fifthLetter SuggestionsFor/miss; do
-    row "$op (no window)" "$(figure "$op/topics:1000")" "$(figure "$op/topics:10000")" \
-        "$(figure "$op/topics:100000")" "" ""
+    row "$op (no window)" "$(figure "$op/topics:1000") / $(figure "$op/topics:10000")" \
+        "$(figure "$op/topics:100000")" "$(figure "$op/topics:1000000")" "" ""
 done
 row "ShowPicture, 121 x 121 BMP" "$(figure ShowPicture)" "" "" "" ""
-row "Click/ImgSearch/last, a picture per topic" "$(figure Click/ImgSearch/last/picturePerTopic:1000)" \
-    "" "" "50" "$(verdict "$(figure Click/ImgSearch/last/picturePerTopic:1000)" 50)"
+pictures=$(figure Click/ImgSearch/last/picturePerTopic:1000)
+row "Click/ImgSearch/last, a picture per topic" "$pictures" "" "" "50" "$(verdict "$pictures" 50)"
 
 echo
-slowest=$(awk -F, '$1 ~ /^"Shipped\/(click|help)\/.*real_time_median"$/ {
-        scale = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
-        t = $3 * scale; if (t > max) { max = t; name = $1 } }
-    END { gsub(/"|\/real_time_median/, "", name); printf "%.3f %s", max, name }' "$WORK/results.csv")
-row "Shipped content: start-up of Form1" "$(figure Shipped/Form1Startup)" "" "" "" ""
-row "Shipped content: slowest click" "${slowest%% *}" "" "" "16" \
-    "$(verdict "${slowest%% *}" 16)"
-echo "  (${slowest#* }; every element in normal and in help mode)"
+row "Shipped content, medians (ms)" "" "" "" "target" ""
+row "Start-up of Form1" "$(figure Shipped/Form1Startup)" "" "" "" ""
 arrow=$(figure Shipped/arrow/imgNextImg/lastTopic)
-row "Shipped content: picture arrow, last topic" "$arrow" "" "" "16" "$(verdict "$arrow" 16)"
+row "Picture arrow, last topic" "$arrow" "" "" "16" "$(verdict "$arrow" 16)"
 for step in Enlarge/to:2 Enlarge/to:3 Enlarge/to:4 Shrink/to:3 Shrink/to:2 Shrink/to:1; do
     took=$(figure "Shipped/$step")
-    row "Shipped content: $step, painted" "$took" "" "" "16" "$(verdict "$took" 16)"
+    row "$step, painted" "$took" "" "" "16" "$(verdict "$took" 16)"
 done
-row "Shipped content: keystroke to suggestions" "$(figure Shipped/keystroke)" "" "" "16" \
-    "$(verdict "$(figure Shipped/keystroke)" 16)"
 for step in 2 3 4; do
-    row "Shipped content: first Enlarge/to:$step" "$(figure "Shipped/Enlarge/first/to:$step")" \
-        "" "" "" ""
+    row "First Enlarge/to:$step" "$(figure "Shipped/Enlarge/first/to:$step")" "" "" "" ""
 done
 echo "  (the first step to a size draws its skin; later steps between two sizes reuse both)"
 
 echo
-row "Screen scale (ms)" "1" "2" "4" "target" ""
+row "Screen scale, shipped content, medians (ms)" "1" "2" "4" "target" ""
 for what in Form1Startup Repaint; do
     one=$(figure "Shipped/$what")
     two=$(figure "Shipped/$what" "$WORK/results-x2.csv")
     four=$(figure "Shipped/$what" "$WORK/results-x4.csv")
     worst=$(awk -v a="$two" -v b="$four" -v base="$one" 'BEGIN { m = (a > b) ? a : b; print m - base }')
-    row "Shipped content: $what" "$one" "$two" "$four" "+16" "$(verdict "$worst" 16)"
+    row "$what" "$one" "$two" "$four" "+16" "$(verdict "$worst" 16)"
 done
-
-echo
-mem_ratio=$(ratio "$mem_100k" "$mem_shipped")
-row "Peak memory (KiB), list shown" "$mem_100k" "$mem_shipped" "$mem_ratio" "1.5" \
-    "$(verdict "$mem_ratio" 1.5)"
-echo "  (100,000 topics against the shipped content)"
