@@ -1,0 +1,185 @@
+// faunapad-skinbench [--shipped=FOLDER] [benchmark options]
+//
+// Times what the skin costs at the screen's scale; run it once each under QT_SCALE_FACTOR=1,
+// 2 and 4 (bench/skinscales.sh does). With the shipped content:
+//   Skin/FirstFrame        a new device window until its first frame is painted: built,
+//                          loaded, shown and painted, as the program starts;
+//   Skin/FirstStep/to:N    the user's first Ctrl+Plus to N, in a window that has shown each
+//                          smaller size since it opened, until the window has painted itself
+//                          at N.
+#include "benchdevice.h"
+#include "enlargement.h"
+#include "error.h"
+#include "recordingplatform.h"
+#include "workingfiles.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+namespace faunapad::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string g_shippedContent = FAUNAPAD_SHIPPED_CONTENT;
+
+// A copy of the shipped device folder, made current, so runs never leave working files in the
+// build.
+class ShippedFolder
+{
+public:
+    ShippedFolder()
+    {
+        if (!m_dir.isValid())
+            throw Error("Cannot make a temporary folder.");
+        fs::copy(g_shippedContent, m_dir.path().toStdString(), fs::copy_options::recursive);
+        m_current = std::make_unique<CurrentFolder>(m_dir.path().toStdString());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CurrentFolder> m_current;
+};
+
+// Notes when a widget has received its first paint event.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QWidget &watched) { watched.installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Builds, loads and shows the device window, and returns once its first frame is painted: the
+// paint event is handled within the events that show the window.
+std::unique_ptr<Form1> startedUntilFirstFrame(test::RecordingPlatform &platform)
+{
+    auto window = std::make_unique<Form1>(platform);
+    PaintWatcher watcher(*window);
+    if (!window->Form_Load())
+        throw Error("The device did not start.");
+    window->show();
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return window;
+}
+
+void BM_FirstFrame(benchmark::State &state)
+{
+    ShippedFolder folder;
+    test::RecordingPlatform platform;
+    for (auto _ : state) {
+        std::unique_ptr<Form1> window = startedUntilFirstFrame(platform);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The user looks at the size on show before pressing a key: the window handles its queued
+// calls, and what it started in the background has the time a person takes to see a frame and
+// reach for a key.
+void lookAt(BenchDevice &device)
+{
+    constexpr auto Glance = std::chrono::milliseconds(150);
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(Glance);
+    device.paint();
+}
+
+void BM_FirstStep(benchmark::State &state, int to)
+{
+    ShippedFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto device = std::make_unique<BenchDevice>();
+        if (device->form().largestFittingScale() < to) {
+            state.SkipWithError("The screen is too small for the device at this size.");
+            break;
+        }
+        for (int scale = 2; scale < to; ++scale) {
+            lookAt(*device);
+            device->form().setScale(scale);
+            device->paint();
+        }
+        lookAt(*device);
+        state.ResumeTiming();
+        device->form().setScale(to);
+        device->paint();
+        state.PauseTiming();
+        device.reset();
+        state.ResumeTiming();
+    }
+}
+
+void registerBenchmarks()
+{
+    benchmark::RegisterBenchmark("Skin/FirstFrame", BM_FirstFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    for (int to = 2; to <= LargestScale; ++to) {
+        benchmark::RegisterBenchmark(("Skin/FirstStep/to:" + std::to_string(to)).c_str(),
+                                     BM_FirstStep, to)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
+// Takes --shipped= out of the arguments, leaving the rest for the benchmark library.
+void takeOwnOptions(int &argc, char **argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.rfind("--shipped=", 0) == 0)
+            g_shippedContent = std::string(arg.substr(10));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
+} // namespace
+
+} // namespace faunapad::bench
+
+int main(int argc, char **argv)
+{
+    using namespace faunapad::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    takeOwnOptions(argc, argv);
+    QApplication app(argc, argv);
+    g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
+    if (!std::filesystem::exists(std::filesystem::path(g_shippedContent) /
+                                 faunapad::ScrambledDataFile)) {
+        std::fprintf(stderr, "faunapad-skinbench: %s holds no shipped content\n",
+                     g_shippedContent.c_str());
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
