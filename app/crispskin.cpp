@@ -3,6 +3,7 @@
 #include "showpicture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -49,18 +50,23 @@ SkinChoice chooseSkin(qreal ratio, const QList<int> &variants)
     return {1, whole};
 }
 
+QString skinDrawingName(int scale)
+{
+    return QFileInfo(skinVariantFileName(scale)).completeBaseName() + QStringLiteral(".ppm");
+}
+
 Skin::Skin(const QString &folder)
     : m_folder(folder)
     , m_bitmap(QDir(folder).filePath(layout::SkinBitmapFileName))
 {
     const QDir files(folder);
-    for (int scale = 2; files.exists(skinVariantFileName(scale)); ++scale)
+    for (int scale = 2; files.exists(skinDrawingName(scale)); ++scale)
         m_variants << scale;
 }
 
 QImage Skin::drawingAt(int variant) const
 {
-    QImageReader reader(QDir(m_folder).filePath(skinVariantFileName(variant)), "png");
+    QImageReader reader(QDir(m_folder).filePath(skinDrawingName(variant)), "ppm");
     return toScreenFormat(reader.read());
 }
 

@@ -43,6 +43,11 @@ SkinChoice chooseSkin(qreal ratio, const QList<int> &variants);
 // The skin's file names belong to the device layout, with its sizes.
 using layout::skinVariantFileName;
 
+// The name of the skin drawn at `scale` times its size as the program holds it, beside the
+// bitmap: the pixels of the generator's PNG file of that scale as a raw PPM, which the
+// resource compiler compresses. It is read about three times as fast as the PNG file.
+QString skinDrawingName(int scale);
+
 // The device's skin in a folder (a resource folder): the 256-colour bitmap at its own size and
 // full-colour drawings at larger scales, so that edges stay smooth on screens with more pixels.
 class Skin

@@ -264,7 +264,7 @@ protected:
     {
         ASSERT_TRUE(bitmap.save(folder.filePath(QStringLiteral("skin.bmp")), "BMP"));
         if (withDrawing) {
-            ASSERT_TRUE(drawing.save(folder.filePath(skinVariantFileName(2)), "PNG"));
+            ASSERT_TRUE(drawing.save(folder.filePath(skinDrawingName(2)), "PPM"));
         }
     }
 
@@ -317,7 +317,7 @@ TEST_F(SkinFolderTest, ADrawingPreparedAheadIsTheOneShownAtItsSize)
     skins.prepare(1.0, 2);
     EXPECT_TRUE(skins.holds(1.0, 2));
     EXPECT_FALSE(skins.isShowing(1.0, 2));
-    ASSERT_TRUE(QFile::remove(folder.filePath(skinVariantFileName(2))));
+    ASSERT_TRUE(QFile::remove(folder.filePath(skinDrawingName(2))));
     const QImage shown = skins.show(1.0, 2).toImage();
     EXPECT_TRUE(skins.isShowing(1.0, 2));
     EXPECT_EQ(shown.size(), drawing.size());
@@ -370,12 +370,23 @@ TEST(SkinResources, HoldTheBitmapAndTheDrawingsAtTwoThreeAndFourTimesItsSize)
     EXPECT_EQ(bitmap.size(), QSize(480, 384));
     EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
     EXPECT_EQ(QDir(QStringLiteral(":/faunapad")).entryList({QStringLiteral("skin@*")}),
-              (QStringList{"skin@2x.png", "skin@3x.png", "skin@4x.png"}));
+              (QStringList{"skin@2x.ppm", "skin@3x.ppm", "skin@4x.ppm"}));
     for (const int scale : AllVariants) {
         const QImage drawing = skinDrawing(scale);
         EXPECT_EQ(drawing.size(), QSize(480, 384) * scale);
         EXPECT_FALSE(
-            QImage(QStringLiteral(":/faunapad/") + skinVariantFileName(scale)).hasAlphaChannel());
+            QImage(QStringLiteral(":/faunapad/") + skinDrawingName(scale)).hasAlphaChannel());
+    }
+}
+
+// The program holds exactly the pixels the skin generator wrote.
+TEST(SkinResources, HoldTheGeneratorsDrawingsPixelForPixel)
+{
+    for (const int scale : AllVariants) {
+        const QImage generated(QStringLiteral(FAUNAPAD_ASSETS_DIR "/") +
+                               skinVariantFileName(scale));
+        ASSERT_FALSE(generated.isNull()) << scale;
+        EXPECT_EQ(skinDrawing(scale), generated.convertToFormat(QImage::Format_RGB32)) << scale;
     }
 }
 

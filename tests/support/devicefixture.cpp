@@ -74,7 +74,7 @@ std::string DeviceTest::shownPicture() const
 QImage skinDrawing(int scale)
 {
     const QDir skin(QStringLiteral(":/faunapad"));
-    const QString name = scale == 1 ? QStringLiteral("skin.bmp") : skinVariantFileName(scale);
+    const QString name = scale == 1 ? QStringLiteral("skin.bmp") : skinDrawingName(scale);
     return QImage(skin.filePath(name)).convertToFormat(QImage::Format_RGB32);
 }
 
