@@ -5,6 +5,7 @@
 #include "elements.h"
 #include "helptable.h"
 #include "suggestionlist.h"
+#include "testrows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -14,6 +15,7 @@
 namespace faunapad::test {
 namespace {
 
+using faunapad::test::operator<<;
 struct AccessibleCase
 {
     const char *element;
@@ -33,9 +35,9 @@ QString helpTextOf(const char *key)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void PrintTo(const AccessibleCase &c, std::ostream *out)
+std::string rowLabel(const AccessibleCase &c)
 {
-    *out << c.element;
+    return c.element;
 }
 
 const AccessibleCase AccessibleElements[] = {
@@ -100,7 +102,7 @@ TEST_P(AccessibleElementTest, HasItsRoleNameHelpTipAndPressActionWithItsKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AccessibleElementTest, ::testing::ValuesIn(AccessibleElements),
-                         [](const auto &info) { return std::string(info.param.element); });
+                         RowName());
 
 TEST_F(AccessibleElementTest, SuggestionsAreAListWhoseCurrentRowFollowsTheKeys)
 {

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"huge_line_in_the_body",
                     [] { useDataFile(header() + AntRecord + "~BEE\r\n" + hugeLine()); }, nullptr,
                     "ANT", "A small hard worker."}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(BadDataTest, EveryPrefixOfAGoodFileIsHandled)
 {

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                         writeScrambled("faunapad.dat", data.bytes());
                     },
                     "names the picture \u201cxxxxxxxxxx"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // Lowers the soft file-size limit for one test; writes past it fail instead of raising
 // SIGXFSZ, as in the program.

@@ -265,7 +265,7 @@ TEST_P(EachFactorTest, TheDrawingAtThatScalePaintsEveryButtonUnderItsHotspot)
 INSTANTIATE_TEST_SUITE_P(Device, EachFactorTest,
                          ::testing::Values(FactorCase{"x1", 1}, FactorCase{"x2", 2},
                                            FactorCase{"x3", 3}, FactorCase{"x4", 4}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST_F(EnlargeTest, OpensAtItsOwnSizeAndStepsWithinOneToFour)
 {
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"full_hd", {1920, 1040}, 2},
                       FitCase{"narrow_and_tall", {1000, 2000}, 2},
                       FitCase{"large", {2560, 1560}, 4}, FitCase{"huge", {7680, 4280}, 4}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad::test

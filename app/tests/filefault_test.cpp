@@ -2,6 +2,8 @@
 #include "elements.h"
 #include "testrows.h"
 
+#include <gmock/gmock.h>
+
 #include <QLineEdit>
 
 #include <fcntl.h>
@@ -20,6 +22,9 @@
 
 namespace faunapad::test {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace fs = std::filesystem;
 
@@ -160,11 +165,10 @@ TEST_F(FileFaultTest, ReadOnlyFolderAtStartUpIsExplained)
     });
     SKIP_IF_UNSUPPORTED(result);
     EXPECT_EQ(result.rfind("refused | ", 0), 0u) << result;
-    EXPECT_NE(result.find("Cannot write the working file \u201ctemp.345\u201d: Read-only file "
-                          "system."),
-              std::string::npos)
-        << result;
-    EXPECT_EQ(result.find("temp.345 "), std::string::npos) << result;
+    EXPECT_THAT(result,
+                HasSubstr("Cannot write the working file \u201ctemp.345\u201d: Read-only file "
+                          "system."));
+    EXPECT_THAT(result, Not(HasSubstr("temp.345 ")));
 }
 
 // Power-off still ends the program, with status 0, but first says the working copy is left.
@@ -182,10 +186,9 @@ TEST_F(FileFaultTest, PowerOffThatCannotRemoveTheWorkingFileSaysSo)
         return outcome(true) + " | ended " + ended + " | " + folderListing();
     });
     SKIP_IF_UNSUPPORTED(result);
-    EXPECT_NE(result.find(" | Cannot remove the working file \u201ctemp.345\u201d: Read-only file "
-                          "system. | ended 0 | "),
-              std::string::npos)
-        << result;
+    EXPECT_THAT(result,
+                HasSubstr(" | Cannot remove the working file \u201ctemp.345\u201d: Read-only file "
+                          "system. | ended 0 | "));
 }
 
 // The old working copy stays whole and no cut-off copy is left to be read as if whole.
@@ -202,12 +205,11 @@ TEST_F(FileFaultTest, DiskFullWhileDecodingTheDataFileIsExplained)
     });
     SKIP_IF_UNSUPPORTED(result);
     EXPECT_EQ(result.rfind("refused | ", 0), 0u) << result;
-    EXPECT_NE(result.find("Cannot write the working file \u201ctemp.345\u201d: No space left on "
-                          "device."),
-              std::string::npos)
-        << result;
-    EXPECT_NE(result.find(" | an old working copy | "), std::string::npos) << result;
-    EXPECT_EQ(result.find(".partial"), std::string::npos) << result;
+    EXPECT_THAT(result,
+                HasSubstr("Cannot write the working file \u201ctemp.345\u201d: No space left on "
+                          "device."));
+    EXPECT_THAT(result, HasSubstr(" | an old working copy | "));
+    EXPECT_THAT(result, Not(HasSubstr(".partial")));
 }
 
 TEST_F(FileFaultTest, DiskFullWhileDecodingAPictureIsExplainedAndTheDeviceRecovers)
@@ -226,14 +228,13 @@ TEST_F(FileFaultTest, DiskFullWhileDecodingAPictureIsExplainedAndTheDeviceRecove
         return seen + " | then " + shownPicture() + " " + outputText().toStdString();
     });
     SKIP_IF_UNSUPPORTED(result);
-    EXPECT_NE(result.find("Cannot write the working file \u201ctemp.123\u201d: No space left on "
-                          "device."),
-              std::string::npos)
-        << result;
-    EXPECT_NE(result.find(" | start | "), std::string::npos) << result;
-    EXPECT_NE(result.find("temp.123 gone"), std::string::npos) << result;
-    EXPECT_EQ(result.find(".partial"), std::string::npos) << result;
-    EXPECT_NE(result.find(" | then ant A small hard worker."), std::string::npos) << result;
+    EXPECT_THAT(result,
+                HasSubstr("Cannot write the working file \u201ctemp.123\u201d: No space left on "
+                          "device."));
+    EXPECT_THAT(result, HasSubstr(" | start | "));
+    EXPECT_THAT(result, HasSubstr("temp.123 gone"));
+    EXPECT_THAT(result, Not(HasSubstr(".partial")));
+    EXPECT_THAT(result, HasSubstr(" | then ant A small hard worker."));
 }
 
 // Links planted at the working names (and at the name the new copy is written under) are
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        fs::create_directory("temp.345");
                                    },
                                    "\u201ctemp.345\u201d): it is not a regular file."}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad::test

@@ -5,6 +5,7 @@
 #include "devicefixture.h"
 #include "elements.h"
 #include "offscreenscreen.h"
+#include "testrows.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@
 namespace faunapad::test {
 namespace {
 
+using faunapad::test::operator<<;
 // The window's client area at the device's own size.
 const QSize OwnSize{485, 387};
 
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledSkinTest,
                          ::testing::Values(SkinCase{"own_size", 1, 2, 1},
                                            SkinCase{"enlarged_twice", 2, 4, 1},
                                            SkinCase{"enlarged_three_times", 3, 1, 6}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST_F(ScaledDeviceTest, ClicksReachTheHotspotsAtTheirScaledPlace)
 {
@@ -167,12 +169,6 @@ struct CrispCase
     int scale = 1; // the device's enlargement, already part of the ratio
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const CrispCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class CrispPixmapTest : public ::testing::TestWithParam<CrispCase>
 {
 };
@@ -212,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrispCase{"enlarged_twice", 2.0, 2, false, 2},
                       CrispCase{"two_enlarged_twice", 4.0, 4, false, 2},
                       CrispCase{"one_and_a_quarter_enlarged_twice", 2.5, 3, true, 2}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST(CrispPixmap, NoArtGivesNoPixmap)
 {
@@ -254,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"two_without_drawings", 2.0, {}, {1, 2}},
                       ChoiceCase{"one_and_a_half_without_drawings", 1.5, {}, {1, 2}},
                       ChoiceCase{"three_with_only_two", 3.0, {2}, {1, 3}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // A skin folder with the bitmap and, when asked, a drawing at twice its size.
 class SkinFolderTest : public ::testing::Test

@@ -131,8 +131,7 @@ TEST_P(EachKeyTest, ActsAsAClickOnItsHotspotInBothModes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, EachKeyTest, ::testing::ValuesIn(Keys),
-                         [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Device, EachKeyTest, ::testing::ValuesIn(Keys), RowName());
 
 TEST_F(KeyTest, KeysWorkFromEveryFocusPosition)
 {

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       fs::remove("chart.img");
                                   },
                                   "imgChart", "chart.img", MessageKind::Error}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // A device started in the wrong folder says where it looked for its data file.
 TEST_F(DeviceTest, MissingDataFileNamesTheFolderLookedIn)

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"search:ant", "imgHelp", Previous, "imgHelp", "search:bee", Next},
                   "bee.2",
                   "Picture 2 of 2"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(PictureArrowsTest, ChangeNeitherTextNorKeywordNorTopicNorHelpMode)
 {
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 QStringLiteral("ant.2.img"));
                                 },
                                 "\u201cant.2.img\u201d"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad::test

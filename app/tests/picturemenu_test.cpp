@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureSaveTest,
                          ::testing::Values(SaveCase{"png", "ant.png", "png", true},
                                            SaveCase{"jpeg", "ant.jpg", "jpeg", false},
                                            SaveCase{"bmp", "ant.bmp", "bmp", true}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST_F(PictureMenuTest, TheSuggestedNameFollowsWhatIsShown)
 {

@@ -33,10 +33,9 @@ struct NormalCase
     QStringList messagesAfterStart;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const NormalCase &testCase, std::ostream *out)
+std::string rowLabel(const NormalCase &testCase)
 {
-    *out << testCase.element;
+    return testCase.element;
 }
 
 class NormalRoutingTest : public DeviceTest, public ::testing::WithParamInterface<NormalCase>
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalCase{"imgVersion", {"Test data, version 1", "start", Glimmox, 0}, {}},
                       NormalCase{"imgUpDate", {Welcome, "start", Glimmox, 0}, {UpdateNotice}},
                       NormalCase{"imgHelp", {HelpOnText, "start", Glimmox, 0}, {}}),
-    [](const auto &info) { return std::string(info.param.element); });
+    RowName());
 
 struct HelpCase
 {
@@ -84,10 +83,9 @@ struct HelpCase
     std::string picture;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const HelpCase &testCase, std::ostream *out)
+std::string rowLabel(const HelpCase &testCase)
 {
-    *out << testCase.element;
+    return testCase.element;
 }
 
 class HelpRoutingTest : public DeviceTest, public ::testing::WithParamInterface<HelpCase>
@@ -148,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ant"},
         HelpCase{"imgChart", "Brings up a Battle Chart.", "ant"},
         HelpCase{"imgVersion", "Test data, version 1", "ant"}),
-    [](const auto &info) { return std::string(info.param.element); });
+    RowName());
 
 class HelpModeTest : public DeviceTest
 {

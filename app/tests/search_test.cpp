@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"miss_counts_every_topic", "yak", "YAK", "No such topic.", "start", 5},
         SearchCase{"empty_keyword_misses", "", "", "No such topic.", "start", 5},
         SearchCase{"outside_the_code_page", "\u4e00", "\u4e00", "No such topic.", "start", 5}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(SearchTest, EmptyKeywordFindsTheEmptyTopic)
 {
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EightBitCase{"search", "search", 0, "Picture 1 of 2"},
                       EightBitCase{"step", "imgNextTopic", 0, "Picture 1 of 2"},
                       EightBitCase{"next_picture", "imgNextImg", 1, "Picture 2 of 2"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(SearchTest, AMissingPictureWithAnEightBitNameIsNamedCorrectly)
 {
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"empty_name", "~YAK\r\n\r\nYak\r\n", "YAK"},
                       BrokenCase{"control_character", std::string("~YAK\r\nan\0t\r\nYak\r\n", 16),
                                  "YAK"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(SearchTest, DeletedWorkingFileIsReportedByName)
 {

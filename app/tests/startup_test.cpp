@@ -53,12 +53,6 @@ struct DateCase
     bool warned;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const DateCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class ValidUntilTest : public DeviceTest, public ::testing::WithParamInterface<DateCase>
 {
 };
@@ -86,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"us_form_same_day", "12/22/2026", {2026, 12, 22}, false},
                       DateCase{"us_form_passed", "\"12/21/2026\"", {2026, 12, 22}, true},
                       DateCase{"years_ago", "1999-01-01", {2026, 12, 22}, true}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 struct FatalCase
 {
@@ -157,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::filesystem::create_directory("temp.345");
                                 },
                                 "temp.345"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(StartUpTest, ThreeHeaderFieldsAreEnoughToStart)
 {

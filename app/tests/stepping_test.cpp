@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"next_at_last", "cat", "imgNextTopic", "CAT", "cat", 3},
                       StepCase{"next_after_miss", "yak", "imgNextTopic", "CAT", "cat", 3},
                       StepCase{"previous_after_miss", "yak", "imgPrevTopic", "BEE", "bee", 2}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // Longer than a line edit holds by default (32,767 characters), up to the longest topic line the
 // reader accepts.
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"no_body", {}, {}, ""},
         ListCase{"empty_first_line", {}, "\r\n~ANT\r\nant\r\nAnt\r\n", "ANT"},
         ListCase{"first_line_not_a_topic", {}, "ANT\r\n~BEE\r\nbee\r\nBee\r\n", "BEE"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad::test

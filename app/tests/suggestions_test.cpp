@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"no_match", "yak", {}}, TypedCase{"text_longer_than_every_name", "zebus", {}},
         TypedCase{"deleting_narrows_less", "otterh\b", {"OTTER", "OTTER 2\u00c9", "OTTERHOUND"}},
         TypedCase{"deleting_everything", "z\b", {}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(SuggestionTest, PastingOffersSuggestions)
 {
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"escape_keeps_the_text", {Qt::Key_Down, Qt::Key_Escape}, "ot", false, "txtKeyword"},
         KeyCase{"enter_with_no_row_does_nothing", {Qt::Key_Return}, "ot", true, "txtKeyword"},
         KeyCase{"tab_with_no_row_moves_on", {Qt::Key_Tab}, "ot", false, "txtOutput"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(SuggestionTest, EnterWithTheListClosedDoesNothing)
 {
@@ -229,6 +229,11 @@ struct HotspotCase
     QString text;
     QString keyword;
 };
+
+std::string rowLabel(const HotspotCase &testCase)
+{
+    return testCase.element;
+}
 
 class HotspotWhileOpenTest : public SuggestionTest,
                              public ::testing::WithParamInterface<HotspotCase>
@@ -259,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Click on a button, screen, or other object to learn more about it. To quit "
                     "help, click the 'Help' button again.",
                     "otter"}),
-    [](const auto &info) { return std::string(info.param.element); });
+    RowName());
 
 TEST_F(SuggestionTest, AClickOnTheDeviceFaceClosesTheList)
 {

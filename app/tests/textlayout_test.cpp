@@ -1,6 +1,7 @@
 // The text pane's line breaking and cursor movement, with fixed character widths: every
 // character is 1 wide, except W (3) and the CJK character U+4E00 (2).
 
+#include "testrows.h"
 #include "textlayout.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 qreal fixedWidth(char16_t c)
 {
@@ -36,11 +40,6 @@ struct BreakCase
     qreal width;
     std::vector<QString> lines;
 };
-
-void PrintTo(const BreakCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
 
 class LineBreakTest : public ::testing::TestWithParam<BreakCase>
 {
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   {u"\u4e00\u4e00"_qs, u"\u4e00"_qs}},
         BreakCase{"narrower_than_a_character", "WW", 1, {"W", "W"}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 struct MoveCase
 {
@@ -82,11 +81,6 @@ struct MoveCase
     TextLayout::Move move;
     int to;
 };
-
-void PrintTo(const MoveCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
 
 class CursorMoveTest : public ::testing::TestWithParam<MoveCase>
 {
@@ -117,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"page_down_past_the_end", 6, Move::PageDown, 11},
         MoveCase{"page_up_past_the_start", 11, Move::PageUp, 1},
         MoveCase{"start", 9, Move::Start, 0}, MoveCase{"end", 3, Move::End, 14}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST(TextLayoutTest, FindsOffsetsByPositionAndPositionsByOffset)
 {

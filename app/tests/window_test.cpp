@@ -50,10 +50,9 @@ struct PlaceCase
     QRect place;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const PlaceCase &testCase, std::ostream *out)
+std::string rowLabel(const PlaceCase &testCase)
 {
-    *out << testCase.element;
+    return testCase.element;
 }
 
 class ElementPlaceTest : public WindowTest, public ::testing::WithParamInterface<PlaceCase>
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"imgUpDate", {344, 192, 25, 17}}, PlaceCase{"imgPrevTopic", {416, 192, 25, 17}},
         PlaceCase{"imgNextTopic", {416, 216, 25, 17}}, PlaceCase{"imgHelp", {264, 264, 41, 33}},
         PlaceCase{"imgVersion", {304, 264, 57, 33}}, PlaceCase{"ImgSearch", {400, 280, 33, 33}}),
-    [](const auto &info) { return std::string(info.param.element); });
+    RowName());
 
 TEST_F(WindowTest, HotspotsAreTransparentAndTakeNoFocus)
 {

@@ -1,9 +1,10 @@
 #include "contentfixture.h"
-#include "testrows.h"
 #include "datareader.h"
 #include "error.h"
+#include "testrows.h"
 #include "topicline.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,11 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::RowName;
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 using faunapad::test::operator<<;
 
@@ -62,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"empty_quoted", "\"\"\r\n\"\"\r\n", {"", ""}},
                       FieldCase{"text_after_closing_quote_dropped", "\"a\"junk,b\r\n", {"a", "b"}},
                       FieldCase{"windows_1252_bytes_kept", "caf\xe9\r\n", {"caf\xe9"}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(ReaderTest, SkipHeaderThenReadDataLineGivesTheEleventhLine)
 {
@@ -141,12 +147,7 @@ TEST_P(PastEndTest, ReadingPastTheEndNamesTheFile)
     DataReader &data = readerOn(GetParam().bytes);
     for (int i = 0; i < GetParam().fieldsBefore; ++i)
         data.readField();
-    try {
-        data.readField();
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("data.txt"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&data] { data.readField(); }, ThrowsMessage<Error>(HasSubstr("data.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(PastEnd, PastEndTest,
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(PastEnd, PastEndTest,
                                            PastEndCase{"only_line_ends", "\r\r\r\n", 0},
                                            PastEndCase{"after_last_field", "a,b\r\n", 2},
                                            PastEndCase{"unterminated_quote", "\"abc,def", 0}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST_F(ReaderTest, ReadingALinePastTheEndIsAnError)
 {
@@ -167,12 +168,7 @@ TEST_F(ReaderTest, ReadingALinePastTheEndIsAnError)
 TEST_F(ReaderTest, MissingFileIsNamed)
 {
     DataReader missing("temp.345");
-    try {
-        missing.open();
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("temp.345"), std::string::npos);
-    }
+    EXPECT_THAT([&missing] { missing.open(); }, ThrowsMessage<Error>(HasSubstr("temp.345")));
 }
 
 struct TopicLineCase
@@ -202,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TopicLineTest,
                                            TopicLineCase{"mark_only", "~", true, ""},
                                            TopicLineCase{"space_first", " ~OTTER", false, ""},
                                            TopicLineCase{"empty", "", false, ""}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 } // namespace
 } // namespace faunapad
@@ -229,20 +225,14 @@ TEST_P(FieldCapTest, FieldAtTheCapIsReadAndOnePastItIsRefused)
     const std::string &close = GetParam().close;
     DataReader &data = readerOn(open + atCap + close + "\r\n" + open + atCap + "g" + close);
     EXPECT_EQ(data.readField().size(), MaxLineLength);
-    try {
-        data.readField();
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("Line 2 of \u201cdata.txt\u201d is longer than"),
-                  std::string::npos)
-            << error.what();
-    }
+    EXPECT_THAT([&data] { data.readField(); },
+                ThrowsMessage<Error>(HasSubstr("Line 2 of \u201cdata.txt\u201d is longer than")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldCapTest,
                          ::testing::Values(FieldCapCase{"plain", "", ""},
                                            FieldCapCase{"quoted", "\"", "\""}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 } // namespace
 } // namespace faunapad

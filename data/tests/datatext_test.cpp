@@ -1,4 +1,5 @@
 #include "datatext.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 TEST(DataTextTest, DecodesWindows1252)
 {
@@ -66,12 +70,6 @@ struct DateCase
     QDate date;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const DateCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class ValidUntilTest : public ::testing::TestWithParam<DateCase>
 {
 };
@@ -102,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"not_a_date", UnitedStates, "soon", QDate()},
                       DateCase{"empty", UnitedStates, "", QDate()},
                       DateCase{"impossible_day", UnitedStates, "2031-02-30", QDate()}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad

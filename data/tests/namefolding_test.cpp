@@ -1,4 +1,5 @@
 #include "namefolding.h"
+#include "testrows.h"
 
 #include "datatext.h"
 
@@ -9,6 +10,9 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
+
 struct FoldingCase
 {
     const char *label;
@@ -16,11 +20,6 @@ struct FoldingCase
     std::string name; // the data file's bytes (Windows-1252)
     bool begins;
 };
-
-void PrintTo(const FoldingCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
 
 class FoldingTest : public ::testing::TestWithParam<FoldingCase>
 {
@@ -55,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldingCase{"space_is_not_skipped", "duskm", "DUSK MOTH", false},
                       FoldingCase{"outside_the_code_page", "\u4e00", "OTTER", false},
                       FoldingCase{"undefined_byte_keeps_its_value", "\u0081", "\x81X", true}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // Typing a character as the screen shows it always finds the byte it came from, so every
 // name can be suggested from its own text.

@@ -1,6 +1,6 @@
 #include "contentfixture.h"
-#include "testrows.h"
 #include "datareader.h"
+#include "testrows.h"
 #include "topicline.h"
 #include "topicwalk.h"
 
@@ -12,6 +12,8 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::RowName;
 
 using faunapad::test::operator<<;
 
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"name_keeps_its_spaces", "~ ANT \r\n", {" ANT "}},
         WalkCase{"last_line_unended", "x\r\n~ANT", {"ANT"}},
         WalkCase{"lf_at_walk_start", "\n~ANT\r\n~BEE\r\n", {"BEE"}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // Lines of random lengths and ends, many of them starting with or holding the mark, over
 // several read buffers: the jumps find the same topic lines as reading every line, wherever

@@ -1,5 +1,6 @@
 #include "contentfixture.h"
 #include "fuzzerlist.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,19 @@ namespace faunapad {
 
 namespace fuzz {
 
-// Test names and failures show the fuzzer's name, not its bytes.
-void PrintTo(const NamedHarness &fuzzer, std::ostream *out)
+using faunapad::test::operator<<;
+
+std::string rowLabel(const NamedHarness &fuzzer)
 {
-    *out << fuzzer.name;
+    return fuzzer.name;
 }
 
 } // namespace fuzz
 
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 namespace fs = std::filesystem;
 
@@ -49,8 +54,7 @@ TEST_P(FuzzCorpusTest, ReplaysEveryInput)
     EXPECT_GT(replayed, 0) << "no corpus in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpusTest, ::testing::ValuesIn(fuzz::Fuzzers),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpusTest, ::testing::ValuesIn(fuzz::Fuzzers), RowName());
 
 } // namespace
 } // namespace faunapad

@@ -1,4 +1,5 @@
 #include "helptable.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,20 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
+
 struct KeyCase
 {
     const char *key;
     const char *picture; // nullptr: no entry
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const KeyCase &testCase, std::ostream *out)
+// The key, "empty" for the empty key, and "_absent" after a key with no entry.
+std::string rowLabel(const KeyCase &testCase)
 {
-    *out << testCase.key;
+    return std::string(*testCase.key ? testCase.key : "empty") +
+           (testCase.picture ? "" : "_absent");
 }
 
 class HelpKeyTest : public ::testing::TestWithParam<KeyCase>
@@ -48,12 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"imgpower", nullptr}, KeyCase{"imgNextTopic", nullptr},
                       KeyCase{"imgListTopics", nullptr}, KeyCase{"imgVersion", nullptr},
                       KeyCase{"imgHelp", nullptr}, KeyCase{"", nullptr}),
-    [](const auto &info) {
-        std::string label = *info.param.key ? info.param.key : "empty";
-        for (char &c : label)
-            c = c == ' ' ? '_' : c;
-        return label + (info.param.picture ? "" : "_absent");
-    });
+    RowName());
 
 } // namespace
 } // namespace faunapad

@@ -1,3 +1,4 @@
+#include "testrows.h"
 // The installed application: every file in its place, the desktop entry and the metainfo as
 // their validators see them, the launcher starting the device in the user's working folder,
 // and the Debian package. The device runs unattended (FAUNAPAD_UNATTENDED=1) on the offscreen
@@ -16,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 const QString AppId = QStringLiteral(FAUNAPAD_APP_ID);
 const QString StartNotice =
@@ -124,11 +128,6 @@ struct InstalledFileCase
     bool executable;
 };
 
-void PrintTo(const InstalledFileCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
 class InstalledFileTest : public InstallTest,
                           public ::testing::WithParamInterface<InstalledFileCase>
 {
@@ -156,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InstalledFileCase{"scalable_icon",
                                         DataDir + "/icons/hicolor/scalable/apps/" + AppId + ".svg",
                                         false}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 class InstalledIconTest : public InstallTest, public ::testing::WithParamInterface<int>
 {
@@ -399,11 +398,6 @@ struct DataHomeCase
     const char *workingFolder; // below the home folder
 };
 
-void PrintTo(const DataHomeCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
 class DataHomeTest : public LauncherTest, public ::testing::WithParamInterface<DataHomeCase>
 {
 };
@@ -427,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataHomeCase{"with_spaces", "~/my data", "my data/faunapad"},
                       DataHomeCase{"empty", "", ".local/share/faunapad"},
                       DataHomeCase{"relative_is_ignored", "data", ".local/share/faunapad"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // The Debian package, made by CPack from the same install rules.
 class PackageTest : public ::testing::Test

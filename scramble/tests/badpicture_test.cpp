@@ -1,10 +1,11 @@
 #include "contentfixture.h"
-#include "testrows.h"
 #include "error.h"
 #include "showpicture.h"
+#include "testrows.h"
 
 #include <QImageReader>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,7 +17,12 @@
 namespace faunapad {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 using test::operator<<;
+using test::RowName;
 
 class CountingDisplay : public PictureDisplay
 {
@@ -100,14 +106,8 @@ protected:
 TEST_P(HugePictureTest, IsRefusedFromItsHeader)
 {
     test::writeScrambled("huge.img", GetParam().plain());
-    try {
-        ShowPicture("huge.img", display);
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("\u201chuge.img\u201d is too large ("),
-                  std::string::npos)
-            << error.what();
-    }
+    EXPECT_THAT([this] { ShowPicture("huge.img", display); },
+                ThrowsMessage<Error>(HasSubstr("\u201chuge.img\u201d is too large (")));
     EXPECT_EQ(display.pictures, 0);
     EXPECT_EQ(QImageReader::allocationLimit(), PictureAllocationLimitMB);
     EXPECT_FALSE(test::fileExists("temp.123"));
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, HugePictureTest,
                          ::testing::Values(HugeCase{"bmp_5000", bmpClaiming5000},
                                            HugeCase{"gif_60000", gifClaiming60000},
                                            HugeCase{"jpeg_60000", jpegClaiming60000}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 struct PrefixCase
 {
@@ -143,7 +143,7 @@ TEST_P(PicturePrefixTest, EveryPrefixIsHandled)
             ShowPicture("cut.img", display);
             EXPECT_FALSE(display.shown.isNull());
         } catch (const Error &error) {
-            EXPECT_NE(std::string(error.what()).find("cut.img"), std::string::npos);
+            EXPECT_THAT(error.what(), HasSubstr("cut.img"));
         }
         EXPECT_FALSE(test::fileExists("temp.123"));
     }
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PicturePrefixTest,
                                                       }},
                                            PrefixCase{"gif", test::smallGif},
                                            PrefixCase{"jpeg", smallJpeg}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 struct NotAFileCase
 {
@@ -176,14 +176,9 @@ TEST_P(NotARegularFileTest, IsRefusedWithoutReading)
     test::TestFolder folder;
     GetParam().plant();
     CountingDisplay display;
-    try {
-        ShowPicture("x.img", display);
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("\u201cx.img\u201d"), std::string::npos) << message;
-        EXPECT_NE(message.find(": it is not a regular file."), std::string::npos) << message;
-    }
+    EXPECT_THAT([&display] { ShowPicture("x.img", display); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("\u201cx.img\u201d"),
+                                           HasSubstr(": it is not a regular file."))));
     EXPECT_EQ(display.pictures, 0);
     EXPECT_FALSE(test::fileExists("temp.123"));
 }
@@ -203,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NotARegularFileTest,
                                                             std::filesystem::create_symlink(
                                                                 "/dev/zero", "x.img");
                                                         }}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 } // namespace
 } // namespace faunapad

@@ -1,9 +1,9 @@
 #include "contentfixture.h"
-#include "testrows.h"
 #include "decodefile.h"
 #include "error.h"
 #include "jpegscans.h"
 #include "showpicture.h"
+#include "testrows.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using test::operator<<;
+using test::RowName;
 
 // Pieces of JPEG files, for the marker walk.
 const std::string Soi = "\xFF\xD8";
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"not_a_jpeg", "GIF89a" + scans(5), 0},
         // The count stops once past the limit, so a huge file costs no more than that.
         ScanCase{"stops_after_the_limit", Soi + scans(10000) + Eoi, MaxJpegScans + 1}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 std::string progressiveJpeg()
 {
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, OversizePictureTest,
                          ::testing::Values(OversizeCase{"one_byte_over", oneByteOverTheLimit},
                                            OversizeCase{"sparse_10_GB", sparseTenGigabytes},
                                            OversizeCase{"proc_pagemap", linkToPagemap}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST(BoundedPictureTest, AFileAtTheLimitIsCopiedWhole)
 {
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"grayscale8", QImage::Format_Grayscale8, QImage::Format_RGB32},
         FormatCase{"rgb16", QImage::Format_RGB16, QImage::Format_RGB32},
         FormatCase{"already_rgb32", QImage::Format_RGB32, QImage::Format_RGB32}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 struct QuoteCase
 {
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Characters, not bytes: a two-byte character is never split.
                       QuoteCase{"multibyte", std::string(59, 'a') + "\u00e9\u00e9",
                                 "\u201c" + std::string(59, 'a') + "\u00e9\u2026\u201d"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 } // namespace
 } // namespace faunapad

@@ -2,6 +2,7 @@
 #include "decodefile.h"
 #include "error.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 
 namespace faunapad {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 using test::fileExists;
 using test::readFile;
@@ -90,12 +94,8 @@ TEST_F(DecodeFileTest, ReplacesALongerExistingDestination)
 TEST_F(DecodeFileTest, MissingSourceNamesTheFileAndLeavesTheDestinationAlone)
 {
     writeFile("out", "old");
-    try {
-        DecodeFile("missing.img", "out");
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("missing.img"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([] { DecodeFile("missing.img", "out"); },
+                ThrowsMessage<Error>(HasSubstr("missing.img")));
     EXPECT_EQ(readFile("out"), "old");
 }
 

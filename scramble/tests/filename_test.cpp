@@ -1,4 +1,5 @@
 #include "filename.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,15 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
+
 struct NameCase
 {
     const char *label;
     std::string name;
     bool plain;
 };
-
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const NameCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
 
 class PlainFileNameTest : public ::testing::TestWithParam<NameCase>
 {
@@ -43,12 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"too long", std::string(256, 'a'), false},
                       NameCase{"nul", std::string("a\0b", 3), false},
                       NameCase{"line feed", "a\nb", false}, NameCase{"delete", "a\x7f", false}),
-    [](const auto &info) {
-        std::string label = info.param.label;
-        for (char &c : label)
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return label;
-    });
+    RowName());
 
 } // namespace
 } // namespace faunapad

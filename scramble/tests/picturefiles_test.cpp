@@ -1,5 +1,6 @@
 #include "contentfixture.h"
 #include "picturefiles.h"
+#include "testrows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 TEST(PictureFilesTest, NamesThePicturesOfAStemByNumber)
 {
@@ -26,12 +30,6 @@ struct SplitCase
     std::string stem;
     std::optional<std::pair<std::string, int>> split;
 };
-
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const SplitCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
 
 class SplitNumberedStemTest : public ::testing::TestWithParam<SplitCase>
 {
@@ -61,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"empty_number", "otter.", std::nullopt},
                       SplitCase{"no_stem", ".2", std::nullopt},
                       SplitCase{"too_many_digits", "otter.12345678901", std::nullopt}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 // Counts the scrambled pictures of `stem` in the current folder, as the device does.
 int countScrambledPictures(const std::string &stem)

@@ -1,7 +1,9 @@
 #include "contentfixture.h"
 #include "error.h"
 #include "savepicture.h"
+#include "testrows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +13,12 @@
 namespace faunapad {
 namespace {
 
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
+
+using ::testing::StartsWith;
+using ::testing::ThrowsMessage;
+
 using test::fileExists;
 
 struct FormatCase
@@ -19,12 +27,6 @@ struct FormatCase
     const char *fileName;
     const char *format; // as the image reader names it
 };
-
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const FormatCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
 
 class SavePictureFormatTest : public ::testing::TestWithParam<FormatCase>
 {
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, SavePictureFormatTest,
                                            FormatCase{"bmp", "a.bmp", "bmp"},
                                            FormatCase{"no_ending_is_png", "a", "png"},
                                            FormatCase{"unknown_ending_is_png", "a.gif", "png"}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST(SavePictureTest, ReplacesAnExistingFileWhole)
 {
@@ -69,12 +71,6 @@ struct FailureCase
     const char *fileName;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const FailureCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class SavePictureFailureTest : public ::testing::TestWithParam<FailureCase>
 {
 protected:
@@ -84,17 +80,10 @@ protected:
 TEST_P(SavePictureFailureTest, NamesTheFileAndLeavesNothingBehind)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("folder")));
-    try {
-        savePicture(test::solidPicture(3, 3, Qt::red), QString::fromLatin1(GetParam().fileName));
-        FAIL() << "the picture was saved";
-    } catch (const Error &failure) {
-        const std::string message = failure.what();
-        EXPECT_EQ(message.rfind("Cannot save the picture as \u201c" +
-                                    std::string(GetParam().fileName) + "\u201d: ",
-                                0),
-                  0u)
-            << message;
-    }
+    const QString fileName = QString::fromLatin1(GetParam().fileName);
+    EXPECT_THAT([&fileName] { savePicture(test::solidPicture(3, 3, Qt::red), fileName); },
+                ThrowsMessage<Error>(StartsWith("Cannot save the picture as \u201c" +
+                                                std::string(GetParam().fileName) + "\u201d: ")));
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"folder"});
     EXPECT_TRUE(QDir(QStringLiteral("folder")).isEmpty());
 }
@@ -102,7 +91,7 @@ TEST_P(SavePictureFailureTest, NamesTheFileAndLeavesNothingBehind)
 INSTANTIATE_TEST_SUITE_P(Failures, SavePictureFailureTest,
                          ::testing::Values(FailureCase{"missing_folder", "nowhere/a.png"},
                                            FailureCase{"target_is_a_folder", "folder"}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 } // namespace
 } // namespace faunapad

@@ -1,14 +1,20 @@
 #include "contentfixture.h"
-#include "testrows.h"
 #include "error.h"
 #include "showpicture.h"
+#include "testrows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::RowName;
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 using faunapad::test::operator<<;
 
@@ -31,10 +37,9 @@ struct FormatCase
     const char *format;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const FormatCase &testCase, std::ostream *out)
+std::string rowLabel(const FormatCase &testCase)
 {
-    *out << testCase.format;
+    return testCase.format;
 }
 
 class ShowPictureFormatTest : public ::testing::TestWithParam<FormatCase>
@@ -57,7 +62,7 @@ TEST_P(ShowPictureFormatTest, LoadsByContentAndRemovesTheWorkingFile)
 INSTANTIATE_TEST_SUITE_P(Formats, ShowPictureFormatTest,
                          ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"}, FormatCase{"PNG"},
                                            FormatCase{"ICO"}),
-                         [](const auto &info) { return std::string(info.param.format); });
+                         RowName());
 
 TEST(ShowPictureTest, LoadsAGif)
 {
@@ -85,12 +90,8 @@ TEST_P(ShowPictureFailureTest, ReportsTheNameKeepsTheDisplayAndRemovesTheWorking
     test::TestFolder folder;
     test::writeScrambled("bad.img", GetParam().plain);
     RecordingDisplay display;
-    try {
-        ShowPicture("bad.img", display);
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("bad.img"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&display] { ShowPicture("bad.img", display); },
+                ThrowsMessage<Error>(HasSubstr("bad.img")));
     EXPECT_TRUE(display.shown.isNull());
     EXPECT_FALSE(fileExists("temp.123"));
 }
@@ -112,18 +113,14 @@ INSTANTIATE_TEST_SUITE_P(BadPictures, ShowPictureFailureTest,
                          ::testing::Values(BadPictureCase{"empty", ""},
                                            BadPictureCase{"text", "just some words\r\n"},
                                            BadPictureCase{"huge", hugeBmpHeader()}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST(ShowPictureTest, MissingPictureIsNamed)
 {
     test::TestFolder folder;
     RecordingDisplay display;
-    try {
-        ShowPicture("gone.img", display);
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("gone.img"), std::string::npos);
-    }
+    EXPECT_THAT([&display] { ShowPicture("gone.img", display); },
+                ThrowsMessage<Error>(HasSubstr("gone.img")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "contentfixture.h"
 #include "error.h"
 #include "showpicture.h"
+#include "testrows.h"
 #include "topicpictures.h"
 #include "topics.h"
 #include "topicview.h"
@@ -18,6 +19,9 @@
 
 namespace faunapad {
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 using test::Topic;
 
@@ -134,12 +138,6 @@ struct EndCase
     bool next;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const EndCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class PictureArrowsEndTest : public PictureArrowsTest, public ::testing::WithParamInterface<EndCase>
 {
 };
@@ -160,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PictureArrowsEndTest,
                                            EndCase{"next_beyond_the_last", "ant", 3, true},
                                            EndCase{"one_picture_next", "cat", 0, true},
                                            EndCase{"one_picture_previous", "cat", 0, false}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST_F(PictureArrowsTest, WithNoPictureOfTheTopicOnDisplayNothingIsRead)
 {

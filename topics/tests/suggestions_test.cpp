@@ -4,6 +4,7 @@
 #include "datareader.h"
 #include "suggestions.h"
 #include "suggestionview.h"
+#include "testrows.h"
 #include "topicreading.h"
 #include "workingfiles.h"
 
@@ -12,6 +13,7 @@
 namespace faunapad::test {
 namespace {
 
+using faunapad::test::operator<<;
 // A body with a name written twice, an accented name, the empty topic, and lines that only
 // look like topic lines.
 std::string workingData()
@@ -100,11 +102,6 @@ struct ViewCase
     QStringList shown;
 };
 
-void PrintTo(const ViewCase &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
 class SuggestionViewTest : public SuggestionPassTest, public ::testing::WithParamInterface<ViewCase>
 {
 };
@@ -130,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{"empty_box", "", false, true, {"close"}, {}},
                       ViewCase{"help_mode", "otter", true, true, {"close"}, {}},
                       ViewCase{"unreadable_file", "otter", false, false, {"close"}, {}}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST(ChooseSuggestionTest, FillsTheBoxAndClosesTheList)
 {

@@ -3,6 +3,7 @@
 #include "contentfolder.h"
 #include "decodefile.h"
 #include "picturefiles.h"
+#include "testrows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ void PrintTo(ContentForm form, std::ostream *out)
 }
 
 namespace {
+
+using faunapad::test::operator<<;
+using faunapad::test::RowName;
+
+using ::testing::HasSubstr;
 
 namespace fs = std::filesystem;
 
@@ -137,11 +143,6 @@ struct DataCase
     bool sourceOnly = false;
 };
 
-void PrintTo(const DataCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class DataCheckTest : public ::testing::TestWithParam<std::tuple<DataCase, ContentForm>>
 {
 };
@@ -170,7 +171,7 @@ TEST_P(DataCheckTest, ReportsEachProblemAtItsLine)
         const Expected &expected = testCase.findings[i];
         EXPECT_EQ(findings[i].severity, expected.severity) << formatFinding(findings[i]);
         EXPECT_EQ(findings[i].line, expected.line) << formatFinding(findings[i]);
-        EXPECT_NE(findings[i].message.find(expected.phrase), std::string::npos)
+        EXPECT_THAT(findings[i].message, HasSubstr(expected.phrase))
             << formatFinding(findings[i]) << "\nlacks: " << expected.phrase;
     }
 }
@@ -420,7 +421,7 @@ TEST_P(FolderCheckTest, EveryFixedPictureIsRequired)
                 ? fs::path(content.path()) / PictureFolder
                 : fs::path(content.path()) / (fixed.stem + std::string(".img"));
         EXPECT_EQ(findings[0].file, expectedPlace.string());
-        EXPECT_NE(findings[0].message.find(fixed.role), std::string::npos) << findings[0].message;
+        EXPECT_THAT(findings[0].message, HasSubstr(fixed.role));
     }
 }
 
@@ -434,9 +435,8 @@ TEST_P(FolderCheckTest, FixedPictureThatDoesNotLoad)
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_EQ(findings[0].severity, Severity::Error);
-    EXPECT_NE(findings[0].message.find("start-up picture \u201cstart\u201d cannot be shown"),
-              std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message,
+                HasSubstr("start-up picture \u201cstart\u201d cannot be shown"));
 }
 
 TEST_P(FolderCheckTest, MissingDataFileIsOneError)
@@ -448,7 +448,7 @@ TEST_P(FolderCheckTest, MissingDataFileIsOneError)
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_EQ(findings[0], (Finding{Severity::Error, content.dataFile(), 0, findings[0].message}));
-    EXPECT_NE(findings[0].message.find("No such file"), std::string::npos) << findings[0].message;
+    EXPECT_THAT(findings[0].message, HasSubstr("No such file"));
 }
 
 // A device folder's data file left plain, or a source's data file scrambled.
@@ -486,10 +486,8 @@ TEST(PlainFolderCheckTest, PicturesSharingAStemAreAnError)
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_EQ(findings[0].severity, Severity::Error);
     EXPECT_EQ(findings[0].file, (fs::path(content.path()) / PictureFolder).string());
-    EXPECT_NE(
-        findings[0].message.find("\u201cant.bmp\u201d and \u201cant.png\u201d share one name"),
-        std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message,
+                HasSubstr("\u201cant.bmp\u201d and \u201cant.png\u201d share one name"));
 }
 
 // Without the folder every picture is missing; that is said once.
@@ -503,9 +501,7 @@ TEST(PlainFolderCheckTest, MissingPictureFolderIsOneError)
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_EQ(findings[0].severity, Severity::Error);
     EXPECT_EQ(findings[0].file, (fs::path(content.path()) / PictureFolder).string());
-    EXPECT_NE(findings[0].message.find("There is no folder \u201cpictures\u201d"),
-              std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message, HasSubstr("There is no folder \u201cpictures\u201d"));
 }
 
 // A folder of one form checked as the other is one error that names the right command.
@@ -517,10 +513,8 @@ TEST(FolderFormTest, SourceFolderCheckedAsDeviceFolderSuggestsPlain)
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
     EXPECT_EQ(findings[0].file, content.path());
-    EXPECT_NE(findings[0].message.find("This is a source folder"), std::string::npos);
-    EXPECT_NE(findings[0].message.find("faunapad-pack check --plain " + content.path()),
-              std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message, HasSubstr("This is a source folder"));
+    EXPECT_THAT(findings[0].message, HasSubstr("faunapad-pack check --plain " + content.path()));
 }
 
 TEST(FolderFormTest, DeviceFolderCheckedAsSourcesSuggestsLeavingOutPlain)
@@ -530,8 +524,7 @@ TEST(FolderFormTest, DeviceFolderCheckedAsSourcesSuggestsLeavingOutPlain)
     const Findings findings = checkContentFolder(content.path(), ContentForm::Plain, Today);
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
-    EXPECT_NE(findings[0].message.find("This is a device folder"), std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message, HasSubstr("This is a device folder"));
 }
 
 // A device data file with LF line ends is read as one long line; the check says why.
@@ -545,8 +538,7 @@ TEST(DeviceFolderCheckTest, LineFeedLineEndsAreAnError)
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0].severity, Severity::Error);
     EXPECT_EQ(findings[0].line, 1);
-    EXPECT_NE(findings[0].message.find("an LF without a CR before it"), std::string::npos)
-        << findings[0].message;
+    EXPECT_THAT(findings[0].message, HasSubstr("an LF without a CR before it"));
 }
 
 class PictureUseTest : public ::testing::TestWithParam<ContentForm>
@@ -568,8 +560,8 @@ TEST_P(PictureUseTest, PicturesNothingUsesAreWarnedAbout)
     std::vector<std::string> unused;
     for (const Finding &finding : findings) {
         EXPECT_EQ(finding.severity, Severity::Warning) << formatFinding(finding);
-        EXPECT_NE(finding.message.find("No topic and no part of the device uses this picture"),
-                  std::string::npos);
+        EXPECT_THAT(finding.message,
+                    HasSubstr("No topic and no part of the device uses this picture"));
         unused.push_back(fs::path(finding.file).stem().string());
     }
     EXPECT_EQ(unused, (std::vector<std::string>{"ant.x", "spare", "spare.2"}));
@@ -588,7 +580,7 @@ TEST_P(PictureUseTest, PictureNamedInAHintIsNotReportedAgain)
     const Findings findings = content.check();
 
     ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
-    EXPECT_NE(findings[0].message.find("differs from it only in capitals"), std::string::npos);
+    EXPECT_THAT(findings[0].message, HasSubstr("differs from it only in capitals"));
 }
 
 // Numbered pictures the device never reaches: after a gap, beyond the largest number, or of a
@@ -660,12 +652,6 @@ struct FormatCase
     const char *text;
 };
 
-// Test names and failures show the case's name, not its bytes.
-void PrintTo(const FormatCase &testCase, std::ostream *out)
-{
-    *out << testCase.label;
-}
-
 class FormatFindingTest : public ::testing::TestWithParam<FormatCase>
 {
 };
@@ -683,7 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Findings, FormatFindingTest,
                                            FormatCase{"warning_for_whole_file",
                                                       {Severity::Warning, "d/pictures", 0, "Odd."},
                                                       "d/pictures: warning: Odd."}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         RowName());
 
 TEST(HasErrorsTest, WarningsAloneAreNoErrors)
 {

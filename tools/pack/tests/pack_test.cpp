@@ -4,6 +4,7 @@
 #include "pack.h"
 #include "testrows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,11 @@
 
 namespace faunapad::pack {
 namespace {
+
+using faunapad::test::RowName;
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 namespace fs = std::filesystem;
 
@@ -129,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceFormCase{"utf8_lf", "~DOG\nbee\nSips caf\u00e9 \u2013 hot.\n"},
                       SourceFormCase{"utf8_cr_lf",
                                      "~DOG\r\nbee\r\nSips caf\u00e9 \u2013 hot.\r\n"}),
-    [](const auto &info) { return std::string(info.param.label); });
+    RowName());
 
 TEST_F(BuildTest, RefusesCharactersTheDeviceCannotShow)
 {
@@ -173,14 +179,8 @@ TEST_F(BuildTest, RefusesPicturesSharingANameBeforeWriting)
 
     EXPECT_TRUE(hasErrors(checkAndBuildContentFolder("src", "device").findings));
     EXPECT_FALSE(test::fileExists("device"));
-    try {
-        buildContentFolder("src", "device", {"ant"});
-        FAIL() << "built a folder with two pictures named ant";
-    } catch (const Error &failure) {
-        EXPECT_NE(std::string(failure.what()).find("\u201cant.bmp\u201d and \u201cant.png\u201d"),
-                  std::string::npos)
-            << failure.what();
-    }
+    EXPECT_THAT([] { buildContentFolder("src", "device", {"ant"}); },
+                ThrowsMessage<Error>(HasSubstr("\u201cant.bmp\u201d and \u201cant.png\u201d")));
     EXPECT_FALSE(test::fileExists("device"));
 }
 

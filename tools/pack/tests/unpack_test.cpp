@@ -5,6 +5,7 @@
 #include "pack.h"
 #include "unpack.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,9 @@
 
 namespace faunapad::pack {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 namespace fs = std::filesystem;
 
@@ -107,8 +111,8 @@ TEST_F(SmallSourceTest, Windows1252ThatLooksLikeUtf8ComesBackMarkedAsUtf8)
 {
     writeData(test::sampleDataFile().bytes() + "~DOG\r\nbee\r\nSips caf\u00c3\u00a9.\r\n");
     expectRoundTrip("src");
-    EXPECT_NE(test::complemented(test::readFile("device/faunapad.dat")).find("caf\xC3\xA9."),
-              std::string::npos);
+    EXPECT_THAT(test::complemented(test::readFile("device/faunapad.dat")),
+                HasSubstr("caf\xC3\xA9."));
     EXPECT_EQ(test::readFile("unpacked/faunapad.txt").substr(0, 3), "\xEF\xBB\xBF");
 }
 
@@ -123,12 +127,8 @@ TEST_F(SmallSourceTest, RefusesAPictureInNoFormatAndWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(build("src", "device"));
     test::writeScrambled("device/notes.img", "just some words");
-    try {
-        unpackContentFolder("device", "unpacked");
-        FAIL() << "unpacked a picture in no format";
-    } catch (const Error &failure) {
-        EXPECT_NE(std::string(failure.what()).find("notes.img"), std::string::npos);
-    }
+    EXPECT_THAT([] { unpackContentFolder("device", "unpacked"); },
+                ThrowsMessage<Error>(HasSubstr("notes.img")));
     EXPECT_FALSE(test::fileExists("unpacked"));
 }
 
@@ -170,18 +170,17 @@ TEST_F(SmallSourceTest, InfoTellsAPassedDateAndWhatKeptItFromTheRest)
 
     const ContentInfo info = describeContentFolder("src", ContentForm::Plain, {2036, 12, 1});
 
-    EXPECT_NE(info.summary.find("Valid until: 2036-11-30 (passed 1 day ago)\n"), std::string::npos)
-        << info.summary;
+    EXPECT_THAT(info.summary, HasSubstr("Valid until: 2036-11-30 (passed 1 day ago)\n"));
     ASSERT_EQ(info.errors.size(), 1u);
-    EXPECT_NE(info.errors[0].message.find("ghost"), std::string::npos);
+    EXPECT_THAT(info.errors[0].message, HasSubstr("ghost"));
 }
 
 TEST(InfoTest, ShippedContent)
 {
     const ContentInfo info = describeContentFolder(FAUNAPAD_CONTENT_DIR, ContentForm::Plain);
     EXPECT_TRUE(info.errors.empty()) << ::testing::PrintToString(info.errors);
-    EXPECT_NE(info.summary.find("\nValid until: 2036-12-31 ("), std::string::npos) << info.summary;
-    EXPECT_NE(info.summary.find("\nVersion: Faunapad"), std::string::npos) << info.summary;
+    EXPECT_THAT(info.summary, HasSubstr("\nValid until: 2036-12-31 ("));
+    EXPECT_THAT(info.summary, HasSubstr("\nVersion: Faunapad"));
 }
 
 } // namespace
