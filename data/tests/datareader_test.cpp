@@ -13,12 +13,11 @@
 namespace faunapad {
 namespace {
 
-using faunapad::test::RowName;
-
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 // Opens a reader on a file holding `bytes`.
 class ReaderTest : public ::testing::Test

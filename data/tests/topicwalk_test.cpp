@@ -13,9 +13,8 @@
 namespace faunapad {
 namespace {
 
-using faunapad::test::RowName;
-
 using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 class TopicWalkTest : public ::testing::Test
 {

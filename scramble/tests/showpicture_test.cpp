@@ -11,12 +11,11 @@
 namespace faunapad {
 namespace {
 
-using faunapad::test::RowName;
-
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 using test::fileExists;
 

@@ -13,8 +13,6 @@
 namespace faunapad::pack {
 namespace {
 
-using faunapad::test::RowName;
-
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -108,6 +106,7 @@ struct SourceFormCase
     std::string source;
 };
 using faunapad::test::operator<<;
+using faunapad::test::RowName;
 
 // Windows-1252 with CR LF line ends: what the device reads.
 const std::string DeviceText = "~DOG\r\nbee\r\nSips caf\xE9 \x96 hot.\r\n";
