@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -85,6 +86,9 @@ std::string inOwnTmpfs(const std::string &folder, const char *options,
     int channel[2];
     if (::pipe(channel) != 0)
         return "pipe failed";
+    // The child holds only the forking thread: end the pool's idle threads first, or the child's
+    // pool would hand work to threads it does not have and wait for it for ever.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
