@@ -159,7 +159,7 @@ inline std::string_view DataReader::readDataLine()
 inline bool DataReader::skipToNextTopicLine(bool fromMark)
 {
     noteLinesUncounted();
-    if (!fill())
+    if (m_pos == m_end && !fill())
         return false;
     if (!fromMark && m_buffer.data()[m_pos] == TopicMark)
         return true;

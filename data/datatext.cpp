@@ -58,10 +58,18 @@ DataTextBuilder::DataTextBuilder()
 
 void DataTextBuilder::append(std::string_view bytes)
 {
-    const qsizetype needed = m_used + static_cast<qsizetype>(bytes.size());
+    append({}, bytes);
+}
+
+void DataTextBuilder::append(std::string_view separator, std::string_view bytes)
+{
+    const qsizetype needed =
+        m_used + static_cast<qsizetype>(separator.size()) + static_cast<qsizetype>(bytes.size());
     if (needed > m_text.size())
         m_text.resize(std::max(needed, 2 * m_text.size() + 64));
     char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + m_used;
+    for (const char ascii : separator)
+        *out++ = static_cast<char16_t>(ascii);
     for (const char byte : bytes)
         *out++ = m_codePage[static_cast<unsigned char>(byte)];
     m_used = needed;

@@ -24,6 +24,8 @@ class DataTextBuilder
 public:
     DataTextBuilder();
     void append(std::string_view bytes);
+    // `separator` (ASCII) then `bytes`, as one piece.
+    void append(std::string_view separator, std::string_view bytes);
     qsizetype size() const { return m_used; }
     // The text built; the builder is empty afterwards.
     QString take();

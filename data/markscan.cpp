@@ -184,19 +184,35 @@ __attribute__((target("avx2,popcnt"))) std::optional<MarkStop> inBlocks(Scan &sc
 }
 
 // Appends the topic lines of the blocks from `at` while they lie whole in `to`, and leaves
-// `at` where they end.
+// `at` where they end. The first two of a block are written without a branch, since most
+// blocks hold none, one or two; the count says how many of them stand.
 __attribute__((target("avx2,popcnt"))) void collectInBlocks(const Scan &scan, std::size_t &at,
                                                             std::size_t to,
                                                             std::vector<std::uint32_t> &marks)
 {
     const unsigned char *bytes = scan.range().bytes;
+    constexpr std::uint64_t Sentinel = std::uint64_t{1} << 63;
+    std::size_t count = marks.size();
     std::size_t block = at;
     for (; block + 64 <= to; block += 64) {
-        for (std::uint64_t bits =
-                 marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)} << 32;
-             bits != 0; bits &= bits - 1)
-            marks.push_back(static_cast<std::uint32_t>(block + __builtin_ctzll(bits)));
+        if (marks.size() < count + 64)
+            marks.resize(std::max(count + 64, 2 * marks.size()));
+        std::uint32_t *out = marks.data() + count;
+        std::uint64_t bits = marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)}
+                                                            << 32;
+        const auto found = static_cast<std::size_t>(__builtin_popcountll(bits));
+        const auto offset = static_cast<std::uint32_t>(block);
+        out[0] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits | Sentinel));
+        bits &= bits - 1;
+        out[1] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits | Sentinel));
+        if (found > 2) {
+            bits &= bits - 1;
+            for (std::size_t i = 2; bits != 0; ++i, bits &= bits - 1)
+                out[i] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits));
+        }
+        count += found;
     }
+    marks.resize(count);
     at = block;
 }
 

@@ -151,11 +151,9 @@ QString topicNameList(std::size_t maxLength)
     DataReader data = openWorkingData();
     data.skipHeader();
     DataTextBuilder list;
-    bool first = true;
-    for (TopicWalk walk(data); walk.next(); first = false) {
-        if (!first)
-            list.append(", ");
-        list.append(walk.name());
+    std::string_view separator;
+    for (TopicWalk walk(data); walk.next(); separator = ", ") {
+        list.append(separator, walk.name());
         if (static_cast<std::size_t>(list.size()) > maxLength)
             throw Error("The topic list is too long to show: its names take more than " +
                         describeSize(maxLength) + ".");
