@@ -94,11 +94,11 @@ void BM_FirstFrame(benchmark::State &state)
 }
 
 // The user looks at the size on show before pressing a key: the window handles its queued
-// calls, and what it started in the background has the time a person takes to see a frame and
-// reach for a key.
+// calls, and what it started in the background has a twentieth of a second, less than a
+// person takes to see a frame and press a key.
 void lookAt(BenchDevice &device)
 {
-    constexpr auto Glance = std::chrono::milliseconds(150);
+    constexpr auto Glance = std::chrono::milliseconds(50);
     QCoreApplication::processEvents();
     std::this_thread::sleep_for(Glance);
     device.paint();
@@ -135,8 +135,10 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     for (int to = 2; to <= LargestScale; ++to) {
+        // A fixed number of steps: each one waits for the user before it.
         benchmark::RegisterBenchmark(("Skin/FirstStep/to:" + std::to_string(to)).c_str(),
                                      BM_FirstStep, to)
+            ->Iterations(10)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

@@ -1,0 +1,126 @@
+#!/bin/sh
+# Measures what the skin costs on screens scaled by 1, 2 and 4, and prints each figure with its
+# difference from the figure at 1 and the target, one frame (16 ms) beyond it.
+#
+#   bench/skinscales.sh [BUILD_DIR]      (default: build; ROUNDS=N in the environment, default 7)
+#
+# Figures, at each screen scale (QT_SCALE_FACTOR) on one offscreen screen of 2560 x 1600 pixels:
+#   - the program's start-up to its first painted frame: an unattended run of the device, which
+#     ends there, ROUNDS rounds of the three scales in turn (so that a change in the machine's
+#     speed moves all three alike), the median of the rounds;
+#   - the device window's start-up to its first painted frame in a running program
+#     (faunapad-skinbench Skin/FirstFrame) and a repaint of the whole window
+#     (faunapad-bench Shipped/Repaint), medians of five repetitions;
+#   - the first step of enlargement to each size that fits (Skin/FirstStep/to:N), after the
+#     window has shown the size before it.
+set -eu
+
+BUILD_DIR=$(cd "${1:-build}" && pwd)
+BENCH_DIR=$BUILD_DIR/bench
+SHIPPED=$BUILD_DIR/device
+ROUNDS=${ROUNDS:-7}
+SCALES="1 2 4"
+
+for tool in faunapad-bench faunapad-skinbench; do
+    [ -x "$BENCH_DIR/$tool" ] || {
+        echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2
+        exit 1
+    }
+done
+[ -f "$SHIPPED/faunapad.dat" ] || { echo "$SHIPPED has no shipped content: build first" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT INT TERM
+cat >"$WORK/screen.json" <<EOF
+{"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 2560, "height": 1600,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
+EOF
+export QT_QPA_PLATFORM=offscreen:configfile=$WORK/screen.json
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp -r "$SHIPPED" "$WORK/startup"
+
+now_ns() { date +%s%N; }
+
+# Wall time in milliseconds of one unattended run of the device at screen scale $1.
+start_ms() {
+    start=$(now_ns)
+    (cd "$WORK/startup" && QT_SCALE_FACTOR=$1 FAUNAPAD_UNATTENDED=1 exec ./faunapad) \
+        >"$WORK/output" 2>&1 || { cat "$WORK/output" >&2; echo "the device failed" >&2; exit 1; }
+    end=$(now_ns)
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
+}
+
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] }'; }
+
+# The median real time of benchmark $1 in milliseconds from the CSV file $2; empty when it did
+# not run (the screen is too small for the device at that size). A fixed number of iterations
+# shows in the name, and is left out.
+figure() {
+    awk -F, -v name="\"$1/real_time_median\"" '
+        { sub(/\/iterations:[0-9]+/, "", $1) }
+        $1 == name && $3 != "" {
+            scale = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+            printf "%.2f", $3 * scale
+        }' "$2"
+}
+
+run_bench() {
+    tool=$1 scale=$2 filter=$3
+    QT_SCALE_FACTOR=$scale "$BENCH_DIR/$tool" --shipped="$SHIPPED" --benchmark_filter="$filter" \
+        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.2 --benchmark_format=csv 2>"$WORK/bench.log" || {
+        cat "$WORK/bench.log" >&2
+        exit 1
+    }
+}
+
+row() { printf '%-40s %9s %9s %9s %8s  %s\n' "$@"; }
+beyond() { awk -v v="$1" -v base="$2" 'BEGIN { printf "%+.2f", v - base }'; }
+verdict() {
+    awk -v a="$1" -v b="$2" -v base="$3" -v limit=16 'BEGIN {
+        m = (a > b) ? a : b; print (m - base <= limit) ? "met" : "NOT MET" }'
+}
+# A row of figures at the three scales with the worse of 2 and 4 against 1.
+scale_row() {
+    row "$1" "$2" "$3 ($(beyond "$3" "$2"))" "$4 ($(beyond "$4" "$2"))" "+16" "$(verdict "$3" "$4" "$2")"
+}
+
+echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+round=1
+while [ "$round" -le "$ROUNDS" ]; do
+    echo "Round $round of $ROUNDS: the program's start-up at each scale..."
+    for scale in $SCALES; do
+        start_ms "$scale" >>"$WORK/start-x$scale"
+    done
+    round=$((round + 1))
+done
+for scale in $SCALES; do
+    echo "Running the window benchmarks at scale $scale..."
+    run_bench faunapad-skinbench "$scale" '^Skin/' >"$WORK/skin-x$scale.csv"
+    run_bench faunapad-bench "$scale" '^Shipped/Repaint/' >"$WORK/repaint-x$scale.csv"
+done
+
+echo
+row "Screen scale, shipped content (ms)" "1" "2" "4" "target" ""
+scale_row "Program start-up to first frame" "$(median "$WORK/start-x1")" \
+    "$(median "$WORK/start-x2")" "$(median "$WORK/start-x4")"
+scale_row "Window start-up to first frame" "$(figure Skin/FirstFrame "$WORK/skin-x1.csv")" \
+    "$(figure Skin/FirstFrame "$WORK/skin-x2.csv")" "$(figure Skin/FirstFrame "$WORK/skin-x4.csv")"
+scale_row "Repaint" "$(figure Shipped/Repaint "$WORK/repaint-x1.csv")" \
+    "$(figure Shipped/Repaint "$WORK/repaint-x2.csv")" \
+    "$(figure Shipped/Repaint "$WORK/repaint-x4.csv")"
+echo
+row "First step of enlargement (ms)" "1" "2" "4" "target" ""
+for to in 2 3 4; do
+    cells=""
+    worst=0
+    for scale in $SCALES; do
+        took=$(figure "Skin/FirstStep/to:$to" "$WORK/skin-x$scale.csv")
+        cells="$cells ${took:--}"
+        [ -z "$took" ] || worst=$(awk -v a="$took" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
+    done
+    # shellcheck disable=SC2086
+    row "First Ctrl+Plus to $to" $cells "16" "$(awk -v w="$worst" 'BEGIN { print (w <= 16) ? "met" : "NOT MET" }')"
+done
+echo "  (- : the 2560 x 1600 screen has no room for the device at that size and scale)"
