@@ -374,10 +374,18 @@ void Form1::paintEvent(QPaintEvent *)
 {
     const qreal pixelRatio = devicePixelRatioF();
     const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
+    const QPixmap &skin = m_skins.show(pixelRatio, m_scale);
+    const bool smoothing = needsSmoothing(pixelRatio * m_scale);
     QPainter painter(this);
-    painter.fillRect(rect(), layout::Background);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, needsSmoothing(pixelRatio * m_scale));
-    painter.drawPixmap(0, 0, m_skins.show(pixelRatio, m_scale));
+    // The opaque skin covers its own area, so only the strips beside and below it get the
+    // background; a skin scaled fractionally blends its edge with what lies under it.
+    QRegion background(rect());
+    if (!smoothing)
+        background -= QRect(QPoint(0, 0), skin.deviceIndependentSize().toSize());
+    for (const QRect &area : background)
+        painter.fillRect(area, layout::Background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+    painter.drawPixmap(0, 0, skin);
     if (newSize)
         QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
 }
