@@ -16,7 +16,8 @@
 #   - the peak memory with the shipped content, for the peak memory with 1,000,000 topics listed;
 #   - cp of the same file for DecodeFile, and grep -c '^~' on the same plain file for the
 #     search miss, less each one's own process start-up, measured on an empty file.
-# Every other figure comes from one run of the benchmarks, five repetitions each.
+# Every other figure comes from one run of the benchmarks, five repetitions each; the skin's
+# figures at screen scales 1, 2 and 4 come from bench/skinscales.sh, which this runs last.
 set -eu
 
 BUILD_DIR=$(cd "${1:-build}" && pwd)
@@ -26,7 +27,8 @@ ROUNDS=${ROUNDS:-7}
 # Start-up pairs in each round: a start takes a few tens of milliseconds.
 STARTS_PER_ROUND=3
 
-for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow; do
+for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow \
+    faunapad-skinbench; do
     [ -x "$BENCH_DIR/$tool" ] || {
         echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2
         exit 1
@@ -151,13 +153,6 @@ done
 echo "Running the benchmarks..."
 run_bench "$WORK/bench.log" --benchmark_repetitions=5 --benchmark_min_time=0.2 >"$WORK/results.csv"
 
-echo "Running the start-up and repaint benchmarks on screens scaled by 2 and 4..."
-for factor in 2 4; do
-    QT_SCALE_FACTOR=$factor run_bench "$WORK/bench-x$factor.log" \
-        --benchmark_filter='^Shipped/(Form1Startup|Repaint)/' --benchmark_repetitions=5 \
-        --benchmark_min_time=0.2 >"$WORK/results-x$factor.csv"
-done
-
 echo
 echo "Pairs run side by side, $ROUNDS rounds; each cell min / median / max; verdict by median ratio"
 row "Figure" "ours" "reference" "ratio" "target" ""
@@ -237,11 +232,6 @@ done
 echo "  (the first step to a size draws its skin; later steps between two sizes reuse both)"
 
 echo
-row "Screen scale, shipped content, medians (ms)" "1" "2" "4" "target" ""
-for what in Form1Startup Repaint; do
-    one=$(figure "Shipped/$what")
-    two=$(figure "Shipped/$what" "$WORK/results-x2.csv")
-    four=$(figure "Shipped/$what" "$WORK/results-x4.csv")
-    worst=$(awk -v a="$two" -v b="$four" -v base="$one" 'BEGIN { m = (a > b) ? a : b; print m - base }')
-    row "$what" "$one" "$two" "$four" "+16" "$(verdict "$worst" 16)"
-done
+echo "The skin at screen scales 1, 2 and 4 (bench/skinscales.sh):"
+ROUNDS=$ROUNDS sh "$(dirname "$0")/skinscales.sh" "$BUILD_DIR" >"$WORK/skinscales.txt"
+grep -v '^Machine: \|^Round \|^Running ' "$WORK/skinscales.txt"
