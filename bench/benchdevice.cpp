@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <filesystem>
+
 #include <sys/resource.h>
 
 namespace faunapad::bench {
@@ -78,6 +80,32 @@ long peakMemoryKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+FolderCopy::FolderCopy(const std::string &source)
+{
+    if (!m_dir.isValid())
+        throw Error("Cannot make a temporary folder.");
+    std::filesystem::copy(source, path(), std::filesystem::copy_options::recursive);
+}
+
+void takeOwnOptions(int &argc, char **argv, const OwnOptions &options)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        bool taken = false;
+        for (const auto &[name, value] : options) {
+            if (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                arg[name.size()] == '=') {
+                *value = std::string(arg.substr(name.size() + 1));
+                taken = true;
+            }
+        }
+        if (!taken)
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
 }
 
 } // namespace faunapad::bench

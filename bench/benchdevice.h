@@ -5,6 +5,12 @@
 
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace faunapad::bench {
 
@@ -34,6 +40,23 @@ public:
     Form1 &form() { return *window; }
     void setKeywordText(const QString &text);
 };
+
+// A copy of a device folder in a temporary folder, so runs never leave working files in the
+// build. Throws Error when the copy cannot be made.
+class FolderCopy
+{
+public:
+    explicit FolderCopy(const std::string &source);
+    std::string path() const { return m_dir.path().toStdString(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The program's own `--name=value` options, each with the string that takes its value.
+using OwnOptions = std::vector<std::pair<std::string_view, std::string *>>;
+// Takes the options out of the arguments, leaving the rest for the benchmark library.
+void takeOwnOptions(int &argc, char **argv, const OwnOptions &options);
 
 // Peak resident memory of this process so far, in kibibytes.
 long peakMemoryKiB();

@@ -29,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <string_view>
 #include <vector>
 
 namespace faunapad::bench {
@@ -475,20 +474,13 @@ void BM_Keystroke(benchmark::State &state, Typing typing)
     typeIn(state, device, keystrokeFor(typing, allTopicNames()));
 }
 
-// A copy of the shipped device folder, so runs never leave working files in the build.
-class ShippedCopy
+// A copy of the shipped device folder.
+class ShippedCopy : public FolderCopy
 {
 public:
     ShippedCopy()
-    {
-        if (!m_dir.isValid())
-            throw std::runtime_error("Cannot make a temporary folder.");
-        fs::copy(g_shippedContent, m_dir.path().toStdString(), fs::copy_options::recursive);
-    }
-    std::string path() const { return m_dir.path().toStdString(); }
-
-private:
-    QTemporaryDir m_dir;
+        : FolderCopy(g_shippedContent)
+    {}
 };
 
 bool shippedContentPresent(benchmark::State &state)
@@ -710,23 +702,6 @@ void registerBenchmarks()
     }
 }
 
-// Takes --data= and --shipped= out of the arguments, leaving the rest for the benchmark
-// library.
-void takeOwnOptions(int &argc, char **argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg.rfind("--data=", 0) == 0)
-            g_dataRoot = std::string(arg.substr(7));
-        else if (arg.rfind("--shipped=", 0) == 0)
-            g_shippedContent = std::string(arg.substr(10));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-}
-
 } // namespace
 
 } // namespace faunapad::bench
@@ -736,7 +711,7 @@ int main(int argc, char **argv)
     using namespace faunapad::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    takeOwnOptions(argc, argv);
+    takeOwnOptions(argc, argv, {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}});
     if (g_shippedContent.empty())
         g_shippedContent = FAUNAPAD_SHIPPED_CONTENT;
     QApplication app(argc, argv);

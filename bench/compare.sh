@@ -20,34 +20,12 @@
 # figures at screen scales 1, 2 and 4 come from bench/skinscales.sh, which this runs last.
 set -eu
 
-BUILD_DIR=$(cd "${1:-build}" && pwd)
-BENCH_DIR=$BUILD_DIR/bench
-SHIPPED=$BUILD_DIR/device
-ROUNDS=${ROUNDS:-7}
 # Start-up pairs in each round: a start takes a few tens of milliseconds.
 STARTS_PER_ROUND=3
-
-for tool in faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow \
-    faunapad-skinbench; do
-    [ -x "$BENCH_DIR/$tool" ] || {
-        echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2
-        exit 1
-    }
-done
-[ -f "$SHIPPED/faunapad.dat" ] || { echo "$SHIPPED has no shipped content: build first" >&2; exit 1; }
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT INT TERM
-# One offscreen screen of 2560 x 1600 pixels, room for the device at every enlargement.
-cat >"$WORK/screen.json" <<EOF
-{"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 2560, "height": 1600,
-              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
-EOF
-export QT_QPA_PLATFORM=offscreen:configfile=$WORK/screen.json
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-now_ns() { date +%s%N; }
+BUILD_ARG=${1:-build}
+BENCH_TOOLS="faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow
+faunapad-skinbench"
+. "$(dirname "$0")/benchenv.sh"
 
 # Wall time in milliseconds of one run of the command given. Output goes to a file, not
 # /dev/null: GNU grep notices /dev/null and stops at its first match. Status 1 is grep's

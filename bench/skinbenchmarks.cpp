@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,14 +22,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <thread>
 
 namespace faunapad::bench {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string g_shippedContent = FAUNAPAD_SHIPPED_CONTENT;
 
@@ -40,16 +36,13 @@ class ShippedFolder
 {
 public:
     ShippedFolder()
-    {
-        if (!m_dir.isValid())
-            throw Error("Cannot make a temporary folder.");
-        fs::copy(g_shippedContent, m_dir.path().toStdString(), fs::copy_options::recursive);
-        m_current = std::make_unique<CurrentFolder>(m_dir.path().toStdString());
-    }
+        : m_copy(g_shippedContent)
+        , m_current(m_copy.path())
+    {}
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<CurrentFolder> m_current;
+    FolderCopy m_copy;
+    CurrentFolder m_current;
 };
 
 // Notes when a widget has received its first paint event.
@@ -144,20 +137,6 @@ void registerBenchmarks()
     }
 }
 
-// Takes --shipped= out of the arguments, leaving the rest for the benchmark library.
-void takeOwnOptions(int &argc, char **argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg.rfind("--shipped=", 0) == 0)
-            g_shippedContent = std::string(arg.substr(10));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-}
-
 } // namespace
 
 } // namespace faunapad::bench
@@ -167,7 +146,7 @@ int main(int argc, char **argv)
     using namespace faunapad::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    takeOwnOptions(argc, argv);
+    takeOwnOptions(argc, argv, {{"--shipped", &g_shippedContent}});
     QApplication app(argc, argv);
     g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
     if (!std::filesystem::exists(std::filesystem::path(g_shippedContent) /

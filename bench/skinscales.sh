@@ -15,32 +15,11 @@
 #     window has shown the size before it.
 set -eu
 
-BUILD_DIR=$(cd "${1:-build}" && pwd)
-BENCH_DIR=$BUILD_DIR/bench
-SHIPPED=$BUILD_DIR/device
-ROUNDS=${ROUNDS:-7}
 SCALES="1 2 4"
-
-for tool in faunapad-bench faunapad-skinbench; do
-    [ -x "$BENCH_DIR/$tool" ] || {
-        echo "$BENCH_DIR/$tool is missing: build with -DFAUNAPAD_BUILD_BENCHMARKS=ON first" >&2
-        exit 1
-    }
-done
-[ -f "$SHIPPED/faunapad.dat" ] || { echo "$SHIPPED has no shipped content: build first" >&2; exit 1; }
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT INT TERM
-cat >"$WORK/screen.json" <<EOF
-{"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 2560, "height": 1600,
-              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
-EOF
-export QT_QPA_PLATFORM=offscreen:configfile=$WORK/screen.json
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+BUILD_ARG=${1:-build}
+BENCH_TOOLS="faunapad-bench faunapad-skinbench"
+. "$(dirname "$0")/benchenv.sh"
 cp -r "$SHIPPED" "$WORK/startup"
-
-now_ns() { date +%s%N; }
 
 # Wall time in milliseconds of one unattended run of the device at screen scale $1.
 start_ms() {
