@@ -3,6 +3,7 @@
 #include "decodefile.h"
 #include "error.h"
 #include "jpegscans.h"
+#include "pngchunks.h"
 #include "regularfile.h"
 #include "workingfiles.h"
 
@@ -65,12 +66,17 @@ std::string readPictureFile(const std::string &plainFile, const std::string &sho
     return bytes;
 }
 
-void checkScanCount(std::string_view bytes, const std::string &shownName)
+// Refuses, before decoding, the files whose structure alone would make a decoder take time
+// or memory out of proportion to their size.
+void checkStructure(std::string_view bytes, const std::string &shownName)
 {
     if (countJpegScans(bytes, MaxJpegScans) > MaxJpegScans)
         throw Error("The picture " + inQuotes(shownName) + " has more than " +
                     std::to_string(MaxJpegScans) +
                     " scans, more than any picture the device shows needs.");
+    if (!pngChunksFitInFile(bytes))
+        throw Error("The picture " + inQuotes(shownName) +
+                    " is damaged: a part of it claims more bytes than the file holds.");
 }
 
 QImage screenStrip(const QImage &picture, int top, int rows, QImage::Format format)
@@ -109,7 +115,7 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName)
 {
     if (bytes.size() > MaxPictureFileSize)
         throwFileTooLarge(shownName);
-    checkScanCount(bytes, shownName);
+    checkStructure(bytes, shownName);
 
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -2,6 +2,7 @@
 #include "decodefile.h"
 #include "error.h"
 #include "jpegscans.h"
+#include "pngchunks.h"
 #include "showpicture.h"
 #include "testrows.h"
 
@@ -113,6 +114,70 @@ TEST(BoundedPictureTest, LoadsAProgressiveJpegAndRefusesOneWithTooManyScans)
     EXPECT_THAT(
         [] { decodePicture(jpegWithTooManyScans(), "slow.img"); },
         ::testing::ThrowsMessage<Error>(HasSubstr("\u201cslow.img\u201d has more than 100 scans")));
+}
+
+// A small PNG file as Qt writes it, and the same with a chunk before its end claiming
+// `claimed` bytes while holding 16 and its check sum; the end chunk, 12 bytes, follows.
+std::string smallPng()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::string pngWithChunkClaiming(std::uint32_t claimed)
+{
+    std::string png = smallPng();
+    const std::size_t end = png.size() - 12; // the end chunk: no data
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += static_cast<char>((claimed >> shift) & 0xFF);
+    chunk += "tEXtdate:create" + std::string(1, '\0') + "2026" + std::string(4, '\0');
+    return png.insert(end, chunk);
+}
+
+struct PngCase
+{
+    const char *label;
+    std::string bytes;
+    bool fits;
+};
+
+class PngChunkTest : public ::testing::TestWithParam<PngCase>
+{
+};
+
+TEST_P(PngChunkTest, WalksTheChunkLengths)
+{
+    EXPECT_EQ(pngChunksFitInFile(GetParam().bytes), GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, PngChunkTest,
+    ::testing::Values(
+        PngCase{"as_written", smallPng(), true},
+        PngCase{"bytes_after_the_end_chunk", smallPng() + "trailing bytes", true},
+        PngCase{"a_chunk_that_holds_what_it_claims", pngWithChunkClaiming(16), true},
+        PngCase{"a_chunk_claiming_a_gigabyte", pngWithChunkClaiming(0x40000025), false},
+        PngCase{"a_chunk_ending_one_byte_past_the_file", pngWithChunkClaiming(16 + 12 + 1), false},
+        PngCase{"cut_inside_a_chunk", smallPng().substr(0, 40), false},
+        PngCase{"only_the_signature", smallPng().substr(0, 8), true},
+        PngCase{"not_a_png", "GIF89a", true}),
+    RowName());
+
+// libpng allocates a chunk's claimed length before reading it: a 300-byte file claiming a
+// gigabyte is refused before it is decoded.
+TEST(BoundedPictureTest, RefusesAPngWhoseChunkClaimsMoreThanTheFileHolds)
+{
+    EXPECT_EQ(decodePicture(smallPng(), "small.img").size(), QSize(4, 4));
+    EXPECT_THAT([] { decodePicture(pngWithChunkClaiming(0x40000025), "claims.img"); },
+                ::testing::ThrowsMessage<Error>(HasSubstr(
+                    "\u201cclaims.img\u201d is damaged: a part of it claims more bytes than the "
+                    "file holds")));
 }
 
 // Where a scrambled picture too large to read comes from.
