@@ -6,6 +6,7 @@
 // offscreen platform and stop the clock once the window has painted the result.
 #include "benchcontent.h"
 #include "benchdevice.h"
+#include "benchmain.h"
 #include "datareader.h"
 #include "datatext.h"
 #include "decodefile.h"
@@ -20,7 +21,6 @@
 #include "workingdata.h"
 #include "workingfiles.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -560,29 +560,6 @@ void BM_KeystrokeShipped(benchmark::State &state)
     typeIn(state, device, {QString(), 's'});
 }
 
-// The first enlargement of a new window to `to`, which draws the skin for that size.
-void BM_FirstScaleShipped(benchmark::State &state, int to)
-{
-    if (!shippedContentPresent(state))
-        return;
-    ShippedCopy copy;
-    CurrentFolder current(copy.path());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto device = std::make_unique<BenchDevice>();
-        if (device->form().largestFittingScale() < to) {
-            state.SkipWithError("The screen is too small for the device at this size.");
-            break;
-        }
-        state.ResumeTiming();
-        device->form().setScale(to);
-        device->paint();
-        state.PauseTiming();
-        device.reset();
-        state.ResumeTiming();
-    }
-}
-
 // Every clickable element, in normal mode and in help mode, with the shipped content.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
@@ -681,10 +658,6 @@ void registerBenchmarks()
             ->UseRealTime();
     };
     for (int larger = 2; larger <= LargestScale; ++larger) {
-        benchmark::RegisterBenchmark(("Shipped/Enlarge/first/to:" + std::to_string(larger)).c_str(),
-                                     BM_FirstScaleShipped, larger)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
         registerScaleStep("Shipped/Enlarge/to:" + std::to_string(larger), larger - 1, larger);
         registerScaleStep("Shipped/Shrink/to:" + std::to_string(larger - 1), larger, larger - 1);
     }
@@ -709,26 +682,19 @@ void registerBenchmarks()
 int main(int argc, char **argv)
 {
     using namespace faunapad::bench;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    takeOwnOptions(argc, argv, {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}});
-    if (g_shippedContent.empty())
-        g_shippedContent = FAUNAPAD_SHIPPED_CONTENT;
-    QApplication app(argc, argv);
-
     QTemporaryDir generated;
-    if (g_dataRoot.empty()) {
-        g_dataRoot = generated.path().toStdString();
-        writeStandardContent(g_dataRoot);
-    }
-    g_dataRoot = std::filesystem::absolute(g_dataRoot).string();
-    g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerBenchmarks();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const auto settleFolders = [&generated] {
+        if (g_shippedContent.empty())
+            g_shippedContent = FAUNAPAD_SHIPPED_CONTENT;
+        if (g_dataRoot.empty()) {
+            g_dataRoot = generated.path().toStdString();
+            writeStandardContent(g_dataRoot);
+        }
+        g_dataRoot = std::filesystem::absolute(g_dataRoot).string();
+        g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
+        return true;
+    };
+    return runBenchmarkProgram(argc, argv,
+                               {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}},
+                               settleFolders, registerBenchmarks);
 }

@@ -204,10 +204,8 @@ for step in Enlarge/to:2 Enlarge/to:3 Enlarge/to:4 Shrink/to:3 Shrink/to:2 Shrin
     took=$(figure "Shipped/$step")
     row "$step, painted" "$took" "" "" "16" "$(verdict "$took" 16)"
 done
-for step in 2 3 4; do
-    row "First Enlarge/to:$step" "$(figure "Shipped/Enlarge/first/to:$step")" "" "" "" ""
-done
-echo "  (the first step to a size draws its skin; later steps between two sizes reuse both)"
+echo "  (steps between two sizes shown before; the first step to each size, which reads its"
+echo "  skin, is among the skin's figures at the end)"
 
 echo
 echo "The skin at screen scales 1, 2 and 4 (bench/skinscales.sh):"

@@ -8,12 +8,13 @@
 //                          smaller size since it opened, until the window has painted itself
 //                          at N.
 #include "benchdevice.h"
+#include "benchmain.h"
 #include "enlargement.h"
 #include "error.h"
 #include "recordingplatform.h"
 #include "workingfiles.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
@@ -144,23 +145,15 @@ void registerBenchmarks()
 int main(int argc, char **argv)
 {
     using namespace faunapad::bench;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    takeOwnOptions(argc, argv, {{"--shipped", &g_shippedContent}});
-    QApplication app(argc, argv);
-    g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
-    if (!std::filesystem::exists(std::filesystem::path(g_shippedContent) /
-                                 faunapad::ScrambledDataFile)) {
+    const auto shippedContentIsThere = [] {
+        g_shippedContent = std::filesystem::absolute(g_shippedContent).string();
+        if (std::filesystem::exists(std::filesystem::path(g_shippedContent) /
+                                    faunapad::ScrambledDataFile))
+            return true;
         std::fprintf(stderr, "faunapad-skinbench: %s holds no shipped content\n",
                      g_shippedContent.c_str());
-        return 1;
-    }
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerBenchmarks();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return false;
+    };
+    return runBenchmarkProgram(argc, argv, {{"--shipped", &g_shippedContent}},
+                               shippedContentIsThere, registerBenchmarks);
 }

@@ -51,35 +51,39 @@ public:
     // Looks for topic lines in bytes [from, to), jumping from mark to mark.
     std::optional<MarkStop> plainly(std::size_t from, std::size_t to)
     {
-        const unsigned char *bytes = m_range.bytes;
-        for (std::size_t at = from; at < to; ++at) {
-            const auto *mark =
-                static_cast<const unsigned char *>(std::memchr(bytes + at, TopicMark, to - at));
-            if (!mark)
-                break;
-            at = static_cast<std::size_t>(mark - bytes);
-            if (startsLine(at) && countsAsStop(at))
-                return m_last;
-        }
+        if (eachTopicLine(from, to, [this](std::size_t at) { return countsAsStop(at); }))
+            return m_last;
         return std::nullopt;
     }
 
     // Appends the topic lines in bytes [from, to) to `marks`.
     void collectPlainly(std::size_t from, std::size_t to, std::vector<std::uint32_t> &marks) const
     {
+        eachTopicLine(from, to, [&marks](std::size_t at) {
+            marks.push_back(static_cast<std::uint32_t>(at));
+            return false;
+        });
+    }
+
+private:
+    // Calls `visit` with each topic line in bytes [from, to), jumping from mark to mark with
+    // memchr, until it returns true; returns whether it did.
+    template <typename Visit>
+    bool eachTopicLine(std::size_t from, std::size_t to, Visit visit) const
+    {
         const unsigned char *bytes = m_range.bytes;
         for (std::size_t at = from; at < to; ++at) {
             const auto *mark =
                 static_cast<const unsigned char *>(std::memchr(bytes + at, TopicMark, to - at));
             if (!mark)
-                break;
+                return false;
             at = static_cast<std::size_t>(mark - bytes);
-            if (startsLine(at))
-                marks.push_back(static_cast<std::uint32_t>(at));
+            if (startsLine(at) && visit(at))
+                return true;
         }
+        return false;
     }
 
-private:
     unsigned char byteBefore(std::size_t at, std::size_t distance) const
     {
         if (at - m_range.from >= distance)
