@@ -1,6 +1,6 @@
-#include "crispskin.h"
+#include "app/crispskin.h"
 
-#include "showpicture.h"
+#include "scramble/showpicture.h"
 
 #include <QDir>
 #include <QFileInfo>

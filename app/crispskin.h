@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelayout.h"
+#include "app/layout/devicelayout.h"
 
 #include <QImage>
 #include <QList>

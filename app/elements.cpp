@@ -1,4 +1,4 @@
-#include "elements.h"
+#include "app/elements.h"
 
 #include <QEvent>
 #include <QPainter>

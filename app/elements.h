@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelayout.h"
-#include "showpicture.h"
+#include "app/layout/devicelayout.h"
+#include "scramble/showpicture.h"
 
 #include <QAbstractButton>
 #include <QColor>

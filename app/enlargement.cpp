@@ -1,4 +1,4 @@
-#include "enlargement.h"
+#include "app/enlargement.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "crispskin.h"
-#include "helpview.h"
-#include "showpicture.h"
-#include "suggestionview.h"
-#include "topicview.h"
+#include "app/crispskin.h"
+#include "help/helpview.h"
+#include "scramble/showpicture.h"
+#include "topics/suggestionview.h"
+#include "topics/topicview.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "decodefile.h"
-#include "form1.h"
-#include "platform.h"
+#include "app/form1.h"
+#include "app/platform.h"
+#include "scramble/decodefile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

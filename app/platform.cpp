@@ -1,6 +1,6 @@
-#include "platform.h"
+#include "app/platform.h"
 
-#include "savepicture.h"
+#include "scramble/savepicture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "suggestionlist.h"
+#include "app/suggestionlist.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "textlayout.h"
+#include "app/textlayout.h"
 
 #include <algorithm>
 #include <cmath>

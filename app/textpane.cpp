@@ -1,6 +1,6 @@
-#include "textpane.h"
+#include "app/textpane.h"
 
-#include "textpaneaccessible.h"
+#include "app/textpaneaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

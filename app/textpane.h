@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textlayout.h"
+#include "app/textlayout.h"
 
 #include <QAbstractScrollArea>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "textpaneaccessible.h"
+#include "app/textpaneaccessible.h"
 
-#include "textpane.h"
+#include "app/textpane.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

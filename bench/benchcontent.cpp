@@ -1,11 +1,11 @@
-#include "benchcontent.h"
+#include "bench/benchcontent.h"
 
-#include "decodefile.h"
-#include "devicelayout.h"
-#include "error.h"
-#include "fixedpictures.h"
-#include "picturefiles.h"
-#include "workingfiles.h"
+#include "app/layout/devicelayout.h"
+#include "help/fixedpictures.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "scramble/picturefiles.h"
+#include "scramble/workingfiles.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,5 @@
 // faunapad-benchdata FOLDER: writes the generated content the benchmarks run on.
-#include "benchcontent.h"
+#include "bench/benchcontent.h"
 
 #include <cstdio>
 #include <exception>

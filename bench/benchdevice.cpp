@@ -1,9 +1,9 @@
-#include "benchdevice.h"
+#include "bench/benchdevice.h"
 
-#include "elements.h"
-#include "error.h"
-#include "suggestionlist.h"
-#include "textpane.h"
+#include "app/elements.h"
+#include "app/suggestionlist.h"
+#include "app/textpane.h"
+#include "scramble/error.h"
 
 #include <QLineEdit>
 #include <QTest>

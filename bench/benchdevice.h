@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contentfixture.h"
-#include "devicewindow.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/devicewindow.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "benchdevice.h"
+#include "bench/benchdevice.h"
 
 #include <functional>
 

@@ -4,22 +4,22 @@
 // (written by faunapad-benchdata into FOLDER, or into a temporary folder when none is given)
 // and on the shipped content. Window benchmarks click the real hotspots of Form1 on the
 // offscreen platform and stop the clock once the window has painted the result.
-#include "benchcontent.h"
-#include "benchdevice.h"
-#include "benchmain.h"
-#include "datareader.h"
-#include "datatext.h"
-#include "decodefile.h"
-#include "enlargement.h"
-#include "filechunk.h"
-#include "showpicture.h"
-#include "suggestions.h"
-#include "topicreading.h"
-#include "topics.h"
-#include "topicview.h"
-#include "topicwalk.h"
-#include "workingdata.h"
-#include "workingfiles.h"
+#include "app/enlargement.h"
+#include "bench/benchcontent.h"
+#include "bench/benchdevice.h"
+#include "bench/benchmain.h"
+#include "data/datareader.h"
+#include "data/datatext.h"
+#include "data/topicwalk.h"
+#include "data/workingdata.h"
+#include "scramble/decodefile.h"
+#include "scramble/filechunk.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+#include "topics/suggestions.h"
+#include "topics/topicreading.h"
+#include "topics/topics.h"
+#include "topics/topicview.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // faunapad-peakmemory FOLDER [ELEMENT...]: starts the device in FOLDER, clicks the elements
 // named, paints, and prints the process's peak resident memory in kibibytes.
-#include "benchdevice.h"
+#include "bench/benchdevice.h"
 
 #include <QApplication>
 

@@ -7,12 +7,12 @@
 //   Skin/FirstStep/to:N    the user's first Ctrl+Plus to N, in a window that has shown each
 //                          smaller size since it opened, until the window has painted itself
 //                          at N.
-#include "benchdevice.h"
-#include "benchmain.h"
-#include "enlargement.h"
-#include "error.h"
-#include "recordingplatform.h"
-#include "workingfiles.h"
+#include "app/enlargement.h"
+#include "bench/benchdevice.h"
+#include "bench/benchmain.h"
+#include "scramble/error.h"
+#include "scramble/workingfiles.h"
+#include "tests/support/recordingplatform.h"
 
 #include <QCoreApplication>
 #include <QEvent>

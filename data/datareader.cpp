@@ -1,7 +1,7 @@
-#include "datareader.h"
+#include "data/datareader.h"
 
-#include "error.h"
-#include "regularfile.h"
+#include "scramble/error.h"
+#include "scramble/regularfile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "filechunk.h"
-#include "markscan.h"
-#include "regularfile.h"
-#include "topicline.h"
+#include "data/markscan.h"
+#include "data/topicline.h"
+#include "scramble/filechunk.h"
+#include "scramble/regularfile.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "datatext.h"
+#include "data/datatext.h"
 
-#include "error.h"
+#include "scramble/error.h"
 
 #include <QFile>
 #include <QStringDecoder>

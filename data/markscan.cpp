@@ -1,6 +1,6 @@
-#include "markscan.h"
+#include "data/markscan.h"
 
-#include "topicline.h"
+#include "data/topicline.h"
 
 #include <algorithm>
 #include <cstring>

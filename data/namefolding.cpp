@@ -1,6 +1,6 @@
-#include "namefolding.h"
+#include "data/namefolding.h"
 
-#include "datatext.h"
+#include "data/datatext.h"
 
 #include <array>
 

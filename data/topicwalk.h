@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datareader.h"
-#include "topicline.h"
+#include "data/datareader.h"
+#include "data/topicline.h"
 
 #include <optional>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "validity.h"
+#include "data/validity.h"
 
-#include "datatext.h"
-#include "decodefile.h"
-#include "error.h"
+#include "data/datatext.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
 
 #include <optional>
 

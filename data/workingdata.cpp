@@ -1,7 +1,7 @@
-#include "workingdata.h"
+#include "data/workingdata.h"
 
-#include "error.h"
-#include "workingfiles.h"
+#include "scramble/error.h"
+#include "scramble/workingfiles.h"
 
 namespace faunapad {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datareader.h"
+#include "data/datareader.h"
 
 namespace faunapad {
 

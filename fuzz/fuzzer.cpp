@@ -1,6 +1,6 @@
 // libFuzzer entry for one harness, chosen at build time by FAUNAPAD_FUZZ_HARNESS.
 
-#include "harnesses.h"
+#include "fuzz/harnesses.h"
 
 #include <cstdio>
 #include <cstdlib>

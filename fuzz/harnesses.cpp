@@ -1,14 +1,14 @@
-#include "harnesses.h"
+#include "fuzz/harnesses.h"
 
-#include "datareader.h"
-#include "datatext.h"
-#include "error.h"
-#include "filename.h"
-#include "showpicture.h"
-#include "topicreading.h"
-#include "validity.h"
-#include "workingdata.h"
-#include "workingfiles.h"
+#include "data/datareader.h"
+#include "data/datatext.h"
+#include "data/validity.h"
+#include "data/workingdata.h"
+#include "scramble/error.h"
+#include "scramble/filename.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+#include "topics/topicreading.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "fixedpictures.h"
+#include "help/fixedpictures.h"
 
-#include "helptable.h"
-#include "workingfiles.h"
+#include "help/helptable.h"
+#include "scramble/workingfiles.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "helpmode.h"
+#include "help/helpmode.h"
 
-#include "helptable.h"
-#include "helpview.h"
-#include "showpicture.h"
+#include "help/helptable.h"
+#include "help/helpview.h"
+#include "scramble/showpicture.h"
 
 namespace faunapad {
 

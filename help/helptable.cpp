@@ -1,4 +1,4 @@
-#include "helptable.h"
+#include "help/helptable.h"
 
 #include <algorithm>
 #include <iterator>

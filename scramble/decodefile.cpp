@@ -1,8 +1,8 @@
-#include "decodefile.h"
+#include "scramble/decodefile.h"
 
-#include "error.h"
-#include "filechunk.h"
-#include "regularfile.h"
+#include "scramble/error.h"
+#include "scramble/filechunk.h"
+#include "scramble/regularfile.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "error.h"
+#include "scramble/error.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filename.h"
+#include "scramble/filename.h"
 
 #include <algorithm>
 

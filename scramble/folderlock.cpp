@@ -1,6 +1,6 @@
-#include "folderlock.h"
+#include "scramble/folderlock.h"
 
-#include "error.h"
+#include "scramble/error.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "jpegscans.h"
+#include "scramble/jpegscans.h"
 
 namespace faunapad {
 

@@ -1,7 +1,7 @@
-#include "picturefiles.h"
+#include "scramble/picturefiles.h"
 
-#include "filename.h"
-#include "workingfiles.h"
+#include "scramble/filename.h"
+#include "scramble/workingfiles.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "pngchunks.h"
+#include "scramble/pngchunks.h"
 
 #include <cstdint>
 

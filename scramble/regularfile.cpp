@@ -1,6 +1,6 @@
-#include "regularfile.h"
+#include "scramble/regularfile.h"
 
-#include "error.h"
+#include "scramble/error.h"
 
 #include <cerrno>
 #include <cstring>

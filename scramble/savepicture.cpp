@@ -1,6 +1,6 @@
-#include "savepicture.h"
+#include "scramble/savepicture.h"
 
-#include "error.h"
+#include "scramble/error.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

@@ -1,11 +1,11 @@
-#include "showpicture.h"
+#include "scramble/showpicture.h"
 
-#include "decodefile.h"
-#include "error.h"
-#include "jpegscans.h"
-#include "pngchunks.h"
-#include "regularfile.h"
-#include "workingfiles.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "scramble/jpegscans.h"
+#include "scramble/pngchunks.h"
+#include "scramble/regularfile.h"
+#include "scramble/workingfiles.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,10 +1,10 @@
-#include "suggestions.h"
+#include "topics/suggestions.h"
 
-#include "datatext.h"
-#include "namefolding.h"
-#include "suggestionview.h"
-#include "topicreading.h"
-#include "workingdata.h"
+#include "data/datatext.h"
+#include "data/namefolding.h"
+#include "data/workingdata.h"
+#include "topics/suggestionview.h"
+#include "topics/topicreading.h"
 
 #include <exception>
 

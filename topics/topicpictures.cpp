@@ -1,9 +1,9 @@
-#include "topicpictures.h"
+#include "topics/topicpictures.h"
 
-#include "picturefiles.h"
-#include "showpicture.h"
-#include "topicreading.h"
-#include "topicview.h"
+#include "scramble/picturefiles.h"
+#include "scramble/showpicture.h"
+#include "topics/topicreading.h"
+#include "topics/topicview.h"
 
 namespace faunapad {
 

@@ -1,11 +1,11 @@
-#include "topicreading.h"
+#include "topics/topicreading.h"
 
-#include "datatext.h"
-#include "error.h"
-#include "filename.h"
-#include "topicwalk.h"
-#include "workingdata.h"
-#include "workingfiles.h"
+#include "data/datatext.h"
+#include "data/topicwalk.h"
+#include "data/workingdata.h"
+#include "scramble/error.h"
+#include "scramble/filename.h"
+#include "scramble/workingfiles.h"
 
 #include <unordered_set>
 

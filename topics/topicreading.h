@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datareader.h"
-#include "namefolding.h"
-#include "picturefiles.h"
+#include "data/datareader.h"
+#include "data/namefolding.h"
+#include "scramble/picturefiles.h"
 
 #include <QString>
 

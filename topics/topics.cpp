@@ -1,11 +1,11 @@
-#include "topics.h"
+#include "topics/topics.h"
 
-#include "datatext.h"
-#include "showpicture.h"
-#include "topicpictures.h"
-#include "topicreading.h"
-#include "topicview.h"
-#include "workingdata.h"
+#include "data/datatext.h"
+#include "data/workingdata.h"
+#include "scramble/showpicture.h"
+#include "topics/topicpictures.h"
+#include "topics/topicreading.h"
+#include "topics/topicview.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,11 @@
 // The device as a screen reader sees it: every element's role, name and description, and
 // pressing buttons through the accessibility interface.
 
-#include "devicefixture.h"
-#include "elements.h"
-#include "helptable.h"
-#include "suggestionlist.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "app/suggestionlist.h"
+#include "help/helptable.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
-#include "devicefixture.h"
-#include "elements.h"
-#include "showpicture.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "scramble/showpicture.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QProcess>
 #include <QWindow>

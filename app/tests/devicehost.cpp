@@ -4,9 +4,9 @@
 // text as one line. Messages go to standard error. Clicking "imgPower" ends it with the status
 // the device asks for.
 
-#include "form1.h"
-#include "recordingplatform.h"
-#include "textpane.h"
+#include "app/form1.h"
+#include "app/textpane.h"
+#include "tests/support/recordingplatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The device enlarged by whole steps from the keyboard, on a screen large enough for every
 // step: sizes, places, clicks, pictures and text at each factor, the limits, and the state kept.
 
-#include "devicefixture.h"
-#include "elements.h"
-#include "enlargement.h"
-#include "offscreenscreen.h"
-#include "suggestionlist.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "app/enlargement.h"
+#include "app/suggestionlist.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/offscreenscreen.h"
+#include "tests/support/testrows.h"
 
 #include <QApplication>
 #include <QScrollBar>

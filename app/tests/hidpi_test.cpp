@@ -1,11 +1,11 @@
 // The device on a screen scaled by two: the layout keeps its place and the skin stays sharp,
 // drawn at the screen's scale times the enlargement where such a drawing exists.
 
-#include "crispskin.h"
-#include "devicefixture.h"
-#include "elements.h"
-#include "offscreenscreen.h"
-#include "testrows.h"
+#include "app/crispskin.h"
+#include "app/elements.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/offscreenscreen.h"
+#include "tests/support/testrows.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "devicefixture.h"
+#include "tests/support/devicefixture.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 // The keys of the painted buttons, pressed on the real window: each acts as a click on its
 // hotspot in both modes, from wherever the focus is, and leaves the text boxes their keys.
 
-#include "devicefixture.h"
-#include "elements.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QApplication>
 

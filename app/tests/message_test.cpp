@@ -1,8 +1,8 @@
 // The standard icon of every kind of message box the device shows: notices are information,
 // the old-data warning is a warning, every failure is an error.
 
-#include "devicefixture.h"
-#include "testrows.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // One device per working folder, tried with real processes: a device run by the test host
 // (devicehost.cpp) holds a folder, and the real program started there as well is refused.
 
-#include "contentfixture.h"
+#include "tests/support/contentfixture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The picture arrows and the picture display's position text on the real window.
 
-#include "devicefixture.h"
-#include "elements.h"
-#include "helptable.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "help/helptable.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The picture display's menu: copy and save through the platform, on the real window.
 
-#include "devicefixture.h"
-#include "elements.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QDir>
 #include <QImageReader>

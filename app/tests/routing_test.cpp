@@ -1,6 +1,6 @@
-#include "devicefixture.h"
-#include "elements.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QCursor>
 

@@ -1,7 +1,7 @@
-#include "datareader.h"
-#include "devicefixture.h"
-#include "elements.h"
-#include "testrows.h"
+#include "app/elements.h"
+#include "data/datareader.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The suggestions under the keyword box, on the real window: typing into the real box, choosing
 // with the mouse and the keys, and clicks on the real hotspots while the list is open.
-#include "devicefixture.h"
-#include "elements.h"
-#include "suggestionlist.h"
-#include "testrows.h"
-#include "workingfiles.h"
+#include "app/elements.h"
+#include "app/suggestionlist.h"
+#include "scramble/workingfiles.h"
+#include "tests/support/devicefixture.h"
+#include "tests/support/testrows.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // The text pane's line breaking and cursor movement, with fixed character widths: every
 // character is 1 wide, except W (3) and the CJK character U+4E00 (2).
 
-#include "testrows.h"
-#include "textlayout.h"
+#include "app/textlayout.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

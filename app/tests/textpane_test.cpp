@@ -2,8 +2,8 @@
 // mouse and keyboard, copying, its text for screen readers, and white text on black in the
 // window. Line breaking itself is tested with fixed widths in textlayout_test.cpp.
 
-#include "devicefixture.h"
-#include "textpane.h"
+#include "app/textpane.h"
+#include "tests/support/devicefixture.h"
 
 #include <QAccessible>
 #include <QApplication>

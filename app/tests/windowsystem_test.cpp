@@ -2,8 +2,8 @@
 // boxes, read with xprop from a real X server (Xvfb). The executable starts its own Xvfb and
 // runs on Qt's xcb platform; where Xvfb or xprop is not installed every test is skipped.
 
-#include "devicefixture.h"
-#include "platform.h"
+#include "app/platform.h"
+#include "tests/support/devicefixture.h"
 
 #include <QApplication>
 #include <QLocale>

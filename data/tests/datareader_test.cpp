@@ -1,8 +1,8 @@
-#include "contentfixture.h"
-#include "datareader.h"
-#include "error.h"
-#include "testrows.h"
-#include "topicline.h"
+#include "data/datareader.h"
+#include "data/topicline.h"
+#include "scramble/error.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "datatext.h"
-#include "testrows.h"
+#include "data/datatext.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "filechunk.h"
-#include "markscan.h"
-#include "topicline.h"
+#include "data/markscan.h"
+#include "data/topicline.h"
+#include "scramble/filechunk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "namefolding.h"
-#include "testrows.h"
+#include "data/namefolding.h"
+#include "tests/support/testrows.h"
 
-#include "datatext.h"
+#include "data/datatext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "contentfixture.h"
-#include "datareader.h"
-#include "testrows.h"
-#include "topicline.h"
-#include "topicwalk.h"
+#include "data/datareader.h"
+#include "data/topicline.h"
+#include "data/topicwalk.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

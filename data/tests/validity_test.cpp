@@ -1,7 +1,7 @@
-#include "validity.h"
+#include "data/validity.h"
 
-#include "decodefile.h"
-#include "error.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "contentfixture.h"
 #include "fuzzerlist.h"
-#include "testrows.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fixedpictures.h"
+#include "help/fixedpictures.h"
 
 #include <gmock/gmock.h>
 

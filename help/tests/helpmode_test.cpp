@@ -1,7 +1,7 @@
-#include "contentfixture.h"
-#include "helpmode.h"
-#include "helpview.h"
-#include "showpicture.h"
+#include "help/helpmode.h"
+#include "help/helpview.h"
+#include "scramble/showpicture.h"
+#include "tests/support/contentfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "helptable.h"
-#include "testrows.h"
+#include "help/helptable.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

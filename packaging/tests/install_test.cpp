@@ -1,4 +1,4 @@
-#include "testrows.h"
+#include "tests/support/testrows.h"
 // The installed application: every file in its place, the desktop entry and the metainfo as
 // their validators see them, the launcher starting the device in the user's working folder,
 // and the Debian package. The device runs unattended (FAUNAPAD_UNATTENDED=1) on the offscreen

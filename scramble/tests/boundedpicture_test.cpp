@@ -1,10 +1,10 @@
-#include "contentfixture.h"
-#include "decodefile.h"
-#include "error.h"
-#include "jpegscans.h"
-#include "pngchunks.h"
-#include "showpicture.h"
-#include "testrows.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "scramble/jpegscans.h"
+#include "scramble/pngchunks.h"
+#include "scramble/showpicture.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
-#include "contentfixture.h"
-#include "decodefile.h"
-#include "error.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "tests/support/contentfixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

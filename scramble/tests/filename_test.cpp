@@ -1,5 +1,5 @@
-#include "filename.h"
-#include "testrows.h"
+#include "scramble/filename.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "contentfixture.h"
-#include "picturefiles.h"
-#include "testrows.h"
+#include "scramble/picturefiles.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "contentfixture.h"
-#include "error.h"
-#include "savepicture.h"
-#include "testrows.h"
+#include "scramble/error.h"
+#include "scramble/savepicture.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

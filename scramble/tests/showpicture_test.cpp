@@ -1,7 +1,7 @@
-#include "contentfixture.h"
-#include "error.h"
-#include "showpicture.h"
-#include "testrows.h"
+#include "scramble/error.h"
+#include "scramble/showpicture.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "contentfixture.h"
+#include "tests/support/contentfixture.h"
 
-#include "decodefile.h"
-#include "fixedpictures.h"
-#include "workingfiles.h"
+#include "help/fixedpictures.h"
+#include "scramble/decodefile.h"
+#include "scramble/workingfiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "devicefixture.h"
+#include "tests/support/devicefixture.h"
 
-#include "crispskin.h"
-#include "elements.h"
+#include "app/crispskin.h"
+#include "app/elements.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contentfixture.h"
-#include "devicewindow.h"
-#include "textpane.h"
+#include "app/textpane.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/devicewindow.h"
 
 #include <QEvent>
 #include <QLineEdit>

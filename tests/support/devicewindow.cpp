@@ -1,8 +1,8 @@
-#include "devicewindow.h"
+#include "tests/support/devicewindow.h"
 
-#include "elements.h"
-#include "suggestionlist.h"
-#include "textpane.h"
+#include "app/elements.h"
+#include "app/suggestionlist.h"
+#include "app/textpane.h"
 
 #include <QLineEdit>
 #include <QTest>

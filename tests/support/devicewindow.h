@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form1.h"
-#include "recordingplatform.h"
+#include "app/form1.h"
+#include "tests/support/recordingplatform.h"
 
 #include <QPoint>
 #include <QString>

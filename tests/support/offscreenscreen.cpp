@@ -1,4 +1,4 @@
-#include "offscreenscreen.h"
+#include "tests/support/offscreenscreen.h"
 
 #include <QDir>
 #include <QJsonArray>

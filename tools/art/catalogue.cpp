@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "tools/art/catalogue.h"
 
-#include "toolkit.h"
+#include "tools/art/toolkit.h"
 
 #include <QImage>
 #include <QPainter>

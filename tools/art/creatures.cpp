@@ -2,10 +2,10 @@
 // the scenes of its further pictures, composed from the toolkit and the scenery, and the
 // table that ties the pictures to the creature's name and field note.
 
-#include "catalogue.h"
-#include "glimmox.h"
-#include "scenery.h"
-#include "toolkit.h"
+#include "tools/art/catalogue.h"
+#include "tools/art/scenery.h"
+#include "tools/art/toolkit.h"
+#include "tools/mascot/glimmox.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "datafile.h"
+#include "tools/art/datafile.h"
 
 #include <QDir>
 #include <QFile>

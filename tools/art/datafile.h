@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue.h"
+#include "tools/art/catalogue.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "imagefiles.h"
+#include "tools/art/imagefiles.h"
 
 #include <QDir>
 #include <QFile>

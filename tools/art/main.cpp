@@ -1,9 +1,9 @@
 // faunapad-art: draws every shipped creature into a pictures folder and, given a second
 // path, writes the plain data file that names them.
 
-#include "catalogue.h"
-#include "datafile.h"
-#include "imagefiles.h"
+#include "tools/art/catalogue.h"
+#include "tools/art/datafile.h"
+#include "tools/art/imagefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

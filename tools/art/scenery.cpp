@@ -1,4 +1,4 @@
-#include "scenery.h"
+#include "tools/art/scenery.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // What the creatures' scenes are made of besides the creatures: a figure drawn again at
 // another place and size, its silhouette, and the props of their homes and habits.
 
-#include "catalogue.h"
-#include "toolkit.h"
+#include "tools/art/catalogue.h"
+#include "tools/art/toolkit.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "toolkit.h"
+#include "tools/art/toolkit.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "glimmox.h"
+#include "tools/mascot/glimmox.h"
 
 #include <QPainter>
 #include <QPainterPath>

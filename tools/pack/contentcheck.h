@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finding.h"
+#include "tools/pack/finding.h"
 
 #include <QDate>
 

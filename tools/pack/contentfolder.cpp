@@ -1,7 +1,7 @@
-#include "contentfolder.h"
+#include "tools/pack/contentfolder.h"
 
-#include "error.h"
-#include "workingfiles.h"
+#include "scramble/error.h"
+#include "scramble/workingfiles.h"
 
 #include <algorithm>
 #include <system_error>

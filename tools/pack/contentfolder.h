@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixedpictures.h"
+#include "help/fixedpictures.h"
 
 #include <filesystem>
 #include <map>

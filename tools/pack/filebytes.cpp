@@ -1,8 +1,8 @@
-#include "filebytes.h"
+#include "tools/pack/filebytes.h"
 
-#include "error.h"
-#include "filechunk.h"
-#include "regularfile.h"
+#include "scramble/error.h"
+#include "scramble/filechunk.h"
+#include "scramble/regularfile.h"
 
 #include <cstdio>
 #include <filesystem>

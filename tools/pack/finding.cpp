@@ -1,4 +1,4 @@
-#include "finding.h"
+#include "tools/pack/finding.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "info.h"
+#include "tools/pack/info.h"
 
-#include "contentfolder.h"
-#include "datatext.h"
-#include "decodefile.h"
-#include "error.h"
-#include "filebytes.h"
-#include "pictureformat.h"
-#include "validuntil.h"
+#include "data/datatext.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "tools/pack/contentfolder.h"
+#include "tools/pack/filebytes.h"
+#include "tools/pack/pictureformat.h"
+#include "tools/pack/validuntil.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // faunapad-pack: scrambles files, checks content folders, builds runnable ones and unpacks
 // them again.
 
-#include "contentcheck.h"
-#include "decodefile.h"
-#include "info.h"
-#include "pack.h"
-#include "unpack.h"
+#include "scramble/decodefile.h"
+#include "tools/pack/contentcheck.h"
+#include "tools/pack/info.h"
+#include "tools/pack/pack.h"
+#include "tools/pack/unpack.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
-#include "pack.h"
+#include "tools/pack/pack.h"
 
-#include "contentcheck.h"
-#include "contentfolder.h"
-#include "decodefile.h"
-#include "error.h"
-#include "filebytes.h"
-#include "filename.h"
-#include "sourcetext.h"
-#include "workingfiles.h"
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "scramble/filename.h"
+#include "scramble/workingfiles.h"
+#include "tools/pack/contentcheck.h"
+#include "tools/pack/contentfolder.h"
+#include "tools/pack/filebytes.h"
+#include "tools/pack/sourcetext.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contentcheck.h"
+#include "tools/pack/contentcheck.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "pictureformat.h"
+#include "tools/pack/pictureformat.h"
 
 #include <QBuffer>
 #include <QImageReader>

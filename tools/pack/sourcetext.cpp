@@ -1,7 +1,7 @@
-#include "sourcetext.h"
+#include "tools/pack/sourcetext.h"
 
-#include "datatext.h"
-#include "error.h"
+#include "data/datatext.h"
+#include "scramble/error.h"
 
 #include <QString>
 #include <QStringDecoder>

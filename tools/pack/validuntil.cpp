@@ -1,8 +1,8 @@
-#include "validuntil.h"
+#include "tools/pack/validuntil.h"
 
-#include "datatext.h"
-#include "error.h"
-#include "validity.h"
+#include "data/datatext.h"
+#include "data/validity.h"
+#include "scramble/error.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "icon.h"
+#include "tools/skin/icon.h"
 
-#include "glimmox.h"
-#include "plastic.h"
+#include "tools/mascot/glimmox.h"
+#include "tools/skin/plastic.h"
 
 #include <QPainter>
 #include <QPainterPath>

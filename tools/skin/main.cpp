@@ -1,13 +1,13 @@
-#include "devicelayout.h"
-#include "fixedpictures.h"
-#include "helptable.h"
-#include "icon.h"
-#include "pictures.h"
-#include "plastic.h"
-#include "quantise.h"
-#include "skin.h"
-#include "unfilteredpng.h"
-#include "workingfiles.h"
+#include "app/layout/devicelayout.h"
+#include "help/fixedpictures.h"
+#include "help/helptable.h"
+#include "scramble/workingfiles.h"
+#include "tools/skin/icon.h"
+#include "tools/skin/pictures.h"
+#include "tools/skin/plastic.h"
+#include "tools/skin/quantise.h"
+#include "tools/skin/skin.h"
+#include "tools/skin/unfilteredpng.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "pictures.h"
+#include "tools/skin/pictures.h"
 
-#include "devicelayout.h"
-#include "glimmox.h"
-#include "plastic.h"
+#include "app/layout/devicelayout.h"
+#include "tools/mascot/glimmox.h"
+#include "tools/skin/plastic.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "plastic.h"
+#include "tools/skin/plastic.h"
 
 #include <QLinearGradient>
 #include <QPainter>

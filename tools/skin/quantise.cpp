@@ -1,4 +1,4 @@
-#include "quantise.h"
+#include "tools/skin/quantise.h"
 
 #include <algorithm>
 #include <array>

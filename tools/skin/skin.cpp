@@ -1,7 +1,7 @@
-#include "skin.h"
+#include "tools/skin/skin.h"
 
-#include "devicelayout.h"
-#include "plastic.h"
+#include "app/layout/devicelayout.h"
+#include "tools/skin/plastic.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "unfilteredpng.h"
+#include "tools/skin/unfilteredpng.h"
 
 #include <QSaveFile>
 #include <QtEndian>

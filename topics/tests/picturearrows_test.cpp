@@ -1,13 +1,13 @@
 // The picture arrows' logic on a recording view, without a window.
 
-#include "contentfixture.h"
-#include "error.h"
-#include "showpicture.h"
-#include "testrows.h"
-#include "topicpictures.h"
-#include "topics.h"
-#include "topicview.h"
-#include "workingfiles.h"
+#include "scramble/error.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
+#include "topics/topicpictures.h"
+#include "topics/topics.h"
+#include "topics/topicview.h"
 
 #include <gtest/gtest.h>
 

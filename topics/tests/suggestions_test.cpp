@@ -1,12 +1,12 @@
 // Suggestions without a window: the pass over the data file, and the behaviour behind the list
 // acting on a recording view.
-#include "contentfixture.h"
-#include "datareader.h"
-#include "suggestions.h"
-#include "suggestionview.h"
-#include "testrows.h"
-#include "topicreading.h"
-#include "workingfiles.h"
+#include "data/datareader.h"
+#include "scramble/workingfiles.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
+#include "topics/suggestions.h"
+#include "topics/suggestionview.h"
+#include "topics/topicreading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "contentfixture.h"
-#include "error.h"
-#include "topicreading.h"
-#include "workingdata.h"
-#include "workingfiles.h"
+#include "data/workingdata.h"
+#include "scramble/error.h"
+#include "scramble/workingfiles.h"
+#include "tests/support/contentfixture.h"
+#include "topics/topicreading.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "contentcheck.h"
-#include "contentfixture.h"
-#include "contentfolder.h"
-#include "decodefile.h"
-#include "picturefiles.h"
-#include "testrows.h"
+#include "scramble/decodefile.h"
+#include "scramble/picturefiles.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
+#include "tools/pack/contentcheck.h"
+#include "tools/pack/contentfolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "contentcheck.h"
-#include "contentfixture.h"
-#include "error.h"
-#include "pack.h"
-#include "testrows.h"
+#include "scramble/error.h"
+#include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
+#include "tools/pack/contentcheck.h"
+#include "tools/pack/pack.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

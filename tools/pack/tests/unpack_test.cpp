@@ -1,9 +1,9 @@
-#include "contentfixture.h"
-#include "error.h"
-#include "fixedpictures.h"
-#include "info.h"
-#include "pack.h"
-#include "unpack.h"
+#include "help/fixedpictures.h"
+#include "scramble/error.h"
+#include "tests/support/contentfixture.h"
+#include "tools/pack/info.h"
+#include "tools/pack/pack.h"
+#include "tools/pack/unpack.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
