@@ -33,4 +33,10 @@ bool hasErrors(const Findings &findings)
                        [](const Finding &finding) { return finding.severity == Severity::Error; });
 }
 
+void addFinding(Findings &findings, Severity severity, const std::string &file, long line,
+                std::string message)
+{
+    findings.push_back({severity, file, line, std::move(message)});
+}
+
 } // namespace faunapad::pack

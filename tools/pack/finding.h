@@ -26,4 +26,7 @@ std::string formatFinding(const Finding &finding);
 
 bool hasErrors(const Findings &findings);
 
+void addFinding(Findings &findings, Severity severity, const std::string &file, long line,
+                std::string message);
+
 } // namespace faunapad::pack

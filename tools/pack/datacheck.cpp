@@ -1,0 +1,355 @@
+#include "tools/pack/datacheck.h"
+
+#include "app/layout/devicelayout.h"
+#include "data/datareader.h"
+#include "data/datatext.h"
+#include "data/topicline.h"
+#include "data/validity.h"
+#include "scramble/error.h"
+#include "scramble/filename.h"
+#include "scramble/picturefiles.h"
+#include "tools/pack/picturecheck.h"
+#include "tools/pack/sourcetext.h"
+#include "tools/pack/validuntil.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace faunapad::pack {
+
+namespace {
+
+using layout::PictureScreenSize;
+
+bool hasLetterAToZ(std::string_view name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The name as a search compares it: the keyword's a to z are turned into capitals first, so
+// this is the order a reader of the topic list expects.
+std::string searchedForm(std::string name)
+{
+    for (char &c : name) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+std::string sizeText(const QSize &size)
+{
+    return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
+}
+
+// Reads the data file line by line as the device does and checks its header and records.
+class DataChecker
+{
+public:
+    DataChecker(std::string shownFile, PictureChecker &pictures, const QDate &today,
+                ContentReport &report)
+        : m_file(std::move(shownFile))
+        , m_pictures(pictures)
+        , m_today(today)
+        , m_report(report)
+    {}
+
+    // Returns true when the body was read to its end, so every picture it names is known.
+    bool check(const std::string &plainFile)
+    {
+        DataReader data(plainFile, inQuotes(m_file));
+        try {
+            data.open();
+        } catch (const Error &failure) {
+            error(0, failure.what());
+            return false;
+        }
+        bool wholeBody = false;
+        try {
+            wholeBody = checkHeader(data) && checkBody(data, plainFile);
+        } catch (const Error &failure) {
+            error(data.lineNumber(), failure.what());
+        }
+        data.close();
+        return wholeBody;
+    }
+
+private:
+    struct Record
+    {
+        std::string name;
+        long line = 0;
+        int lineCount = 0; // lines after the topic line
+        std::string picture;
+        long pictureLine = 0;
+    };
+
+    // A header field that begins on the line of the field before it: a comma outside double
+    // quotes split that line.
+    struct SharedLine
+    {
+        int field = 0;
+        long line = 0;
+    };
+
+    bool checkHeader(DataReader &data)
+    {
+        bool blankLines = false;
+        long previousLine = 0;
+        for (int count = 0; count < HeaderFieldCount; ++count) {
+            const long before = data.lineNumber();
+            if (data.atEnd())
+                return headerCutShort(before, count, {});
+            std::string field;
+            try {
+                field = data.readField();
+            } catch (const Error &failure) {
+                return headerCutShort(before, count, failure.what());
+            }
+            const long line = data.fieldLine();
+            blankLines = blankLines || line > before;
+            if (isTopicLine(field))
+                return headerTookTopicLine(count + 1, line, field, blankLines);
+            if (line == previousLine && m_sharedLine.field == 0)
+                m_sharedLine = {count + 1, line};
+            previousLine = line;
+            if (count == 0)
+                checkValidUntil(field, line);
+            if (count == 3)
+                m_report.versionText = field;
+        }
+        return true;
+    }
+
+    bool headerCutShort(long line, int fieldCount, const std::string &reason)
+    {
+        std::string message = "The header has only " + std::to_string(fieldCount) + " of its " +
+                              std::to_string(HeaderFieldCount) + " fields.";
+        if (!reason.empty())
+            message += " " + reason;
+        error(line, message);
+        return false;
+    }
+
+    // " the header has 5 fields before ~ANT on line 6; it needs 10."
+    static std::string fieldsBeforeTopic(int fieldCount, const std::string &topicLine, long line)
+    {
+        return "the header has " + std::to_string(fieldCount) + " fields before " +
+               fromDataText(topicLine).toStdString() + " on line " + std::to_string(line) +
+               "; it needs " + std::to_string(HeaderFieldCount) + ".";
+    }
+
+    bool headerTookTopicLine(int field, long line, const std::string &topicLine, bool blankLines)
+    {
+        std::string message = "Header field " + std::to_string(field) + " is the topic line " +
+                              quotedDataText(topicLine) + ": " +
+                              fieldsBeforeTopic(field - 1, topicLine, line);
+        if (blankLines)
+            message += " Blank lines are not fields: write \"\" for an empty one.";
+        error(line, message);
+        return false;
+    }
+
+    void checkValidUntil(const std::string &field, long line)
+    {
+        const ValidUntilReading reading = readValidUntil(fromDataText(field), m_today);
+        if (!reading.error.empty() && holdsComplementedDate(field))
+            error(line, "Header field 1 is a date only with every byte complemented: this data "
+                        "file is scrambled where plain text belongs, or plain where the device "
+                        "needs it scrambled (faunapad-pack build scrambles sources, unpack "
+                        "decodes a device folder).");
+        else if (!reading.error.empty())
+            error(line, reading.error);
+        for (const std::string &message : reading.warnings)
+            warning(line, message);
+        m_report.validUntil = reading.date;
+    }
+
+    bool checkBody(DataReader &data, const std::string &plainFile)
+    {
+        if (data.atEnd()) {
+            error(data.lineNumber(), "There are no topics after the header.");
+            return true;
+        }
+        for (bool first = true; !data.atEnd(); first = false) {
+            const long line = data.lineNumber();
+            const std::string_view text = data.readDataLine();
+            if (isTopicLine(text))
+                startRecord(topicName(text), line);
+            else if (first)
+                error(line, firstLineNotTopicMessage(plainFile));
+            else if (m_record)
+                addRecordLine(text, line);
+        }
+        finishRecord();
+        return true;
+    }
+
+    // Counts the fields before the first topic line, as a header reader that ran on would.
+    std::string firstLineNotTopicMessage(const std::string &plainFile) const
+    {
+        std::string message = "The first line after the header is not a topic line (~NAME)";
+        DataReader fields(plainFile, inQuotes(m_file));
+        try {
+            fields.open();
+            int count = 0;
+            while (!fields.atEnd()) {
+                const std::string field = fields.readField();
+                if (isTopicLine(field)) {
+                    // With ten fields the header is right and only the body is wrong.
+                    if (count != HeaderFieldCount)
+                        message += ": " + fieldsBeforeTopic(count, field, fields.fieldLine());
+                    break;
+                }
+                ++count;
+            }
+        } catch (const Error &) {
+            // A field the reader refuses ends the count; the message stays as far as it got.
+        }
+        if (message.back() != '.')
+            message += ".";
+        if (m_sharedLine.field > 0)
+            message += " Header field " + std::to_string(m_sharedLine.field) +
+                       " starts after a "
+                       "comma on line " +
+                       std::to_string(m_sharedLine.line) +
+                       ": put a field that holds a comma in double quotes.";
+        return message;
+    }
+
+    void startRecord(std::string_view name, long line)
+    {
+        finishRecord();
+        ++m_report.topicCount;
+        m_record.emplace();
+        m_record->name.assign(name);
+        m_record->line = line;
+        checkName(m_record->name, line);
+    }
+
+    void addRecordLine(std::string_view text, long line)
+    {
+        if (m_record->lineCount++ == 0) {
+            m_record->picture.assign(text);
+            m_record->pictureLine = line;
+        }
+    }
+
+    void finishRecord()
+    {
+        if (!m_record)
+            return;
+        const Record &record = *m_record;
+        if (record.lineCount < 2)
+            error(record.line, "The topic " + quotedDataText(record.name) + " is cut short: its " +
+                                   (record.lineCount == 0 ? "picture" : "description") +
+                                   " line is missing.");
+        if (record.lineCount > 0)
+            checkPicture(record);
+        m_record.reset();
+    }
+
+    void checkName(const std::string &name, long line)
+    {
+        const std::string searched = searchedForm(name);
+        const auto [earlier, isNew] = m_nameLines.emplace(name, line);
+        if (!isNew)
+            error(line, "The topic name " + quotedDataText(name) + " is already used on line " +
+                            std::to_string(earlier->second) + "; a search always finds that one.");
+        else if (searched < m_previousName)
+            warning(line, "The topic " + quotedDataText(name) + " comes after " +
+                              quotedDataText(m_previousName) +
+                              ", out of alphabetical order; the arrows step through the topics "
+                              "in file order.");
+        if (hasLetterAToZ(name))
+            warning(line, "The topic name " + quotedDataText(name) +
+                              " has letters a to z; a search turns them into capitals in the "
+                              "keyword, so it can never find this topic.");
+        if (!name.empty() && (name.front() == ' ' || name.back() == ' '))
+            warning(line, "The topic name " + quotedDataText(name) +
+                              (name.front() == ' ' ? " begins" : " ends") +
+                              " with a space, which is part of the name: a search finds it only "
+                              "when the keyword has the same space.");
+        m_previousName = searched;
+    }
+
+    // The picture line names its file as the device opens it: in the file system's spelling.
+    void checkPicture(const Record &record)
+    {
+        const std::string topic = "The topic " + quotedDataText(record.name);
+        const std::string picture = toFileSystemName(record.picture);
+        if (!isPlainFileName(picture)) {
+            error(record.pictureLine, topic + " names the picture " +
+                                          quotedDataText(record.picture) +
+                                          ", which is not a plain file name.");
+            return;
+        }
+        m_report.usedPictures.insert(picture);
+        const PictureState &state = m_pictures.examine(picture);
+        if (!state.problem.empty())
+            error(record.pictureLine, topic + " cannot show its picture: " + state.problem +
+                                          m_pictures.hintFor(picture));
+        else
+            checkPictureSize(record, topic + " has a picture", state.size);
+        checkFurtherPictures(record, picture, topic);
+    }
+
+    // The numbered pictures that follow the topic's own, up to the first missing number.
+    void checkFurtherPictures(const Record &record, const std::string &picture,
+                              const std::string &topic)
+    {
+        const int count = m_pictures.pictureCount(picture);
+        m_report.pictureCounts[picture] = count;
+        ++m_report.topicsByPictureCount[count];
+        for (int number = FirstPictureNumber + 1; number <= count; ++number) {
+            const std::string stem = numberedPictureStem(picture, number);
+            m_report.usedPictures.insert(stem);
+            const PictureState &state = m_pictures.examine(stem);
+            const std::string which = " picture " + std::to_string(number);
+            if (!state.problem.empty())
+                error(record.pictureLine,
+                      topic + " cannot show its" + which + ": " + state.problem);
+            else
+                checkPictureSize(record, topic + " has as its" + which + " a picture", state.size);
+        }
+    }
+
+    void checkPictureSize(const Record &record, const std::string &subject, const QSize &size)
+    {
+        if (size.width() > PictureScreenSize.width() || size.height() > PictureScreenSize.height())
+            warning(record.pictureLine,
+                    subject + " of " + sizeText(size) + " pixels, larger than the screen's " +
+                        sizeText(PictureScreenSize) +
+                        ": it covers the parts of the device around the screen.");
+    }
+
+    void error(long line, std::string message)
+    {
+        addFinding(m_report.findings, Severity::Error, m_file, line, std::move(message));
+    }
+
+    void warning(long line, std::string message)
+    {
+        addFinding(m_report.findings, Severity::Warning, m_file, line, std::move(message));
+    }
+
+    std::string m_file;
+    PictureChecker &m_pictures;
+    QDate m_today;
+    ContentReport &m_report;
+    SharedLine m_sharedLine;
+    std::optional<Record> m_record;
+    std::string m_previousName;
+    std::unordered_map<std::string, long> m_nameLines;
+};
+
+} // namespace
+
+bool checkDataFile(const std::string &shownFile, const std::string &plainFile,
+                   PictureChecker &pictures, const QDate &today, ContentReport &report)
+{
+    return DataChecker(shownFile, pictures, today, report).check(plainFile);
+}
+
+} // namespace faunapad::pack
