@@ -1,0 +1,169 @@
+// The passes over the working data file without a window: the decoder, the read reference
+// every pass is held to, search, stepping, the topic list, a picture and the suggestions, on
+// the generated content.
+#include "bench/benchcases.h"
+#include "bench/benchcontent.h"
+#include "scramble/decodefile.h"
+#include "scramble/filechunk.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+#include "topics/suggestions.h"
+#include "topics/topicreading.h"
+#include "topics/topics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace faunapad::bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_DecodeFile(benchmark::State &state)
+{
+    CurrentFolder current(dataFolder(LargeFileFolderName));
+    for (auto _ : state)
+        DecodeFile(ScrambledDataFile, WorkingDataFile);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(fs::file_size(ScrambledDataFile)));
+}
+
+// An in-process read of the working data file through a buffer of the reader's size: the
+// least any pass over the file can cost.
+void BM_ReadReference(benchmark::State &state)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    FileChunk chunk;
+    std::uint64_t total = 0;
+    for (auto _ : state) {
+        const int file = ::open(WorkingDataFile, O_RDONLY | O_CLOEXEC);
+        for (ssize_t got; (got = ::read(file, chunk.data(), chunk.size())) > 0;)
+            total += static_cast<std::uint64_t>(got);
+        ::close(file);
+    }
+    checked(state, total == state.iterations() * fs::file_size(WorkingDataFile),
+            "The reference did not read the whole file.");
+}
+
+void BM_SearchTopic(benchmark::State &state, Target target)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const std::vector<Search> searches = searchesFor(target, sampleTopics());
+    PlainView view;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const Search &search = searches[turn++ % searches.size()];
+        view.keywordText = search.keyword;
+        view.index = 0;
+        SearchTopic(view);
+        state.PauseTiming();
+        const bool right = sameOutcome(search, view.keywordText, view.index, view.output) &&
+                           (!search.found || view.picture == search.picture);
+        view.picture = QImage();
+        if (!checked(state, right, "The search gave the wrong outcome."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+// The step after the last topic, without the window: it counts to the end of the file, then
+// searches to it again.
+void BM_StepAtLastTopic(benchmark::State &state)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const TopicSample sample = sampleTopics();
+    const Search &last = sample.last.back();
+    PlainView view;
+    for (auto _ : state) {
+        view.index = sample.count;
+        showNextTopic(view);
+        state.PauseTiming();
+        const bool right = sameOutcome(last, view.keywordText, view.index, view.output) &&
+                           view.picture == last.picture;
+        view.picture = QImage();
+        view.keywordText.clear();
+        if (!checked(state, right, "The step did not reach the last topic."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ListTopicNames(benchmark::State &state)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const TopicSample sample = sampleTopics();
+    QString list;
+    for (auto _ : state) {
+        list = topicNameList();
+        benchmark::DoNotOptimize(list);
+    }
+    checked(state, listIsRight(list, sample), "The list is not the list of topics.");
+}
+
+void BM_ShowPicture(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(StandardSizes[0]));
+    const std::string picture = std::string(SharedPicture) + PictureFileEnding;
+    PlainView view;
+    for (auto _ : state)
+        ShowPicture(picture, view);
+}
+
+void BM_SuggestionsFor(benchmark::State &state, Typing typing)
+{
+    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    const QStringList names = allTopicNames();
+    const Keystroke keystroke = keystrokeFor(typing, names);
+    const QString typed = keystroke.before + QLatin1Char(keystroke.key);
+    QStringList shown;
+    for (auto _ : state)
+        shown = suggestionsFor(typed);
+    checkSuggestions(state, shown, expectedSuggestions(keystroke, names));
+}
+
+} // namespace
+
+void registerHeadlessBenchmarks()
+{
+    const auto sized = [](benchmark::internal::Benchmark *b) {
+        for (int topics : StandardSizes)
+            b->Arg(topics);
+        b->ArgName("topics")->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    benchmark::RegisterBenchmark("DecodeFile/100MB", BM_DecodeFile)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    // Each pass over the file right after the read reference it is held to, size by size, so
+    // that each pair runs side by side.
+    for (int topics : StandardSizes) {
+        const auto one = [topics](benchmark::internal::Benchmark *b) {
+            b->Arg(topics)->ArgName("topics")->Unit(benchmark::kMillisecond)->UseRealTime();
+        };
+        one(benchmark::RegisterBenchmark("ReadReference", BM_ReadReference));
+        one(benchmark::RegisterBenchmark("SearchTopic/miss", BM_SearchTopic, Target::Miss));
+        one(benchmark::RegisterBenchmark("StepAtLastTopic", BM_StepAtLastTopic));
+    }
+    for (Target target : {Target::First, Target::Last}) {
+        benchmark::RegisterBenchmark(target == Target::First ? "SearchTopic/first"
+                                                             : "SearchTopic/last",
+                                     BM_SearchTopic, target)
+            ->Apply(sized);
+    }
+    benchmark::RegisterBenchmark("ListTopicNames", BM_ListTopicNames)->Apply(sized);
+    benchmark::RegisterBenchmark("ShowPicture", BM_ShowPicture)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    const std::pair<const char *, Typing> typings[] = {{"oneLetter", Typing::OneLetter},
+                                                       {"fifthLetter", Typing::FifthLetter},
+                                                       {"miss", Typing::Miss}};
+    for (const auto &[label, typing] : typings) {
+        benchmark::RegisterBenchmark((std::string("SuggestionsFor/") + label).c_str(),
+                                     BM_SuggestionsFor, typing)
+            ->Apply(sized);
+    }
+}
+
+} // namespace faunapad::bench

@@ -1,0 +1,146 @@
+// The device window's clicks and keystrokes on the generated content: the real hotspots of
+// Form1 are clicked, and the clock stops once the window has painted the result.
+#include "bench/benchcases.h"
+#include "bench/benchcontent.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+
+namespace faunapad::bench {
+
+namespace {
+
+// The start-up picture on the display again, so that each search must show its own.
+void showStartPicture(BenchDevice &device)
+{
+    ShowPicture(std::string(StartPicture), device.form().pictureDisplay());
+}
+
+void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
+{
+    CurrentFolder current(folder);
+    BenchDevice device;
+    const std::vector<Search> searches = searchesFor(target, sampleTopics());
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Search &search = searches[turn++ % searches.size()];
+        if (search.found)
+            showStartPicture(device);
+        device.setKeywordText(search.keyword);
+        state.ResumeTiming();
+        device.clickAndPaint("ImgSearch");
+        state.PauseTiming();
+        const bool right = sameOutcome(search, device.keywordText(), device.form().topicIndex(),
+                                       device.outputText()) &&
+                           (!search.found || device.displayShows(search.picture));
+        if (!checked(state, right, "The search gave the wrong outcome."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ClickSearch(benchmark::State &state, Target target)
+{
+    clickSearchIn(state, sizedFolder(static_cast<int>(state.range(0))), target);
+}
+
+// Each topic with a picture of its own, as real content has.
+void BM_ClickSearchPicturePerTopic(benchmark::State &state)
+{
+    clickSearchIn(state, dataFolder(PicturesFolderName), Target::Last);
+}
+
+// The step after the last topic counts to the end of the file and searches to it again.
+void BM_ClickNextTopicAtEnd(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    const TopicSample sample = sampleTopics();
+    const Search &last = sample.last.back();
+    for (auto _ : state) {
+        state.PauseTiming();
+        showStartPicture(device);
+        device.setKeywordText(QString());
+        device.form().setTopicIndex(sample.count);
+        state.ResumeTiming();
+        device.clickAndPaint("imgNextTopic");
+        state.PauseTiming();
+        const bool right = sameOutcome(last, device.keywordText(), device.form().topicIndex(),
+                                       device.outputText()) &&
+                           device.displayShows(last.picture);
+        if (!checked(state, right, "The step did not reach the last topic."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ClickListTopics(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    const TopicSample sample = sampleTopics();
+    bool painted = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        device.form().setOutputText(QString());
+        device.paint();
+        state.ResumeTiming();
+        device.clickAndPaint("imgListTopics");
+        state.PauseTiming();
+        const bool right =
+            listIsRight(device.outputText(), sample) && (painted || device.textPaneShowsText());
+        painted = true;
+        if (!checked(state, right, "The list was not shown."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ClickPictureArrow(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    pressPictureArrowsOnLastTopic(state, device);
+}
+
+void BM_Keystroke(benchmark::State &state, Typing typing)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    typeIn(state, device, keystrokeFor(typing, allTopicNames()));
+}
+
+} // namespace
+
+void registerWindowBenchmarks()
+{
+    const auto sized = [](benchmark::internal::Benchmark *b) {
+        for (int topics : StandardSizes)
+            b->Arg(topics);
+        b->ArgName("topics")->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    const std::pair<const char *, Target> targets[] = {
+        {"first", Target::First}, {"last", Target::Last}, {"miss", Target::Miss}};
+    for (const auto &[label, target] : targets) {
+        benchmark::RegisterBenchmark((std::string("Click/ImgSearch/") + label).c_str(),
+                                     BM_ClickSearch, target)
+            ->Apply(sized);
+    }
+    benchmark::RegisterBenchmark("Click/ImgSearch/last/picturePerTopic:1000",
+                                 BM_ClickSearchPicturePerTopic)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Click/imgNextTopic/atEnd", BM_ClickNextTopicAtEnd)->Apply(sized);
+    benchmark::RegisterBenchmark("Click/imgListTopics", BM_ClickListTopics)->Apply(sized);
+    benchmark::RegisterBenchmark("Click/imgNextImg/lastTopic", BM_ClickPictureArrow)->Apply(sized);
+    const std::pair<const char *, Typing> typings[] = {{"oneLetter", Typing::OneLetter},
+                                                       {"fifthLetter", Typing::FifthLetter},
+                                                       {"miss", Typing::Miss}};
+    for (const auto &[label, typing] : typings) {
+        benchmark::RegisterBenchmark((std::string("Keystroke/") + label).c_str(), BM_Keystroke,
+                                     typing)
+            ->Apply(sized);
+    }
+}
+
+} // namespace faunapad::bench
