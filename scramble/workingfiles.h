@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace faunapad {
 
 // The two working files, always in the current folder. "temp.345" holds the plain data file
@@ -9,6 +11,11 @@ inline constexpr const char WorkingPictureFile[] = "temp.123";
 
 // The scrambled data file the device ships with.
 inline constexpr const char ScrambledDataFile[] = "faunapad.dat";
+
+// Data files larger than this are refused by their size before they are decoded, so that a
+// sparse file of a few blocks cannot fill the disk with its working copy. A million topics
+// with long descriptions take about 270 MB.
+inline constexpr std::uint64_t MaxDataFileSize = std::uint64_t{2} * 1024 * 1024 * 1024;
 
 // The fixed pictures of the device itself: the title card shown at start-up and the battle
 // chart. The help pictures are named by the help table.

@@ -66,12 +66,12 @@ std::optional<std::string> plainDataFile(const fs::path &folder, ContentForm for
     const fs::path file = folder / (form == ContentForm::Plain ? PlainDataFile : ScrambledDataFile);
     try {
         if (form == ContentForm::Plain) {
-            const DeviceText device = toDeviceForm(readFileBytes(file.string()));
+            const DeviceText device = toDeviceForm(readFileBytes(file.string(), MaxDataFileSize));
             reportConversion(device, file.string(), findings);
-            writeFileBytes(plain, device.bytes);
+            writeNewFile(plain, device.bytes);
         } else {
-            DecodeFile(file.string(), plain);
-            reportLoneLineFeed(readFileBytes(plain), file.string(), findings);
+            DecodeFile(file.string(), plain, MaxDataFileSize);
+            reportLoneLineFeed(readFileBytes(plain, MaxDataFileSize), file.string(), findings);
         }
     } catch (const Error &failure) {
         addFinding(findings, Severity::Error, file.string(), 0, failure.what());

@@ -34,9 +34,10 @@ std::vector<fs::path> pictureFiles(const fs::path &folder, ContentForm form)
     return files;
 }
 
-std::string plainBytes(const fs::path &file, ContentForm form)
+// The start of a picture, enough to tell its format.
+std::string plainStart(const fs::path &file, ContentForm form)
 {
-    std::string bytes = readFileBytes(file.string());
+    std::string bytes = readFileStart(file.string(), PictureFormatProbeSize);
     if (form == ContentForm::Scrambled)
         complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
     return bytes;
@@ -55,7 +56,7 @@ std::string picturesByFormat(const fs::path &folder, ContentForm form, Findings 
     for (const fs::path &file : files) {
         std::string format;
         try {
-            format = pictureFormatOf(plainBytes(file, form));
+            format = pictureFormatOf(plainStart(file, form));
         } catch (const Error &failure) {
             errors.push_back({Severity::Error, file.string(), 0, failure.what()});
         }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -202,6 +203,9 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc &) {
+        std::cerr << "faunapad-pack: there is not enough memory for the files.\n";
+        return Failure;
     } catch (const std::exception &failure) {
         std::cerr << "faunapad-pack: " << failure.what() << '\n';
         return Failure;

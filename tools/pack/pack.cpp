@@ -3,6 +3,7 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/filename.h"
+#include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentcheck.h"
 #include "tools/pack/contentfolder.h"
@@ -35,7 +36,7 @@ void refuseSharedNames(const PicturesByStem &pictures)
 // The source data file in the device's form.
 std::string deviceDataText(const fs::path &sourceFile)
 {
-    const DeviceText device = toDeviceForm(readFileBytes(sourceFile.string()));
+    const DeviceText device = toDeviceForm(readFileBytes(sourceFile.string(), MaxDataFileSize));
     if (device.firstLineNotUtf8 > 0 || !device.unencodable.empty())
         throw Error("The data file " + inQuotes(sourceFile.string()) +
                     " holds text the device cannot show; check it with faunapad-pack check "
@@ -71,12 +72,13 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
         throw Error("Cannot make a temporary folder for the data file: " +
                     work.errorString().toStdString() + ".");
     const std::string plain = work.filePath(QLatin1String(PlainDataFile)).toStdString();
-    writeFileBytes(plain, dataText);
+    writeNewFile(plain, dataText);
 
     createFolder(device.string());
     DecodeFile(plain, (device / ScrambledDataFile).string());
     for (const auto &[stem, files] : pictures)
-        DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string());
+        DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string(),
+                   MaxPictureFileSize);
 }
 
 ContentReport checkAndBuildContentFolder(const std::string &sourceFolder,

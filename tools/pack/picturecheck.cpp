@@ -187,7 +187,7 @@ PictureState PictureChecker::loadScrambled(const std::string &stem) const
     std::error_code error;
     if (!fs::exists(file, error))
         return {inQuotes(file.string()) + " is missing.", {}};
-    DecodeFile(file.string(), m_decoded.string());
+    DecodeFile(file.string(), m_decoded.string(), MaxPictureFileSize);
     return {{}, loadPicture(m_decoded.string(), file.string()).size()};
 }
 

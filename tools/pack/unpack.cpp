@@ -3,9 +3,11 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/filename.h"
+#include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/newfolder.h"
 #include "tools/pack/pictureformat.h"
 #include "tools/pack/sourcetext.h"
 
@@ -25,25 +27,16 @@ struct UnpackedPicture
     std::string sourceName; // "<stem>.<extension>"
 };
 
-void refuseFolderWithFiles(const fs::path &folder)
+std::string complemented(std::string bytes)
 {
-    std::error_code error;
-    if (fs::exists(folder, error) && !fs::is_empty(folder, error))
-        throw Error("The folder " + inQuotes(folder.string()) +
-                    " already holds files; unpack into a new or empty folder, so that no "
-                    "sources are overwritten.");
-}
-
-std::string decodedBytes(const fs::path &scrambled)
-{
-    std::string bytes = readFileBytes(scrambled.string());
     complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
     return bytes;
 }
 
 std::string sourceDataText(const fs::path &scrambled)
 {
-    const std::optional<std::string> source = toSourceForm(decodedBytes(scrambled));
+    const std::optional<std::string> source =
+        toSourceForm(complemented(readFileBytes(scrambled.string(), MaxDataFileSize)));
     if (!source)
         throw Error("The data file " + inQuotes(scrambled.string()) +
                     " holds a line feed without a carriage return before it, inside a line; "
@@ -54,7 +47,8 @@ std::string sourceDataText(const fs::path &scrambled)
 UnpackedPicture unpackedPicture(const fs::path &scrambled)
 {
     const std::string stem = scrambled.stem().string();
-    const std::string format = pictureFormatOf(decodedBytes(scrambled));
+    const std::string format =
+        pictureFormatOf(complemented(readFileStart(scrambled.string(), PictureFormatProbeSize)));
     if (format.empty())
         throw Error("The picture " + inQuotes(scrambled.string()) +
                     " is in no picture format the device can show.");
@@ -78,16 +72,18 @@ std::vector<UnpackedPicture> picturesToUnpack(const fs::path &device)
 void unpackContentFolder(const std::string &deviceFolder, const std::string &sourceFolder)
 {
     const fs::path device(deviceFolder);
-    const fs::path source(sourceFolder);
-    refuseFolderWithFiles(source);
     const std::string dataText = sourceDataText(device / ScrambledDataFile);
     const std::vector<UnpackedPicture> pictures = picturesToUnpack(device);
 
-    createFolder((source / PictureFolder).string());
-    writeFileBytes((source / PlainDataFile).string(), dataText);
+    // The source folder may be one others can write to: every entry is made new, so that
+    // nothing planted there is written through.
+    const NewFolder sources = NewFolder::openEmpty(sourceFolder);
+    const NewFolder pictureFolder = sources.createFolder(PictureFolder);
+    sources.writeFile(PlainDataFile, dataText);
     for (const UnpackedPicture &picture : pictures)
-        DecodeFile(picture.scrambled.string(),
-                   (source / PictureFolder / picture.sourceName).string());
+        pictureFolder.writeFile(
+            picture.sourceName,
+            complemented(readFileBytes(picture.scrambled.string(), MaxPictureFileSize)));
 }
 
 } // namespace faunapad::pack
