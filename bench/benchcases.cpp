@@ -72,10 +72,14 @@ std::vector<Search> searchesFor(Target target, const TopicSample &sample)
     case Target::Miss:
         break;
     }
+    // Names hold no spaces, so these miss; their first letters vary, from ones that begin many
+    // names to ones that begin none, as what users mistype does.
     std::vector<Search> misses;
-    for (std::size_t i = 1; i <= TopicSample::Size; ++i)
-        misses.push_back(
-            {QStringLiteral("ZZZZ NO SUCH CREATURE %1").arg(i), sample.count, false, {}});
+    for (const char lead : {'A', 'G', 'M', 'S', 'Y', 'Z'})
+        misses.push_back({QStringLiteral("%1 NO SUCH CREATURE").arg(QLatin1Char(lead)),
+                          sample.count,
+                          false,
+                          {}});
     return misses;
 }
 

@@ -22,11 +22,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the working data file is the decoded scrambled one, judged by its size and its
+// first and last bytes, each the complement of the scrambled byte.
+bool decodedWhole()
+{
+    const std::uint64_t size = fs::file_size(ScrambledDataFile);
+    if (fs::file_size(WorkingDataFile) != size)
+        return false;
+    constexpr std::size_t Sample = 4096;
+    const std::uint64_t offsets[] = {0, size > Sample ? size - Sample : 0};
+    std::string scrambled(Sample, '\0');
+    std::string plain(Sample, '\0');
+    for (const std::uint64_t offset : offsets) {
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(Sample, size));
+        for (auto [name, bytes] :
+             {std::pair{ScrambledDataFile, &scrambled}, std::pair{WorkingDataFile, &plain}}) {
+            const int file = ::open(name, O_RDONLY | O_CLOEXEC);
+            const ssize_t got = ::pread(file, bytes->data(), length, static_cast<off_t>(offset));
+            ::close(file);
+            if (got != static_cast<ssize_t>(length))
+                return false;
+        }
+        for (std::size_t i = 0; i < length; ++i) {
+            if (static_cast<unsigned char>(plain[i]) != static_cast<unsigned char>(~scrambled[i]))
+                return false;
+        }
+    }
+    return true;
+}
+
 void BM_DecodeFile(benchmark::State &state)
 {
     CurrentFolder current(dataFolder(LargeFileFolderName));
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(WorkingDataFile);
+        state.ResumeTiming();
         DecodeFile(ScrambledDataFile, WorkingDataFile);
+        state.PauseTiming();
+        if (!checked(state, decodedWhole(), "The decoded file is not the data file."))
+            break;
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(ScrambledDataFile)));
 }
@@ -108,8 +145,19 @@ void BM_ShowPicture(benchmark::State &state)
     CurrentFolder current(sizedFolder(StandardSizes[0]));
     const std::string picture = std::string(SharedPicture) + PictureFileEnding;
     PlainView view;
-    for (auto _ : state)
+    ShowPicture(picture, view);
+    const QImage expected = view.picture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.picture = QImage();
+        state.ResumeTiming();
         ShowPicture(picture, view);
+        state.PauseTiming();
+        if (!checked(state, !expected.isNull() && view.picture == expected,
+                     "The picture was not shown."))
+            break;
+        state.ResumeTiming();
+    }
 }
 
 void BM_SuggestionsFor(benchmark::State &state, Typing typing)

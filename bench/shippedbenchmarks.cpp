@@ -1,12 +1,19 @@
 // The device window with the shipped content: start-up, a repaint, the steps of enlargement,
 // a picture arrow, a keystroke and a click on every element in normal and in help mode.
+#include "app/elements.h"
 #include "app/enlargement.h"
 #include "bench/benchcases.h"
 #include "scramble/decodefile.h"
+#include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 
+#include <QEvent>
+
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 namespace faunapad::bench {
 
@@ -21,6 +28,21 @@ public:
     ShippedCopy()
         : FolderCopy(g_shippedContent)
     {}
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &watched) { watched.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
 };
 
 bool shippedContentPresent(benchmark::State &state)
@@ -53,8 +75,15 @@ void BM_RepaintShipped(benchmark::State &state)
     ShippedCopy copy;
     CurrentFolder current(copy.path());
     BenchDevice device;
-    for (auto _ : state)
+    PaintCounter counter(device.form());
+    for (auto _ : state) {
+        const int before = counter.paints;
         device.paint();
+        if (counter.paints == before) {
+            state.SkipWithError("The window was not painted.");
+            break;
+        }
+    }
 }
 
 // One step of enlargement from `from` to `to`, until the window has painted itself anew.
@@ -69,13 +98,21 @@ void BM_ScaleShipped(benchmark::State &state, int from, int to)
         state.SkipWithError("The screen is too small for the device at this size.");
         return;
     }
+    const QSize ownSize = device.form().size();
+    PaintCounter counter(device.form());
     for (auto _ : state) {
         state.PauseTiming();
         device.form().setScale(from);
         device.paint();
+        const int before = counter.paints;
         state.ResumeTiming();
         device.form().setScale(to);
         device.paint();
+        state.PauseTiming();
+        if (!checked(state, device.form().size() == ownSize * to && counter.paints > before,
+                     "The window was not painted at the new size."))
+            break;
+        state.ResumeTiming();
     }
 }
 
@@ -100,31 +137,107 @@ void BM_KeystrokeShipped(benchmark::State &state)
     typeIn(state, device, {QString(), 's'});
 }
 
-// Every clickable element, in normal mode and in help mode, with the shipped content.
+// Every clickable element. Three of them do nothing in normal mode, and have help of their
+// own in help mode.
 const char *const Elements[] = {"imgPower",     "imgSpiffy",  "imgOutput",     "picAccessing",
                                 "imgPrevImg",   "imgNextImg", "imgListTopics", "imgPrevTopic",
                                 "imgNextTopic", "ImgSearch",  "imgChart",      "imgVersion",
                                 "imgUpDate",    "imgHelp"};
+const char *const WithoutAction[] = {"imgSpiffy", "imgOutput", "picAccessing"};
 
+bool hasAction(std::string_view element)
+{
+    return std::find(std::begin(WithoutAction), std::end(WithoutAction), element) ==
+           std::end(WithoutAction);
+}
+
+// What the user sees of the device after a click.
+struct Seen
+{
+    QString output;
+    QString keyword;
+    QImage picture;
+    bool visible = false;
+    bool helpMode = false;
+    bool workingFile = false;
+    qsizetype messages = 0;
+    bool operator==(const Seen &other) const
+    {
+        return output == other.output && keyword == other.keyword && picture == other.picture &&
+               visible == other.visible && helpMode == other.helpMode &&
+               workingFile == other.workingFile && messages == other.messages;
+    }
+    bool operator!=(const Seen &other) const { return !(*this == other); }
+};
+
+Seen seenOn(BenchDevice &device)
+{
+    return {device.outputText(),
+            device.keywordText(),
+            device.pictureScreen()->grab().toImage(),
+            device.form().isVisible(),
+            device.form().helpMode(),
+            fs::exists(WorkingDataFile),
+            device.platform.messages.size()};
+}
+
+// Power-off ends the device for good; every other click leaves it working.
+bool endsTheDevice(std::string_view element, bool helpMode)
+{
+    return element == "imgPower" && !helpMode;
+}
+
+// The same start for every click: the device on and shown, the GLIMMOX found (at its second
+// picture for the previous-picture arrow), then, except for the picture arrows, which step
+// only through a topic's pictures on display, the start picture on the display; the text pane
+// empty, so that every click must show its own result; in help mode when asked. Messages are
+// counted from here. A new device for each power-off, which leaves its window disabled.
+// Untimed.
+void setUpBefore(std::unique_ptr<BenchDevice> &device, std::string_view element, bool helpMode)
+{
+    if (!device || endsTheDevice(element, helpMode)) {
+        device.reset();
+        device = std::make_unique<BenchDevice>();
+    }
+    if (device->form().helpMode())
+        device->clickAndPaint("imgHelp");
+    device->setKeywordText(QStringLiteral("glimmox"));
+    device->clickAndPaint("ImgSearch");
+    if (element == "imgPrevImg")
+        device->clickAndPaint("imgNextImg");
+    else if (element != "imgNextImg")
+        ShowPicture(std::string(StartPicture), device->form().pictureDisplay());
+    device->form().setOutputText(QString());
+    if (helpMode)
+        device->clickAndPaint("imgHelp");
+    device->platform.messages.clear();
+    device->paint();
+}
+
+// Each click starts from the same state and must leave the same state as an untimed first
+// click left, which must differ from the state before it.
 void BM_ClickShipped(benchmark::State &state, const char *element, bool helpMode)
 {
     if (!shippedContentPresent(state))
         return;
     ShippedCopy copy;
     CurrentFolder current(copy.path());
-    BenchDevice device;
-    if (helpMode)
-        device.clickAndPaint("imgHelp");
+    std::unique_ptr<BenchDevice> device;
+    setUpBefore(device, element, helpMode);
+    const Seen before = seenOn(*device);
+    device->clickAndPaint(element);
+    const Seen after = seenOn(*device);
+    if (!checked(state, after != before, "The click changed nothing."))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
-        // Power-off removes the working data file and hides the window: put both back.
-        if (!fs::exists(WorkingDataFile))
-            DecodeFile(ScrambledDataFile, WorkingDataFile);
-        if (!device.form().isVisible())
-            device.form().show();
-        device.setKeywordText(QStringLiteral("glimmox"));
+        setUpBefore(device, element, helpMode);
         state.ResumeTiming();
-        device.clickAndPaint(element);
+        device->clickAndPaint(element);
+        state.PauseTiming();
+        if (!checked(state, seenOn(*device) == after, "The click did not do what it did first."))
+            break;
+        state.ResumeTiming();
     }
 }
 
@@ -155,6 +268,8 @@ void registerShippedBenchmarks()
         ->UseRealTime();
     for (bool helpMode : {false, true}) {
         for (const char *element : Elements) {
+            if (!helpMode && !hasAction(element))
+                continue;
             const std::string name =
                 std::string("Shipped/") + (helpMode ? "help/" : "click/") + element;
             benchmark::RegisterBenchmark(name.c_str(), BM_ClickShipped, element, helpMode)

@@ -5,8 +5,8 @@
 //   Skin/FirstFrame        a new device window until its first frame is painted: built,
 //                          loaded, shown and painted, as the program starts;
 //   Skin/FirstStep/to:N    the user's first Ctrl+Plus to N, in a window that has shown each
-//                          smaller size since it opened, until the window has painted itself
-//                          at N.
+//                          smaller size since it opened, pressed as soon as the size before
+//                          is painted, until the window has painted itself at N.
 #include "app/enlargement.h"
 #include "bench/benchdevice.h"
 #include "bench/benchmain.h"
@@ -19,11 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace faunapad::bench {
 
@@ -87,14 +85,11 @@ void BM_FirstFrame(benchmark::State &state)
     }
 }
 
-// The user looks at the size on show before pressing a key: the window handles its queued
-// calls, and what it started in the background has a twentieth of a second, less than a
-// person takes to see a frame and press a key.
-void lookAt(BenchDevice &device)
+// The window handles what is queued after it has shown a size, as it does before the user's
+// next key; nothing waits for work started in the background.
+void settle(BenchDevice &device)
 {
-    constexpr auto Glance = std::chrono::milliseconds(50);
     QCoreApplication::processEvents();
-    std::this_thread::sleep_for(Glance);
     device.paint();
 }
 
@@ -104,20 +99,25 @@ void BM_FirstStep(benchmark::State &state, int to)
     for (auto _ : state) {
         state.PauseTiming();
         auto device = std::make_unique<BenchDevice>();
+        const QSize ownSize = device->form().size();
         if (device->form().largestFittingScale() < to) {
             state.SkipWithError("The screen is too small for the device at this size.");
             break;
         }
         for (int scale = 2; scale < to; ++scale) {
-            lookAt(*device);
+            settle(*device);
             device->form().setScale(scale);
             device->paint();
         }
-        lookAt(*device);
+        settle(*device);
         state.ResumeTiming();
         device->form().setScale(to);
         device->paint();
         state.PauseTiming();
+        if (device->form().size() != ownSize * to) {
+            state.SkipWithError("The window was not enlarged.");
+            break;
+        }
         device.reset();
         state.ResumeTiming();
     }
@@ -129,7 +129,7 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     for (int to = 2; to <= LargestScale; ++to) {
-        // A fixed number of steps: each one waits for the user before it.
+        // A fixed number of steps: each one needs a window of its own.
         benchmark::RegisterBenchmark(("Skin/FirstStep/to:" + std::to_string(to)).c_str(),
                                      BM_FirstStep, to)
             ->Iterations(10)

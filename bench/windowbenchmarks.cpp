@@ -79,7 +79,6 @@ void BM_ClickListTopics(benchmark::State &state)
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
     BenchDevice device;
     const TopicSample sample = sampleTopics();
-    bool painted = false;
     for (auto _ : state) {
         state.PauseTiming();
         device.form().setOutputText(QString());
@@ -87,9 +86,7 @@ void BM_ClickListTopics(benchmark::State &state)
         state.ResumeTiming();
         device.clickAndPaint("imgListTopics");
         state.PauseTiming();
-        const bool right =
-            listIsRight(device.outputText(), sample) && (painted || device.textPaneShowsText());
-        painted = true;
+        const bool right = listIsRight(device.outputText(), sample) && device.textPaneShowsText();
         if (!checked(state, right, "The list was not shown."))
             break;
         state.ResumeTiming();
