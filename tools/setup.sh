@@ -16,15 +16,22 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 
 # Debian 12's packages, by purpose.
-# The program, the pack tool and the device folder, and the font the device draws its text in.
+# The program, the pack tool and the device folder, and the font the device draws its text in;
+# the keyboard library's headers, which Qt's build files look for.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-fonts-dejavu-core"
+libxkbcommon-dev fonts-dejavu-core"
+# The device on a Wayland desktop: Qt's Wayland platform plug-in.
+RUN_PACKAGES="qt6-wayland"
 # The test suite: Google Test, the checkers of the desktop entry, the metainfo and the Debian
-# package, and an X server of its own for the window-system checks.
+# package, an X server and a Wayland compositor of its own for the window-system checks, and a
+# private session bus for the hand-over between two devices.
 TEST_PACKAGES="libgtest-dev libgmock-dev desktop-file-utils appstream file lintian
-xvfb x11-utils"
+xvfb x11-utils weston dbus-daemon"
 # The benchmarks, the art generators, and clang for the sanitizer and fuzzing builds.
 TOOL_PACKAGES="libbenchmark-dev libgif-dev clang-14 libclang-rt-14-dev"
+
+# How long to wait for another package manager (an automatic update, say) to finish, seconds.
+PACKAGE_LOCK_WAIT=600
 
 usage() {
     echo "usage: $0 run|test" >&2
@@ -37,6 +44,51 @@ as_root() {
     else
         sudo "$@"
     fi
+}
+
+# explain_no_root PACKAGE...: says how to get the packages installed when this script cannot.
+explain_no_root() {
+    # shellcheck disable=SC2116
+    cat >&2 <<EOF
+These Debian packages are missing: $(echo "$@")
+Installing them needs root, and this script runs as $(id -un), without sudo. Either run it as
+root, or have them installed by someone who can, for instance as root:
+
+    apt-get install --no-install-recommends $(echo "$@")
+
+or set up sudo (as root: apt-get install sudo; adduser $(id -un) sudo; then log in again),
+and run $0 again.
+EOF
+    exit 1
+}
+
+# can_become_root PACKAGE...: returns when as_root can run; otherwise explains what to do and
+# ends the script.
+can_become_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    command -v sudo >/dev/null 2>&1 || explain_no_root "$@"
+    sudo -v || explain_no_root "$@"
+}
+
+# apt_get ARGUMENT...: apt-get as root, waiting for another package manager to let go of its
+# locks. apt-get waits for the dpkg lock itself, but not for the lock of the package lists or
+# of the download folder, so then the command is tried again.
+apt_get() {
+    errors=$(mktemp)
+    waited=0
+    while ! as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT" "$@" 2>"$errors"; do
+        if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$PACKAGE_LOCK_WAIT" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        [ "$waited" -eq 0 ] && echo "Waiting for another package manager to finish..." >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
 }
 
 missing_packages() {
@@ -52,9 +104,10 @@ install_packages() {
     missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
     # shellcheck disable=SC2116
+    can_become_root $missing
     echo "Installing: $(echo $missing)"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends $missing
 }
 
 # build ON|OFF: builds the program, the pack tool and the device folder; with ON also the test
@@ -64,6 +117,14 @@ build() {
         -DFAUNAPAD_BUILD_TESTS="$1" -DFAUNAPAD_BUILD_BENCHMARKS="$1" \
         -DFAUNAPAD_BUILD_ART_GENERATORS="$1"
     cmake --build "$BUILD_DIR" --parallel
+}
+
+# ctest names the skipped tests but not why: print each one's reason from its own output.
+print_skip_reasons() {
+    log=$BUILD_DIR/Testing/Temporary/LastTest.log
+    [ -f "$log" ] || return 0
+    awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+         /: Skipped$/ { getline reason; print "Skipped " test ": " reason }' "$log" | sort
 }
 
 # The device is a window: without a display Qt could only abort, so say what to do instead.
@@ -94,16 +155,19 @@ EOF
 [ $# -eq 1 ] || usage
 case "$1" in
     run)
-        install_packages $BUILD_PACKAGES
+        install_packages $BUILD_PACKAGES $RUN_PACKAGES
         build OFF
         has_display || explain_missing_display
         cd "$BUILD_DIR/device"
         exec ./faunapad
         ;;
     test)
-        install_packages $BUILD_PACKAGES $TEST_PACKAGES $TOOL_PACKAGES
+        install_packages $BUILD_PACKAGES $RUN_PACKAGES $TEST_PACKAGES $TOOL_PACKAGES
         build ON
-        ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+        status=0
+        ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" || status=$?
+        print_skip_reasons
+        exit "$status"
         ;;
     *)
         usage

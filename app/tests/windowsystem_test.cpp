@@ -4,6 +4,7 @@
 
 #include "app/platform.h"
 #include "tests/support/devicefixture.h"
+#include "tests/support/runtimefolder.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -144,6 +145,7 @@ TEST_F(WindowSystemTest, MessageBoxesCarryTheApplicationsTitleAndTheirKindsIcon)
 // The X server must be up before the application connects to it.
 int main(int argc, char *argv[])
 {
+    const auto runtimeFolder = faunapad::test::ensureRuntimeFolder();
     ::testing::InitGoogleTest(&argc, argv);
     auto virtualDisplay = std::make_unique<faunapad::test::VirtualDisplay>();
     faunapad::test::display = virtualDisplay.get();

@@ -1,6 +1,8 @@
 // Entry of the test executables that need no widgets and no screen: a QCoreApplication, so
 // that Qt finds its plugins, then GoogleTest.
 
+#include "tests/support/runtimefolder.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    const auto runtimeFolder = faunapad::test::ensureRuntimeFolder();
     ::testing::InitGoogleMock(&argc, argv);
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
