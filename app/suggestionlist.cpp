@@ -10,10 +10,36 @@
 
 namespace faunapad {
 
+// The names, and after them, when there are more, a row that says so and cannot be chosen.
+class SuggestionModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    void setNames(const QStringList &names, bool more)
+    {
+        m_nameCount = static_cast<int>(names.size());
+        setStringList(more ? names + QStringList{SuggestionList::moreNamesText()} : names);
+    }
+    int nameCount() const { return m_nameCount; }
+    bool more() const { return rowCount() > m_nameCount; }
+    QStringList names() const { return stringList().mid(0, m_nameCount); }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (index.row() >= m_nameCount)
+            return Qt::ItemNeverHasChildren;
+        return QStringListModel::flags(index);
+    }
+
+private:
+    int m_nameCount = 0;
+};
+
 SuggestionList::SuggestionList(QLineEdit *box, QWidget *parent)
     : QListView(parent)
     , m_box(box)
-    , m_model(new QStringListModel(this))
+    , m_model(new SuggestionModel(this))
 {
     // A tool tip window is placed exactly where it is asked to be and is never activated; it
     // grabs nothing, unlike a popup, which would eat the click that closes it.
@@ -27,14 +53,16 @@ SuggestionList::SuggestionList(QLineEdit *box, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     setMouseTracking(true);
-    connect(this, &QListView::clicked, this,
-            [this](const QModelIndex &row) { emit chosen(row.data().toString()); });
+    connect(this, &QListView::clicked, this, [this](const QModelIndex &row) {
+        if (row.row() < m_model->nameCount())
+            emit chosen(row.data().toString());
+    });
     m_box->installEventFilter(this);
 }
 
-void SuggestionList::showNames(const QStringList &names)
+void SuggestionList::showNames(const QStringList &names, bool more)
 {
-    m_model->setStringList(names);
+    m_model->setNames(names, more);
     setCurrentIndex(QModelIndex());
     setFont(m_box->font());
     placeBesideBox();
@@ -44,7 +72,17 @@ void SuggestionList::showNames(const QStringList &names)
 
 QStringList SuggestionList::names() const
 {
-    return m_model->stringList();
+    return m_model->names();
+}
+
+bool SuggestionList::saysThereAreMore() const
+{
+    return m_model->more();
+}
+
+QString SuggestionList::moreNamesText()
+{
+    return tr("More names begin so: type on");
 }
 
 void SuggestionList::placeBesideBox()
@@ -134,7 +172,7 @@ bool SuggestionList::handleKey(const QKeyEvent &key)
 
 void SuggestionList::moveCurrent(int rows)
 {
-    const int last = m_model->rowCount() - 1;
+    const int last = m_model->nameCount() - 1;
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() + rows : (rows > 0 ? 0 : last);
     setCurrentIndex(m_model->index(std::clamp(row, 0, last)));
@@ -143,7 +181,7 @@ void SuggestionList::moveCurrent(int rows)
 bool SuggestionList::chooseCurrent()
 {
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
+    if (!current.isValid() || current.row() >= m_model->nameCount())
         return false;
     emit chosen(current.data().toString());
     return true;

@@ -3,9 +3,10 @@
 #include <QListView>
 
 class QLineEdit;
-class QStringListModel;
 
 namespace faunapad {
+
+class SuggestionModel;
 
 // The suggestions under the keyword box. The list is a window of its own, so it can reach
 // past the device's edge, but it takes neither the focus nor the mouse: typing goes on in the
@@ -20,9 +21,13 @@ public:
     explicit SuggestionList(QLineEdit *box, QWidget *parent = nullptr);
 
     // Shows these names, none of them current, just below the box, or just above it where the
-    // screen has no room below. Font and width follow the box.
-    void showNames(const QStringList &names);
+    // screen has no room below. Font and width follow the box. When more names begin with the
+    // text than the list holds, a last row that cannot be chosen says so.
+    void showNames(const QStringList &names, bool more = false);
     QStringList names() const;
+    // Whether the list says that there are more names.
+    bool saysThereAreMore() const;
+    static QString moreNamesText();
 
 signals:
     void chosen(const QString &name);
@@ -40,7 +45,7 @@ private:
     void announceCurrent(const QModelIndex &current);
 
     QLineEdit *m_box;
-    QStringListModel *m_model;
+    SuggestionModel *m_model;
 };
 
 } // namespace faunapad

@@ -134,19 +134,24 @@ Keystroke keystrokeFor(Typing typing, const QStringList &names)
     return {QString(), 'y'};
 }
 
-QStringList expectedSuggestions(const Keystroke &keystroke, const QStringList &names)
+Suggestions expectedSuggestions(const Keystroke &keystroke, const QStringList &names)
 {
     const QString typed = (keystroke.before + QLatin1Char(keystroke.key)).toUpper();
-    QStringList expected;
+    Suggestions expected;
     for (const QString &name : names) {
-        if (name.startsWith(typed))
-            expected.append(name);
+        if (!name.startsWith(typed))
+            continue;
+        if (static_cast<std::size_t>(expected.names.size()) == MaxSuggestions) {
+            expected.more = true;
+            break;
+        }
+        expected.names.append(name);
     }
     return expected;
 }
 
-void checkSuggestions(benchmark::State &state, const QStringList &shown,
-                      const QStringList &expected)
+void checkSuggestions(benchmark::State &state, const Suggestions &shown,
+                      const Suggestions &expected)
 {
     // No counter of the suggestions: the CSV the comparison script reads needs every row to
     // have the same columns.
@@ -162,7 +167,8 @@ void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keyst
         state.ResumeTiming();
         device.typeAndPaint(keystroke.key);
     }
-    checkSuggestions(state, device.suggestions(), expectedSuggestions(keystroke, allTopicNames()));
+    checkSuggestions(state, {device.suggestions(), false},
+                     {expectedSuggestions(keystroke, allTopicNames()).names, false});
 }
 
 void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)

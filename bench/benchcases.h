@@ -4,6 +4,7 @@
 // keystrokes they make with the outcomes these must have, and the checks of those outcomes.
 #include "bench/benchdevice.h"
 #include "scramble/showpicture.h"
+#include "topics/suggestions.h"
 #include "topics/topicview.h"
 
 #include <QImage>
@@ -108,9 +109,10 @@ QStringList allTopicNames();
 Keystroke keystrokeFor(Typing typing, const QStringList &names);
 // The suggestions a keystroke must give, worked out the plain way: the generated and the
 // shipped names are unique and written in capitals without accents.
-QStringList expectedSuggestions(const Keystroke &keystroke, const QStringList &names);
-void checkSuggestions(benchmark::State &state, const QStringList &shown,
-                      const QStringList &expected);
+// At most MaxSuggestions of them, and whether there are more.
+Suggestions expectedSuggestions(const Keystroke &keystroke, const QStringList &names);
+void checkSuggestions(benchmark::State &state, const Suggestions &shown,
+                      const Suggestions &expected);
 
 // From the key pressed in the keyword box until the list is painted; the list is closed
 // before each keystroke.

@@ -166,7 +166,7 @@ void BM_SuggestionsFor(benchmark::State &state, Typing typing)
     const QStringList names = allTopicNames();
     const Keystroke keystroke = keystrokeFor(typing, names);
     const QString typed = keystroke.before + QLatin1Char(keystroke.key);
-    QStringList shown;
+    Suggestions shown;
     for (auto _ : state)
         shown = suggestionsFor(typed);
     checkSuggestions(state, shown, expectedSuggestions(keystroke, names));

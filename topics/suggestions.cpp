@@ -1,31 +1,92 @@
 #include "topics/suggestions.h"
 
 #include "data/datatext.h"
-#include "data/namefolding.h"
 #include "data/workingdata.h"
 #include "topics/suggestionview.h"
-#include "topics/topicreading.h"
 
 #include <exception>
 
 namespace faunapad {
 
-QStringList suggestionsFor(const QString &typed)
-{
-    const FoldedText prefix = foldTypedText(typed);
-    // Text of accents alone folds to nothing, and nothing is a prefix of every name.
-    if (prefix.empty())
-        return {};
-    DataReader data = openWorkingData();
-    data.skipHeader();
-    const std::vector<std::string> names = topicNamesStartingWith(data, prefix);
-    data.close();
+namespace {
 
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string &name : names)
-        shown.append(fromDataText(name));
-    return shown;
+// Topics read between looks at the clock.
+constexpr int TopicsBetweenClockReadings = 1024;
+
+} // namespace
+
+SuggestionPass::SuggestionPass(const QString &typed, std::size_t maxNames)
+    : m_prefix(foldTypedText(typed))
+    , m_maxNames(maxNames)
+{
+    // Text of accents alone folds to nothing, and nothing is a prefix of every name.
+    if (m_prefix.empty()) {
+        m_done = true;
+        return;
+    }
+    m_data = std::make_unique<DataReader>(openWorkingData());
+    m_data->skipHeader();
+    m_walk.emplace(*m_data);
+}
+
+SuggestionPass::~SuggestionPass() = default;
+
+bool SuggestionPass::advance(std::chrono::nanoseconds budget)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + budget;
+    while (!m_done) {
+        for (int i = 0; i < TopicsBetweenClockReadings && !m_done; ++i) {
+            if (!m_walk->next())
+                finish();
+            else if (startsWithFolded(m_walk->name(), m_prefix))
+                take(m_walk->name());
+        }
+        if (Clock::now() >= until)
+            break;
+    }
+    return m_done;
+}
+
+// A name written more than once is given once, where it first stands.
+void SuggestionPass::take(std::string_view name)
+{
+    m_probe.assign(name);
+    if (m_seen.count(m_probe) > 0)
+        return;
+    if (m_names.size() == m_maxNames) {
+        m_more = true;
+        finish();
+        return;
+    }
+    m_names.emplace_back(name);
+    m_seen.insert(m_names.back());
+}
+
+void SuggestionPass::finish()
+{
+    m_done = true;
+    m_walk.reset();
+    if (m_data)
+        m_data->close();
+}
+
+Suggestions SuggestionPass::result() const
+{
+    Suggestions found;
+    found.names.reserve(static_cast<qsizetype>(m_names.size()));
+    for (const std::string &name : m_names)
+        found.names.append(fromDataText(name));
+    found.more = m_more;
+    return found;
+}
+
+Suggestions suggestionsFor(const QString &typed, std::size_t maxNames)
+{
+    SuggestionPass pass(typed, maxNames);
+    while (!pass.advance(std::chrono::hours(1))) {
+    }
+    return pass.result();
 }
 
 void suggestTopicNames(SuggestionView &view)
@@ -34,7 +95,7 @@ void suggestTopicNames(SuggestionView &view)
         return view.closeSuggestions();
     QStringList names;
     try {
-        names = suggestionsFor(view.keyword());
+        names = suggestionsFor(view.keyword()).names;
     } catch (const std::exception &) {
         // Suggestions only help with typing; the search that follows reports the file.
     }

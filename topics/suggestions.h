@@ -1,16 +1,79 @@
 #pragma once
 
+#include "data/datareader.h"
+#include "data/namefolding.h"
+#include "data/topicwalk.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace faunapad {
 
 class SuggestionView;
 
-// The topic names that begin with `typed`, compared with every letter in capitals and without
-// accents, in file order and each once. Reads the working data file from its first byte;
-// throws Error when it cannot.
-QStringList suggestionsFor(const QString &typed);
+// The most names a list of suggestions holds; a pass that has found this many and one more
+// stops there, and the list says that more names begin with the text.
+inline constexpr std::size_t MaxSuggestions = 300;
+
+// The names offered for a text, and whether more names than these begin with it.
+struct Suggestions
+{
+    QStringList names;
+    bool more = false;
+    bool operator==(const Suggestions &other) const
+    {
+        return names == other.names && more == other.more;
+    }
+};
+
+// One pass over the working data file for the topic names that begin with `typed`, compared
+// with every letter in capitals and without accents, in file order and each once. It reads the
+// file from its first byte, and can be run in slices, so that the window handles events between
+// them and a pass for a text already replaced is simply dropped. It stops as soon as it has
+// more names than `maxNames`.
+class SuggestionPass
+{
+public:
+    // Opens the file and reads its header, unless the text folds to nothing (it offers nothing
+    // then); throws Error when it cannot.
+    explicit SuggestionPass(const QString &typed, std::size_t maxNames = MaxSuggestions);
+    ~SuggestionPass();
+    SuggestionPass(const SuggestionPass &) = delete;
+    SuggestionPass &operator=(const SuggestionPass &) = delete;
+
+    // Reads on for about `budget`, at least one topic; returns whether the pass is done, which
+    // closes the file. Throws Error when the file cannot be read.
+    bool advance(std::chrono::nanoseconds budget);
+    bool done() const { return m_done; }
+    // What the pass has found so far; all of it once it is done.
+    Suggestions result() const;
+
+private:
+    void take(std::string_view name);
+    void finish();
+
+    FoldedText m_prefix;
+    std::size_t m_maxNames;
+    std::unique_ptr<DataReader> m_data;
+    std::optional<TopicWalk> m_walk;
+    std::vector<std::string> m_names;
+    std::unordered_set<std::string> m_seen;
+    // Each name looked up in m_seen, in one reused string.
+    std::string m_probe;
+    bool m_more = false;
+    bool m_done = false;
+};
+
+// The whole pass at once.
+Suggestions suggestionsFor(const QString &typed, std::size_t maxNames = MaxSuggestions);
 
 // After the user has edited the keyword box: offers the names that begin with what is typed,
 // or closes the list when there are none, the box is empty, help mode is on or the data file

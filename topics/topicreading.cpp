@@ -7,28 +7,9 @@
 #include "scramble/filename.h"
 #include "scramble/workingfiles.h"
 
-#include <unordered_set>
-
 namespace faunapad {
 
 namespace {
-
-// Drops every name that an earlier one equals, keeping the order of the rest.
-std::vector<std::string> withoutRepeats(std::vector<std::string> names)
-{
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(names.size());
-    std::vector<bool> first(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        first[i] = seen.insert(names[i]).second;
-    std::vector<std::string> kept;
-    kept.reserve(seen.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (first[i])
-            kept.push_back(std::move(names[i]));
-    }
-    return kept;
-}
 
 // The byte after the mark of a topic line named `name`: its first, or the CR that ends an
 // empty name.
@@ -160,16 +141,6 @@ QString topicNameList(std::size_t maxLength)
     }
     data.close();
     return list.take();
-}
-
-std::vector<std::string> topicNamesStartingWith(DataReader &data, const FoldedText &prefix)
-{
-    std::vector<std::string> names;
-    for (TopicWalk walk(data); walk.next();) {
-        if (startsWithFolded(walk.name(), prefix))
-            names.emplace_back(walk.name());
-    }
-    return withoutRepeats(std::move(names));
 }
 
 } // namespace faunapad

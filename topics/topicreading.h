@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/datareader.h"
-#include "data/namefolding.h"
 #include "scramble/picturefiles.h"
 
 #include <QString>
@@ -81,9 +80,5 @@ std::string nameOfTopic(int target);
 // Every topic name in file order, joined by ", ", decoded for the screen. A list longer than
 // `maxLength` characters is refused with Error as soon as it grows past it.
 QString topicNameList(std::size_t maxLength = MaxTopicListLength);
-
-// The names of the topics from the reader's position on that begin with `prefix` once folded,
-// in file order; a name written more than once is given once, where it first stands.
-std::vector<std::string> topicNamesStartingWith(DataReader &data, const FoldedText &prefix);
 
 } // namespace faunapad
