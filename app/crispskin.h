@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 
 #include <QImage>
 #include <QList>

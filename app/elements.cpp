@@ -1,37 +1,66 @@
 #include "app/elements.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
-#include <QShortcut>
 
 namespace faunapad {
 
-Hotspot::Hotspot(QWidget *parent)
+Hotspot::Hotspot(QAction *action, QWidget *parent)
     : QAbstractButton(parent)
+    , m_action(action)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    setToolTip(action->toolTip());
 }
 
-void Hotspot::addKey(const QKeySequence &key)
+namespace {
+
+// A hotspot as a push button whose press action has the keys of the hotspot's action. Qt's own
+// button interface would announce the button's shortcut, but the keys belong to the action,
+// which presses the hotspot from anywhere in the window.
+class AccessibleHotspot : public QAccessibleWidget
 {
-    if (shortcut().isEmpty()) {
-        setShortcut(key);
-        return;
+public:
+    explicit AccessibleHotspot(Hotspot *hotspot)
+        : QAccessibleWidget(hotspot, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            hotspot()->click();
     }
-    auto *alternative = new QShortcut(key, this);
-    connect(alternative, &QShortcut::activated, this, &QAbstractButton::click);
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        const QKeySequence key = hotspot()->action()->shortcut();
+        if (name != pressAction() || key.isEmpty())
+            return {};
+        return {key.toString(QKeySequence::NativeText)};
+    }
+
+private:
+    Hotspot *hotspot() const { return static_cast<Hotspot *>(widget()); }
+};
+
+QAccessibleInterface *accessibleHotspot(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("faunapad::Hotspot") && object->isWidgetType())
+        return new AccessibleHotspot(static_cast<Hotspot *>(object));
+    return nullptr;
 }
 
-bool Hotspot::event(QEvent *event)
+} // namespace
+
+void installHotspotAccessibility()
 {
-    // A button's own shortcut animates a press that a timer releases; a painted button has
-    // nothing to animate, so its key clicks at once, as the mouse does.
-    if (event->type() == QEvent::Shortcut) {
-        click();
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleHotspot);
         return true;
-    }
-    return QAbstractButton::event(event);
+    }();
+    Q_UNUSED(installed);
 }
 
 void Hotspot::paintEvent(QPaintEvent *)

@@ -1,31 +1,37 @@
 #pragma once
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "scramble/showpicture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 
 namespace faunapad {
 
-// A transparent click area over a button painted on the skin. It draws nothing and takes no
-// focus; as a button it is still a push button to screen readers.
+// A transparent click area over a button painted on the skin, pressing `action`. It draws
+// nothing and takes no focus; it shows the action's tooltip, and screen readers meet it as a
+// push button whose key is the action's.
 class Hotspot : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit Hotspot(QWidget *parent = nullptr);
+    explicit Hotspot(QAction *action, QWidget *parent = nullptr);
 
-    // Makes `key` click the button wherever the focus is in the window. The first key given
-    // becomes the button's shortcut, the one screen readers announce.
-    void addKey(const QKeySequence &key);
+    QAction *action() const { return m_action; }
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QAction *m_action;
 };
+
+// Lets screen readers press hotspots and hear their keys. Installing it more than once does
+// nothing more.
+void installHotspotAccessibility();
 
 // The left screen: shows one picture at its own size, never scaled; its top-left corner stays
 // put and its size follows the picture.

@@ -3,26 +3,16 @@
 #include "app/crispskin.h"
 #include "app/elements.h"
 #include "app/enlargement.h"
-#include "app/keybindings.h"
-#include "app/layout/devicelayout.h"
 #include "app/platform.h"
 #include "app/suggestionlist.h"
 #include "app/textpane.h"
 #include "data/datareader.h"
-#include "data/datatext.h"
-#include "data/validity.h"
-#include "data/workingdata.h"
-#include "help/helpmode.h"
-#include "scramble/decodefile.h"
-#include "scramble/error.h"
-#include "scramble/folderlock.h"
+#include "device/layout/devicelayout.h"
+#include "device/messages.h"
 #include "scramble/savepicture.h"
 #include "scramble/showpicture.h"
-#include "scramble/workingfiles.h"
-#include "topics/suggestions.h"
-#include "topics/topicpictures.h"
-#include "topics/topics.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -30,127 +20,16 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 
-#include <cerrno>
-#include <cstdio>
-#include <iterator>
-#include <new>
+#include <algorithm>
 
 namespace faunapad {
 
 namespace {
 
-const QString StartNotice =
-    QStringLiteral("Click light blue button to exit Faunapad when you're done.");
-const QString OldDataNotice = QStringLiteral("This datafile is old. Download the new datafile at ");
-const QString UpdateNotice =
-    QStringLiteral("This feature was taken out to make the download time shorter.  It is "
-                   "assumed you have your own browser.");
-
-// Where new data files are published.
-const QString DataFilePage = QStringLiteral("https://faunapad.example.org/datafiles/");
-
-constexpr int VersionField = 4;
-constexpr int ChartTextField = 5;
-
 const QString InitialKeyword = QStringLiteral("glimmox");
 
-QList<QKeySequence> keysOf(QKeyCombination key, QKeyCombination alternative)
-{
-    QList<QKeySequence> keys{QKeySequence(key)};
-    if (alternative.key() != Qt::Key_unknown)
-        keys << QKeySequence(alternative);
-    return keys;
-}
-
-// "Search (Alt+S)": the button's name and its keys as the desktop writes them.
-QString toolTipFor(const char *name, const QList<QKeySequence> &keys)
-{
-    QStringList written;
-    for (const QKeySequence &key : keys)
-        written << key.toString(QKeySequence::NativeText);
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(name), written.join(QStringLiteral(", ")));
-}
-
-QString messageFor(const std::exception &failure)
-{
-    if (dynamic_cast<const std::bad_alloc *>(&failure))
-        return QStringLiteral("There is not enough memory to finish this.");
-    if (dynamic_cast<const Error *>(&failure))
-        return QString::fromStdString(failure.what());
-    return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
-}
-
 } // namespace
-
-// The routing table: one row per clickable element, which the window creates in row order,
-// places, names and connects to the row's handler. In help mode a row with a help key shows that
-// key's help; a row without one runs its action in both modes. A row without an action does
-// nothing outside help mode. A hotspot's keys click it wherever the focus is, so a key takes the
-// same route as a click: in help mode it shows the button's help. The first key is the one screen
-// readers announce. F1 and Ctrl+Q are the desktop's own keys for help and for quitting.
-struct Form1::Route
-{
-    const char *element;
-    const char *accessibleName;
-    QRect place;
-    QAbstractButton *(Form1::*create)(const Route &row);
-    Action handler;
-    const char *helpKey;
-    Action normal;
-    // The keys that click a hotspot, and its name beside them in its tooltip.
-    const char *keyName = nullptr;
-    QKeyCombination key = Qt::Key_unknown;
-    QKeyCombination alternativeKey = Qt::Key_unknown;
-};
-
-constexpr Form1::Route Form1::Routes[] = {
-    {"imgPower", "Power button", layout::imgPower, &Form1::createHotspot, &Form1::imgPower_Click,
-     "imgPower", &Form1::powerOff, "Power", Qt::CTRL | Qt::Key_Q},
-    {"imgSpiffy", "Spiffy lights", layout::imgSpiffy, &Form1::createHotspot,
-     &Form1::imgSpiffy_Click, "imgSpiffy", nullptr},
-    {"imgPrevImg", "Previous picture", layout::imgPrevImg, &Form1::createHotspot,
-     &Form1::imgPrevImg_Click, "imgArrowImg", &Form1::stepToPreviousPicture, "Previous picture",
-     Qt::ALT | Qt::Key_Up},
-    {"imgNextImg", "Next picture", layout::imgNextImg, &Form1::createHotspot,
-     &Form1::imgNextImg_Click, "imgArrowImg", &Form1::stepToNextPicture, "Next picture",
-     Qt::ALT | Qt::Key_Down},
-    {"imgListTopics", "Topic list", layout::imgListTopics, &Form1::createHotspot,
-     &Form1::imgListTopics_Click, "imgTopics", &Form1::listTopics, "Topic", Qt::ALT | Qt::Key_T},
-    {"imgChart", "Battle chart", layout::imgChart, &Form1::createHotspot, &Form1::imgChart_Click,
-     "imgChart", &Form1::showBattleChart, "Chart", Qt::ALT | Qt::Key_C},
-    {"imgUpDate", "Update", layout::imgUpDate, &Form1::createHotspot, &Form1::imgUpDate_Click,
-     nullptr, &Form1::showUpdateNotice, "Up-Date", Qt::ALT | Qt::Key_U},
-    {"imgPrevTopic", "Previous topic", layout::imgPrevTopic, &Form1::createHotspot,
-     &Form1::imgPrevTopic_Click, "imgArrowTopic", &Form1::stepToPreviousTopic, "Previous topic",
-     Qt::ALT | Qt::Key_Left},
-    {"imgNextTopic", "Next topic", layout::imgNextTopic, &Form1::createHotspot,
-     &Form1::imgNextTopic_Click, "imgArrowTopic", &Form1::stepToNextTopic, "Next topic",
-     Qt::ALT | Qt::Key_Right},
-    {"imgHelp", "Help", layout::imgHelp, &Form1::createHotspot, &Form1::imgHelp_Click, nullptr,
-     &Form1::toggleHelp, "Help", Qt::ALT | Qt::Key_H, Qt::Key_F1},
-    {"imgVersion", "Version", layout::imgVersion, &Form1::createHotspot, &Form1::imgVersion_Click,
-     nullptr, &Form1::showVersionText, "Version", Qt::ALT | Qt::Key_V},
-    {"ImgSearch", "Search button", layout::ImgSearch, &Form1::createHotspot,
-     &Form1::ImgSearch_Click, "ImgSearch", &Form1::searchTopics, "Search", Qt::ALT | Qt::Key_S},
-    {"imgOutput", "Picture display", layout::imgOutput, &Form1::createPictureScreen,
-     &Form1::imgOutput_Click, "imgOutput", nullptr},
-    {"picAccessing", "Busy light", layout::picAccessing, &Form1::createBusyLight,
-     &Form1::picAccessing_Click, "picAccessing", nullptr},
-};
-
-template <Form1::Action handler> void Form1::dispatch()
-{
-    constexpr std::size_t row = [] {
-        std::size_t index = 0;
-        while (index < std::size(Routes) && Routes[index].handler != handler)
-            ++index;
-        return index;
-    }();
-    static_assert(row < std::size(Routes), "every click handler has a row in the routing table");
-    run(Routes[row]);
-}
 
 Form1::Form1(Platform &platform, QWidget *parent)
     : QWidget(parent)
@@ -159,10 +38,9 @@ Form1::Form1(Platform &platform, QWidget *parent)
     // The skin for the screen the window opens on is drawn while the window is built and shown.
     m_skins.prepare(devicePixelRatioF(), m_scale);
     setUpWindow();
-    createRoutedElements();
+    createControls();
     createTextBoxes();
     createPictureMenu();
-    createScaleKeys();
     createSuggestions();
     setFocusOrder();
 }
@@ -185,43 +63,54 @@ void Form1::place(QWidget *element, const QRect &ownSizePlace)
     element->setGeometry(scaled(ownSizePlace, m_scale));
 }
 
-QAbstractButton *Form1::createHotspot(const Route &row)
+// Each row of the table of controls becomes an action with the row's text, keys and tooltip,
+// which the keys press wherever the focus is in the window, and, for a painted button or a live
+// element, the element at the row's place, whose click presses the same action.
+void Form1::createControls()
 {
-    auto *hotspot = new Hotspot(this);
-    if (row.keyName) {
-        const QList<QKeySequence> keys = keysOf(row.key, row.alternativeKey);
-        for (const QKeySequence &key : keys)
-            hotspot->addKey(key);
-        hotspot->setToolTip(toolTipFor(row.keyName, keys));
+    installHotspotAccessibility();
+    for (const ControlRow &row : controlTable()) {
+        auto *action = new QAction(row.text ? QLatin1String(row.text) : QString(), this);
+        action->setObjectName(QLatin1String(row.name));
+        action->setShortcuts(keySequencesOf(row));
+        action->setToolTip(toolTipOf(row));
+        addAction(action);
+        const Control control = row.control;
+        connect(action, &QAction::triggered, this, [this, control] { m_device.press(control); });
+        m_actions.push_back(action);
+        if (row.kind != ControlKind::Command)
+            createElement(row, action);
     }
-    return hotspot;
 }
 
-QAbstractButton *Form1::createPictureScreen(const Route &)
+QWidget *Form1::createElement(const ControlRow &row, QAction *action)
 {
-    m_imgOutput = new PictureScreen(this);
-    // A picture larger than the screen keeps its own size, so the display lies under the
-    // hotspots: a click on a painted button always reaches that button.
-    m_imgOutput->lower();
-    return m_imgOutput;
-}
-
-QAbstractButton *Form1::createBusyLight(const Route &)
-{
-    m_picAccessing = new BusyLight(this);
-    return m_picAccessing;
-}
-
-void Form1::createRoutedElements()
-{
-    for (const Route &row : Routes) {
-        QAbstractButton *element = (this->*row.create)(row);
-        element->setObjectName(QLatin1String(row.element));
-        place(element, row.place);
-        element->setAccessibleName(QLatin1String(row.accessibleName));
-        describeForScreenReaders(element, row.helpKey);
-        connect(element, &QAbstractButton::clicked, this, row.handler);
+    QAbstractButton *element = nullptr;
+    switch (row.kind) {
+    case ControlKind::Hotspot:
+        element = new Hotspot(action, this);
+        break;
+    case ControlKind::PictureScreen:
+        element = m_imgOutput = new PictureScreen(this);
+        // A picture larger than the screen keeps its own size, so the display lies under the
+        // hotspots: a click on a painted button always reaches that button.
+        m_imgOutput->lower();
+        break;
+    case ControlKind::BusyLight:
+        element = m_picAccessing = new BusyLight(this);
+        break;
+    case ControlKind::Command:
+        return nullptr;
     }
+    element->setObjectName(QLatin1String(row.name));
+    place(element, row.place);
+    element->setAccessibleName(QLatin1String(row.accessibleName));
+    // A screen reader reads an element's help text as its description, so that the help table
+    // explains the device in both ways.
+    if (row.help)
+        element->setAccessibleDescription(helpText(helpFor(*row.help)));
+    connect(element, &QAbstractButton::clicked, action, &QAction::trigger);
+    return element;
 }
 
 void Form1::createTextBoxes()
@@ -250,27 +139,6 @@ void Form1::createTextBoxes()
     m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
     // The box holds any topic name the reader accepts: a topic line may be this long.
     m_txtKeyword->setMaxLength(static_cast<int>(MaxLineLength));
-}
-
-void Form1::createScaleKeys()
-{
-    for (const ScaleKey &scaleKey : ScaleKeys) {
-        auto *shortcut = new QShortcut(QKeySequence(scaleKey.key), this);
-        const ScaleStep step = scaleKey.step;
-        connect(shortcut, &QShortcut::activated, this, [this, step] {
-            switch (step) {
-            case ScaleStep::Larger:
-                setScale(m_scale + 1);
-                break;
-            case ScaleStep::Smaller:
-                setScale(m_scale - 1);
-                break;
-            case ScaleStep::OwnSize:
-                setScale(1);
-                break;
-            }
-        });
-    }
 }
 
 int Form1::largestFittingScale() const
@@ -322,14 +190,6 @@ void Form1::keepOnScreen()
         move(frame.topLeft());
 }
 
-// A screen reader reads an element's help text as its description, so that the help table
-// explains the device in both ways.
-void Form1::describeForScreenReaders(QWidget *element, const char *helpKey)
-{
-    if (helpKey)
-        element->setAccessibleDescription(helpText(helpKey));
-}
-
 void Form1::createPictureMenu()
 {
     m_displayDescription = m_imgOutput->accessibleDescription();
@@ -360,7 +220,7 @@ void Form1::createSuggestions()
     // Only the user's own edits ask for suggestions; text the device sets never does.
     connect(m_txtKeyword, &QLineEdit::textEdited, this, &Form1::txtKeyword_Edited);
     connect(m_lstSuggestions, &SuggestionList::chosen, this,
-            [this](const QString &name) { chooseSuggestion(*this, name); });
+            [this](const QString &name) { m_device.chooseSuggestion(name); });
 }
 
 void Form1::setFocusOrder()
@@ -410,168 +270,14 @@ void Form1::moveEvent(QMoveEvent *)
     closeSuggestions();
 }
 
-void Form1::imgPower_Click()
-{
-    dispatch<&Form1::imgPower_Click>();
-}
-void Form1::imgSpiffy_Click()
-{
-    dispatch<&Form1::imgSpiffy_Click>();
-}
-void Form1::imgOutput_Click()
-{
-    dispatch<&Form1::imgOutput_Click>();
-}
-void Form1::picAccessing_Click()
-{
-    dispatch<&Form1::picAccessing_Click>();
-}
-void Form1::imgPrevImg_Click()
-{
-    dispatch<&Form1::imgPrevImg_Click>();
-}
-void Form1::imgNextImg_Click()
-{
-    dispatch<&Form1::imgNextImg_Click>();
-}
-void Form1::imgListTopics_Click()
-{
-    dispatch<&Form1::imgListTopics_Click>();
-}
-void Form1::imgPrevTopic_Click()
-{
-    dispatch<&Form1::imgPrevTopic_Click>();
-}
-void Form1::imgNextTopic_Click()
-{
-    dispatch<&Form1::imgNextTopic_Click>();
-}
-void Form1::ImgSearch_Click()
-{
-    dispatch<&Form1::ImgSearch_Click>();
-}
-void Form1::imgChart_Click()
-{
-    dispatch<&Form1::imgChart_Click>();
-}
-void Form1::imgVersion_Click()
-{
-    dispatch<&Form1::imgVersion_Click>();
-}
-void Form1::imgUpDate_Click()
-{
-    dispatch<&Form1::imgUpDate_Click>();
-}
-void Form1::imgHelp_Click()
-{
-    dispatch<&Form1::imgHelp_Click>();
-}
-void Form1::txtKeyword_Edited()
-{
-    suggestTopicNames(*this);
-}
-
-// Runs the row's action for the current mode. A failure stops the handler, is reported, and
-// leaves the device working: the data file is closed by then and the light is put out.
-// Once the device is off, clicks still queued behind the power click run nothing.
-void Form1::run(const Route &row)
-{
-    if (m_poweredOff)
-        return;
-    // The click that closes the suggestions also does what it was aimed at.
-    closeSuggestions();
-    try {
-        if (m_helpMode && row.helpKey)
-            ShowHelp(*this, row.helpKey);
-        else if (row.normal)
-            (this->*row.normal)();
-    } catch (const std::exception &failure) {
-        reportFailure(failure);
-    }
-}
-
-void Form1::reportFailure(const std::exception &failure)
-{
-    std::remove(WorkingPictureFile);
-    setBusyLight(false);
-    m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
-}
-
 bool Form1::Form_Load()
 {
-    try {
-        startUp();
-        return true;
-    } catch (const std::exception &failure) {
-        m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
-        return false;
-    }
+    return m_device.startUp();
 }
 
-void Form1::startUp()
+QAction *Form1::actionFor(Control control) const
 {
-    // A second device in this folder is refused before it shows or writes anything.
-    m_folderLock = std::make_unique<FolderLock>();
-    m_platform.showMessage(this, MessageKind::Information, StartNotice);
-    DecodeFile(ScrambledDataFile, WorkingDataFile);
-    m_helpMode = false;
-    m_topicIndex = 0;
-
-    DataReader data = openWorkingData();
-    checkValidUntil(data.readField());
-    setOutputText(fromDataText(data.readField()));
-    data.readField();
-    ShowPicture(StartPicture, pictureDisplay());
-    data.close();
-}
-
-void Form1::checkValidUntil(const std::string &field)
-{
-    if (isPastValidUntil(validUntilOf(field, ScrambledDataFile), m_platform.today()))
-        m_platform.showMessage(this, MessageKind::Warning, OldDataNotice + DataFilePage);
-}
-
-// The device is off from the first step: the window takes no more input, and clicks, keys
-// or menu choices already queued find it disabled.
-void Form1::powerOff()
-{
-    m_poweredOff = true;
-    setEnabled(false);
-    if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
-        m_platform.showMessage(
-            this, MessageKind::Error,
-            QString::fromStdString(systemErrorMessage("remove the working file", WorkingDataFile)));
-    hide();
-    m_platform.endProgram(0);
-}
-
-void Form1::searchTopics()
-{
-    searchForKeyword(*this);
-}
-void Form1::stepToNextTopic()
-{
-    showNextTopic(*this);
-}
-void Form1::stepToPreviousTopic()
-{
-    showPreviousTopic(*this);
-}
-void Form1::listTopics()
-{
-    showTopicList(*this);
-}
-void Form1::toggleHelp()
-{
-    toggleHelpMode(*this);
-}
-void Form1::stepToNextPicture()
-{
-    showNextPicture(*this);
-}
-void Form1::stepToPreviousPicture()
-{
-    showPreviousPicture(*this);
+    return m_actions[static_cast<std::size_t>(control)];
 }
 
 void Form1::copyPicture()
@@ -588,36 +294,21 @@ void Form1::savePictureAs()
     try {
         savePicture(picture, fileName);
     } catch (const std::exception &failure) {
-        m_platform.showMessage(this, MessageKind::Error, messageFor(failure));
+        showMessage(MessageKind::Error, messages::failureMessage(failure));
     }
 }
 
 // A topic's picture is offered under the topic's name, as the keyword box shows it.
 QString Form1::suggestedPictureFileName() const
 {
-    QString name = m_pictureNumber > 0 ? keyword() : QString();
+    const int number = m_device.pictureNumber();
+    QString name = number > 0 ? keyword() : QString();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.trimmed().isEmpty())
         name = QStringLiteral("picture");
-    else if (m_pictureNumber > 1)
-        name += QStringLiteral(" %1").arg(m_pictureNumber);
+    else if (number > 1)
+        name += QStringLiteral(" %1").arg(number);
     return name + QStringLiteral(".png");
-}
-
-void Form1::showBattleChart()
-{
-    ShowPicture(ChartPicture, pictureDisplay());
-    setOutputText(fromDataText(readWorkingHeaderField(ChartTextField)));
-}
-
-void Form1::showVersionText()
-{
-    setOutputText(fromDataText(readWorkingHeaderField(VersionField)));
-}
-
-void Form1::showUpdateNotice()
-{
-    m_platform.showMessage(this, MessageKind::Information, UpdateNotice);
 }
 
 QString Form1::keyword() const
@@ -640,21 +331,9 @@ void Form1::setBusyLight(bool on)
     m_picAccessing->setLit(on);
 }
 
-PictureDisplay &Form1::pictureDisplay()
-{
-    return *this;
-}
-
 void Form1::setPicture(const QImage &picture)
 {
     m_imgOutput->setPicture(picture);
-    setPictureNumber(0, 0);
-}
-
-void Form1::setPictureNumber(int number, int count)
-{
-    m_pictureNumber = number;
-    describePicturePosition(picturePosition(number, count));
 }
 
 // The tooltip and screen readers tell where the display is among a topic's pictures.
@@ -680,6 +359,43 @@ void Form1::setHelpPointer(bool on)
         setCursor(Qt::WhatsThisCursor);
     else
         unsetCursor();
+}
+
+void Form1::showMessage(MessageKind kind, const QString &text)
+{
+    m_platform.showMessage(this, kind, text);
+}
+
+void Form1::changeScale(ScaleStep step)
+{
+    switch (step) {
+    case ScaleStep::Larger:
+        setScale(m_scale + 1);
+        break;
+    case ScaleStep::Smaller:
+        setScale(m_scale - 1);
+        break;
+    case ScaleStep::OwnSize:
+        setScale(1);
+        break;
+    }
+}
+
+QDate Form1::today() const
+{
+    return m_platform.today();
+}
+
+// Clicks, keys or menu choices already queued find the window disabled.
+void Form1::stopInput()
+{
+    setEnabled(false);
+}
+
+void Form1::endProgram()
+{
+    hide();
+    m_platform.endProgram(0);
 }
 
 } // namespace faunapad

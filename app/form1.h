@@ -1,28 +1,26 @@
 #pragma once
 
 #include "app/crispskin.h"
-#include "help/helpview.h"
+#include "device/controls.h"
+#include "device/device.h"
+#include "device/deviceview.h"
 #include "scramble/showpicture.h"
-#include "topics/suggestionview.h"
-#include "topics/topicview.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-#include <exception>
-#include <memory>
 #include <utility>
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QLineEdit;
 class QMenu;
 
 namespace faunapad {
 
 class BusyLight;
-class FolderLock;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
@@ -30,13 +28,11 @@ class SuggestionList;
 class TextPane;
 
 // The device window: the skin with its hotspots, the picture display, the text pane, the
-// keyword box and the busy light. Every click runs one handler, chosen by the routing table.
-// A right click on the picture display opens a menu to copy or save the picture.
-class Form1 : public QWidget,
-              public TopicView,
-              public HelpView,
-              public SuggestionView,
-              private PictureDisplay
+// keyword box and the busy light. It builds one element and one action for each row of the
+// table of controls and forwards every press to the Device, which holds the device's state and
+// shows what it does through this window. A right click on the picture display opens a menu to
+// copy or save the picture.
+class Form1 : public QWidget, private DeviceView, private PictureDisplay
 {
     Q_OBJECT
 public:
@@ -47,6 +43,9 @@ public:
     // why and returns false; the program then ends without showing the window.
     bool Form_Load();
 
+    // The device behind the window, with its state.
+    const Device &device() const { return m_device; }
+
     // The whole device enlarged by a whole factor: the skin, every element, the pictures and
     // the text. The factor stays within 1 and what fits the screen; the state is kept.
     int scale() const { return m_scale; }
@@ -55,39 +54,29 @@ public:
     // The skin at the sizes the window shows it at, and the size drawn ahead.
     const SkinPixmaps &skin() const { return m_skins; }
 
-    // Click handlers, one per routed element.
-    void imgPower_Click();
-    void imgSpiffy_Click();
-    void imgOutput_Click();
-    void picAccessing_Click();
-    void imgPrevImg_Click();
-    void imgNextImg_Click();
-    void imgListTopics_Click();
-    void imgPrevTopic_Click();
-    void imgNextTopic_Click();
-    void ImgSearch_Click();
-    void imgChart_Click();
-    void imgVersion_Click();
-    void imgUpDate_Click();
-    void imgHelp_Click();
+    // Click handlers of the routed elements: each presses its control.
+    void imgPower_Click() { m_device.press(Control::imgPower); }
+    void imgSpiffy_Click() { m_device.press(Control::imgSpiffy); }
+    void imgOutput_Click() { m_device.press(Control::imgOutput); }
+    void picAccessing_Click() { m_device.press(Control::picAccessing); }
+    void imgPrevImg_Click() { m_device.press(Control::imgPrevImg); }
+    void imgNextImg_Click() { m_device.press(Control::imgNextImg); }
+    void imgListTopics_Click() { m_device.press(Control::imgListTopics); }
+    void imgPrevTopic_Click() { m_device.press(Control::imgPrevTopic); }
+    void imgNextTopic_Click() { m_device.press(Control::imgNextTopic); }
+    void ImgSearch_Click() { m_device.press(Control::ImgSearch); }
+    void imgChart_Click() { m_device.press(Control::imgChart); }
+    void imgVersion_Click() { m_device.press(Control::imgVersion); }
+    void imgUpDate_Click() { m_device.press(Control::imgUpDate); }
+    void imgHelp_Click() { m_device.press(Control::imgHelp); }
     // The user has changed the keyword box's text (typing, deleting, pasting).
-    void txtKeyword_Edited();
+    void txtKeyword_Edited() { m_device.keywordEdited(); }
 
-    // Window state and elements, as topic lookup and help mode see them.
-    QString keyword() const override;
-    void setKeyword(const QString &text) override;
-    void setOutputText(const QString &text) override;
+    // The action that presses `control` by its keys and from menus.
+    QAction *actionFor(Control control) const;
+
+    // Paints the busy light lit or idle at once.
     void setBusyLight(bool on) override;
-    PictureDisplay &pictureDisplay() override;
-    int topicIndex() const override { return m_topicIndex; }
-    void setTopicIndex(int ordinal) override { m_topicIndex = ordinal; }
-    int pictureNumber() const override { return m_pictureNumber; }
-    void setPictureNumber(int number, int count) override;
-    bool helpMode() const override { return m_helpMode; }
-    void setHelpMode(bool on) override { m_helpMode = on; }
-    void setHelpPointer(bool on) override;
-    void showSuggestions(const QStringList &names) override;
-    void closeSuggestions() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -95,49 +84,35 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    using Action = void (Form1::*)();
-    struct Route;
-    static const Route Routes[];
-
     void setUpWindow();
-    void createRoutedElements();
+    void createControls();
+    QWidget *createElement(const ControlRow &row, QAction *action);
     void createTextBoxes();
-    void createScaleKeys();
     void place(QWidget *element, const QRect &ownSizePlace);
     void placeElements();
     void keepOnScreen();
     void prepareNextSize();
     void setFocusOrder();
     void createSuggestions();
-    void describeForScreenReaders(QWidget *element, const char *helpKey);
     void createPictureMenu();
     void openPictureMenu(const QPoint &position);
+
+    // What the device shows and asks of the window.
+    QString keyword() const override;
+    void setKeyword(const QString &text) override;
+    void setOutputText(const QString &text) override;
+    PictureDisplay &pictureDisplay() override { return *this; }
+    void describePicturePosition(const QString &position) override;
+    void setHelpPointer(bool on) override;
+    void showMessage(MessageKind kind, const QString &text) override;
+    void showSuggestions(const QStringList &names) override;
+    void closeSuggestions() override;
+    void changeScale(ScaleStep step) override;
+    QDate today() const override;
+    void stopInput() override;
+    void endProgram() override;
     // Every picture reaches the display through here.
     void setPicture(const QImage &picture) override;
-    void describePicturePosition(const QString &position);
-    QAbstractButton *createHotspot(const Route &row);
-    QAbstractButton *createPictureScreen(const Route &row);
-    QAbstractButton *createBusyLight(const Route &row);
-
-    // Runs the routing row of this handler; the row is found when compiling.
-    template <Action handler> void dispatch();
-    void run(const Route &row);
-    void startUp();
-    void checkValidUntil(const std::string &field);
-    void reportFailure(const std::exception &failure);
-
-    // Normal actions that belong to the window itself.
-    void powerOff();
-    void searchTopics();
-    void stepToNextTopic();
-    void stepToPreviousTopic();
-    void stepToNextPicture();
-    void stepToPreviousPicture();
-    void listTopics();
-    void showBattleChart();
-    void showVersionText();
-    void showUpdateNotice();
-    void toggleHelp();
 
     // The picture menu's actions.
     void copyPicture();
@@ -145,10 +120,13 @@ private:
     QString suggestedPictureFileName() const;
 
     Platform &m_platform;
+    Device m_device{*this};
     SkinPixmaps m_skins{Skin(QStringLiteral(":/faunapad"))};
     int m_scale = 1;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;
+    // One action per row of the table of controls, in its order.
+    std::vector<QAction *> m_actions;
     PictureScreen *m_imgOutput = nullptr;
     BusyLight *m_picAccessing = nullptr;
     TextPane *m_txtOutput = nullptr;
@@ -158,15 +136,6 @@ private:
     QString m_displayDescription;
     ScaledScrollBarStyle *m_scrollBarStyle = nullptr;
     SuggestionList *m_lstSuggestions = nullptr;
-
-    bool m_helpMode = false;
-    bool m_poweredOff = false;
-    // Held from start-up until the window is gone, which is when the process ends.
-    std::unique_ptr<FolderLock> m_folderLock;
-    // Ordinal of the topic last found; 32 bits, so that large data files step correctly.
-    int m_topicIndex = 0;
-    // Which picture of that topic is on display; 0 when the display shows none of them.
-    int m_pictureNumber = 0;
 };
 
 } // namespace faunapad

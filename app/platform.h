@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/deviceview.h"
+
 #include <QDate>
 #include <QString>
 
@@ -7,13 +9,6 @@ class QImage;
 class QWidget;
 
 namespace faunapad {
-
-// What a message box tells the user, which decides its standard icon.
-enum class MessageKind {
-    Information, // the start-up notice, the update notice
-    Warning,     // the data file is old
-    Error,       // something failed
-};
 
 // What the device asks of the system beyond its own window: today's date, a modal message
 // with one OK button, ending the program, the clipboard and the file dialog. Tests put a

@@ -1,5 +1,6 @@
 #include "bench/benchcases.h"
 
+#include "app/suggestionlist.h"
 #include "bench/benchcontent.h"
 #include "data/datareader.h"
 #include "data/datatext.h"
@@ -162,7 +163,7 @@ void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keyst
 {
     for (auto _ : state) {
         state.PauseTiming();
-        device.form().closeSuggestions();
+        device.suggestionList()->hide();
         device.setKeywordText(keystroke.before);
         state.ResumeTiming();
         device.typeAndPaint(keystroke.key);
@@ -176,7 +177,7 @@ void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)
     device.setKeywordText(sampleTopics().last.back().keyword);
     device.clickAndPaint("ImgSearch");
     device.clickAndPaint("imgNextImg");
-    if (device.form().pictureNumber() != 2) {
+    if (device.form().device().pictureNumber() != 2) {
         state.SkipWithError("The last topic has no second picture.");
         return;
     }
@@ -186,7 +187,8 @@ void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)
         device.clickAndPaint(down ? "imgNextImg" : "imgPrevImg");
         down = !down;
     }
-    if (device.form().pictureNumber() != (down ? 1 : 2) || device.lastMessage() != messageBefore)
+    if (device.form().device().pictureNumber() != (down ? 1 : 2) ||
+        device.lastMessage() != messageBefore)
         state.SkipWithError("The arrows did not step between the pictures.");
 }
 

@@ -3,9 +3,9 @@
 // What the benchmarks of faunapad-bench share: where the content lies, the searches and
 // keystrokes they make with the outcomes these must have, and the checks of those outcomes.
 #include "bench/benchdevice.h"
+#include "device/deviceview.h"
 #include "scramble/showpicture.h"
 #include "topics/suggestions.h"
-#include "topics/topicview.h"
 
 #include <QImage>
 #include <QString>
@@ -27,26 +27,29 @@ std::string dataFolder(const std::string &name);
 // The generated folder with this many topics.
 std::string sizedFolder(int topics);
 
-// The topic lookup's view of a device without a window.
-class PlainView : public TopicView, public PictureDisplay
+// The view of a device without a window: it keeps the keyword, the text and the picture.
+class PlainView : public DeviceView, public PictureDisplay
 {
 public:
     QString keywordText;
     QString output;
     QImage picture;
-    int index = 0;
-    int shownPicture = 0;
 
     QString keyword() const override { return keywordText; }
     void setKeyword(const QString &text) override { keywordText = text; }
     void setOutputText(const QString &text) override { output = text; }
     void setBusyLight(bool) override {}
     PictureDisplay &pictureDisplay() override { return *this; }
-    int topicIndex() const override { return index; }
-    void setTopicIndex(int ordinal) override { index = ordinal; }
-    int pictureNumber() const override { return shownPicture; }
-    void setPictureNumber(int number, int) override { shownPicture = number; }
     void setPicture(const QImage &shown) override { picture = shown; }
+    void describePicturePosition(const QString &) override {}
+    void setHelpPointer(bool) override {}
+    void showMessage(MessageKind, const QString &) override {}
+    void showSuggestions(const QStringList &) override {}
+    void closeSuggestions() override {}
+    void changeScale(ScaleStep) override {}
+    QDate today() const override { return QDate::currentDate(); }
+    void stopInput() override {}
+    void endProgram() override {}
 };
 
 // A search the benchmarks make, with the outcome it must have.

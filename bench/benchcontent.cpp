@@ -1,6 +1,6 @@
 #include "bench/benchcontent.h"
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "help/fixedpictures.h"
 #include "scramble/decodefile.h"
 #include "scramble/error.h"

@@ -3,13 +3,13 @@
 // the generated content.
 #include "bench/benchcases.h"
 #include "bench/benchcontent.h"
+#include "device/device.h"
 #include "scramble/decodefile.h"
 #include "scramble/filechunk.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "topics/suggestions.h"
 #include "topics/topicreading.h"
-#include "topics/topics.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,15 +90,16 @@ void BM_SearchTopic(benchmark::State &state, Target target)
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
     const std::vector<Search> searches = searchesFor(target, sampleTopics());
     PlainView view;
+    Device device(view);
     std::size_t turn = 0;
     for (auto _ : state) {
         const Search &search = searches[turn++ % searches.size()];
         view.keywordText = search.keyword;
-        view.index = 0;
-        SearchTopic(view);
+        device.SearchTopic();
         state.PauseTiming();
-        const bool right = sameOutcome(search, view.keywordText, view.index, view.output) &&
-                           (!search.found || view.picture == search.picture);
+        const bool right =
+            sameOutcome(search, view.keywordText, device.topicIndex(), view.output) &&
+            (!search.found || view.picture == search.picture);
         view.picture = QImage();
         if (!checked(state, right, "The search gave the wrong outcome."))
             break;
@@ -114,11 +115,14 @@ void BM_StepAtLastTopic(benchmark::State &state)
     const TopicSample sample = sampleTopics();
     const Search &last = sample.last.back();
     PlainView view;
+    Device device(view);
+    // The last topic found, so that each step goes past it and comes back.
+    view.keywordText = last.keyword;
+    device.SearchTopic();
     for (auto _ : state) {
-        view.index = sample.count;
-        showNextTopic(view);
+        device.stepToNextTopic();
         state.PauseTiming();
-        const bool right = sameOutcome(last, view.keywordText, view.index, view.output) &&
+        const bool right = sameOutcome(last, view.keywordText, device.topicIndex(), view.output) &&
                            view.picture == last.picture;
         view.picture = QImage();
         view.keywordText.clear();

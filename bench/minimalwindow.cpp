@@ -2,7 +2,7 @@
 // when it opens, a window of the device's size with the skin and one line edit, for comparing
 // start-up times. It ends as soon as its first frame is painted, as the device's unattended run
 // does.
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 
 #include <QApplication>
 #include <QEvent>

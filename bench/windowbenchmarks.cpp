@@ -1,6 +1,8 @@
 // The device window's clicks and keystrokes on the generated content: the real hotspots of
 // Form1 are clicked, and the clock stops once the window has painted the result.
 #include "bench/benchcases.h"
+
+#include "app/textpane.h"
 #include "bench/benchcontent.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
@@ -9,10 +11,10 @@ namespace faunapad::bench {
 
 namespace {
 
-// The start-up picture on the display again, so that each search must show its own.
+// Another picture on the display, so that each search must show its own.
 void showStartPicture(BenchDevice &device)
 {
-    ShowPicture(std::string(StartPicture), device.form().pictureDisplay());
+    device.form().imgChart_Click();
 }
 
 void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
@@ -30,8 +32,8 @@ void clickSearchIn(benchmark::State &state, const std::string &folder, Target ta
         state.ResumeTiming();
         device.clickAndPaint("ImgSearch");
         state.PauseTiming();
-        const bool right = sameOutcome(search, device.keywordText(), device.form().topicIndex(),
-                                       device.outputText()) &&
+        const bool right = sameOutcome(search, device.keywordText(),
+                                       device.form().device().topicIndex(), device.outputText()) &&
                            (!search.found || device.displayShows(search.picture));
         if (!checked(state, right, "The search gave the wrong outcome."))
             break;
@@ -57,16 +59,18 @@ void BM_ClickNextTopicAtEnd(benchmark::State &state)
     BenchDevice device;
     const TopicSample sample = sampleTopics();
     const Search &last = sample.last.back();
+    // The last topic found, so that each step goes past it and comes back.
+    device.setKeywordText(last.keyword);
+    device.clickAndPaint("ImgSearch");
     for (auto _ : state) {
         state.PauseTiming();
         showStartPicture(device);
         device.setKeywordText(QString());
-        device.form().setTopicIndex(sample.count);
         state.ResumeTiming();
         device.clickAndPaint("imgNextTopic");
         state.PauseTiming();
-        const bool right = sameOutcome(last, device.keywordText(), device.form().topicIndex(),
-                                       device.outputText()) &&
+        const bool right = sameOutcome(last, device.keywordText(),
+                                       device.form().device().topicIndex(), device.outputText()) &&
                            device.displayShows(last.picture);
         if (!checked(state, right, "The step did not reach the last topic."))
             break;
@@ -81,7 +85,7 @@ void BM_ClickListTopics(benchmark::State &state)
     const TopicSample sample = sampleTopics();
     for (auto _ : state) {
         state.PauseTiming();
-        device.form().setOutputText(QString());
+        device.textPane()->setPlainText(QString());
         device.paint();
         state.ResumeTiming();
         device.clickAndPaint("imgListTopics");

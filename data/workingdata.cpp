@@ -13,12 +13,19 @@ DataReader openWorkingData()
     return reader;
 }
 
-std::string readWorkingHeaderField(int n)
+DataReader openWorkingBody()
 {
     DataReader data = openWorkingData();
-    std::string field = data.readHeaderField(n);
+    data.skipHeader();
+    return data;
+}
+
+std::string readWorkingHeaderField(HeaderField field)
+{
+    DataReader data = openWorkingData();
+    std::string text = HeaderReader(data).read(field);
     data.close();
-    return field;
+    return text;
 }
 
 } // namespace faunapad

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datareader.h"
+#include "data/headerfields.h"
 
 namespace faunapad {
 
@@ -8,8 +9,11 @@ namespace faunapad {
 // anew and closes it before it returns; nothing read survives between operations.
 DataReader openWorkingData();
 
-// Header field `n` of the working data file, read from its first byte (the version text is
-// field 4, the chart text field 5).
-std::string readWorkingHeaderField(int n);
+// Opens the working data file and reads past its header: the next line read is the first line
+// of the body.
+DataReader openWorkingBody();
+
+// Header field `field` of the working data file, read from its first byte.
+std::string readWorkingHeaderField(HeaderField field);
 
 } // namespace faunapad

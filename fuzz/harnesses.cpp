@@ -86,9 +86,10 @@ void readSteps(DataReader &reader, std::uint8_t plan)
 void readAsStartUp()
 {
     DataReader data = openWorkingData();
-    validUntilOf(data.readField(), ScrambledDataFile);
-    fromDataText(data.readField());
-    data.readField();
+    HeaderReader header(data);
+    validUntilOf(header.read(HeaderField::ValidUntil), ScrambledDataFile);
+    fromDataText(header.read(HeaderField::Welcome));
+    header.read(HeaderField::Unused);
     data.close();
 }
 
@@ -162,8 +163,8 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
 {
     writeInput(WorkingDataFile, data, size);
     refusalIsFine(readAsStartUp);
-    refusalIsFine([] { fromDataText(readWorkingHeaderField(4)); });
-    refusalIsFine([] { fromDataText(readWorkingHeaderField(5)); });
+    refusalIsFine([] { fromDataText(readWorkingHeaderField(HeaderField::Version)); });
+    refusalIsFine([] { fromDataText(readWorkingHeaderField(HeaderField::ChartText)); });
     refusalIsFine([] {
         const int reached = searchFor(nameOfTopic(1));
         stepFrom(reached);

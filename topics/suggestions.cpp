@@ -2,9 +2,6 @@
 
 #include "data/datatext.h"
 #include "data/workingdata.h"
-#include "topics/suggestionview.h"
-
-#include <exception>
 
 namespace faunapad {
 
@@ -24,8 +21,7 @@ SuggestionPass::SuggestionPass(const QString &typed, std::size_t maxNames)
         m_done = true;
         return;
     }
-    m_data = std::make_unique<DataReader>(openWorkingData());
-    m_data->skipHeader();
+    m_data = std::make_unique<DataReader>(openWorkingBody());
     m_walk.emplace(*m_data);
 }
 
@@ -87,28 +83,6 @@ Suggestions suggestionsFor(const QString &typed, std::size_t maxNames)
     while (!pass.advance(std::chrono::hours(1))) {
     }
     return pass.result();
-}
-
-void suggestTopicNames(SuggestionView &view)
-{
-    if (view.helpMode())
-        return view.closeSuggestions();
-    QStringList names;
-    try {
-        names = suggestionsFor(view.keyword()).names;
-    } catch (const std::exception &) {
-        // Suggestions only help with typing; the search that follows reports the file.
-    }
-    if (names.isEmpty())
-        view.closeSuggestions();
-    else
-        view.showSuggestions(names);
-}
-
-void chooseSuggestion(SuggestionView &view, const QString &name)
-{
-    view.setKeyword(name);
-    view.closeSuggestions();
 }
 
 } // namespace faunapad

@@ -17,8 +17,6 @@
 
 namespace faunapad {
 
-class SuggestionView;
-
 // The most names a list of suggestions holds; a pass that has found this many and one more
 // stops there, and the list says that more names begin with the text.
 inline constexpr std::size_t MaxSuggestions = 300;
@@ -74,13 +72,5 @@ private:
 
 // The whole pass at once.
 Suggestions suggestionsFor(const QString &typed, std::size_t maxNames = MaxSuggestions);
-
-// After the user has edited the keyword box: offers the names that begin with what is typed,
-// or closes the list when there are none, the box is empty, help mode is on or the data file
-// cannot be read. A failure is not reported: the next search reports it.
-void suggestTopicNames(SuggestionView &view);
-
-// Puts the chosen name into the keyword box and closes the list; it does not search.
-void chooseSuggestion(SuggestionView &view, const QString &name);
 
 } // namespace faunapad

@@ -181,7 +181,7 @@ TEST_F(BadDataTest, EveryHighByteInANameIsShownAndFoundThroughTheCodePage)
     click("imgPrevTopic");
     search(shown);
     EXPECT_EQ(outputText(), QStringLiteral("All the high bytes"));
-    EXPECT_EQ(window->topicIndex(), 2);
+    EXPECT_EQ(window->device().topicIndex(), 2);
     click("imgListTopics");
     EXPECT_EQ(outputText(), QStringLiteral("ANT, ") + shown);
 }
@@ -204,12 +204,12 @@ TEST_F(BadDataTest, AMillionTopicsWork)
 
     search(QStringLiteral("t1000000"));
     EXPECT_EQ(outputText(), QStringLiteral("Topic 1000000"));
-    EXPECT_EQ(window->topicIndex(), Count);
+    EXPECT_EQ(window->device().topicIndex(), Count);
     click("imgNextTopic");
     EXPECT_EQ(keywordText(), QStringLiteral("T1000000"));
     click("imgPrevTopic");
     EXPECT_EQ(keywordText(), QStringLiteral("T0999999"));
-    EXPECT_EQ(window->topicIndex(), Count - 1);
+    EXPECT_EQ(window->device().topicIndex(), Count - 1);
     click("imgListTopics");
     const QString list = outputText();
     EXPECT_TRUE(list.startsWith(QLatin1String("T0000001, T0000002, ")));

@@ -246,7 +246,9 @@ TEST_F(BoundedDeviceTest, ALargeTransparentPictureIsLoadedWithoutStartingAThread
     ASSERT_TRUE(start());
     const int threadsBefore = threadsOfThisProcess();
 
-    ShowPicture("ant.img", window->pictureDisplay());
+    // A step shows the picture without lighting the busy light, whose repaint would paint the
+    // window at once, and Qt paints a large pixmap on threads of its own.
+    window->imgNextTopic_Click();
 
     EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
     const QImage &shown = pictureScreen()->picture();

@@ -318,8 +318,8 @@ TEST_F(EnlargeTest, EnlargingKeepsTheState)
     EXPECT_EQ(outputText(), text);
     EXPECT_EQ(keywordText(), QStringLiteral("typed"));
     EXPECT_EQ(shownPicture(), "ant");
-    EXPECT_EQ(window->topicIndex(), 1);
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_EQ(window->device().topicIndex(), 1);
+    EXPECT_TRUE(window->device().helpMode());
     EXPECT_EQ(window->cursor().shape(), Qt::WhatsThisCursor);
     EXPECT_EQ(QApplication::focusWidget(), textPane());
     EXPECT_EQ(textPane()->selectedText(), text.mid(3, 6));

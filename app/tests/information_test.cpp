@@ -32,7 +32,7 @@ TEST_F(InformationTest, VersionLeavesHelpModeOn)
     click("imgHelp");
     click("imgVersion");
     EXPECT_EQ(outputText(), QStringLiteral("Test data, version 1"));
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_TRUE(window->device().helpMode());
     EXPECT_EQ(window->cursor().shape(), Qt::WhatsThisCursor);
 }
 

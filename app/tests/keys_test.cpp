@@ -106,8 +106,14 @@ protected:
 
     DeviceState state() const
     {
-        return {outputText(),       shownPicture(),    keywordText(),      window->topicIndex(),
-                window->helpMode(), platform.messages, platform.endStatus, fileExists("temp.345")};
+        return {outputText(),
+                shownPicture(),
+                keywordText(),
+                window->device().topicIndex(),
+                window->device().helpMode(),
+                platform.messages,
+                platform.endStatus,
+                fileExists("temp.345")};
     }
 };
 
@@ -150,13 +156,13 @@ TEST_F(KeyTest, KeysWorkFromEveryFocusPosition)
 TEST_F(KeyTest, HelpKeysSwitchHelpOnAndOff)
 {
     press(QKeyCombination(Qt::Key_F1));
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_TRUE(window->device().helpMode());
     EXPECT_EQ(window->cursor().shape(), Qt::WhatsThisCursor);
     press(Qt::ALT | Qt::Key_S);
     EXPECT_TRUE(outputText().startsWith(QStringLiteral("Search button.")));
     EXPECT_EQ(keywordText(), QStringLiteral("bee")) << "help runs no search";
     press(Qt::ALT | Qt::Key_H);
-    EXPECT_FALSE(window->helpMode());
+    EXPECT_FALSE(window->device().helpMode());
     EXPECT_EQ(outputText(), QStringLiteral("You have turned off Help."));
 }
 
@@ -226,7 +232,7 @@ TEST_F(KeyTest, TextBoxesKeepTheirEditingKeys)
             << box->objectName().toStdString();
     }
     EXPECT_EQ(outputText(), QStringLiteral("A small hard worker."));
-    EXPECT_EQ(window->topicIndex(), 1);
+    EXPECT_EQ(window->device().topicIndex(), 1);
 }
 
 TEST_F(KeyTest, WordMovesInTheKeywordBoxStayThere)
@@ -248,7 +254,7 @@ TEST_F(KeyTest, HotspotsStillTakeNoFocusAndElementsWithoutActionsHaveNoKeys)
 {
     for (Hotspot *hotspot : window->findChildren<Hotspot *>()) {
         EXPECT_EQ(hotspot->focusPolicy(), Qt::NoFocus) << hotspot->objectName().toStdString();
-        const bool hasKey = !hotspot->shortcut().isEmpty();
+        const bool hasKey = !hotspot->action()->shortcuts().isEmpty();
         EXPECT_EQ(hasKey, hotspot->objectName() != QLatin1String("imgSpiffy"))
             << hotspot->objectName().toStdString();
     }

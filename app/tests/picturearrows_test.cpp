@@ -160,8 +160,8 @@ TEST_F(PictureArrowsTest, ChangeNeitherTextNorKeywordNorTopicNorHelpMode)
     EXPECT_EQ(picture(), "ant.2");
     EXPECT_EQ(outputText(), text);
     EXPECT_EQ(keywordText(), QStringLiteral("typed meanwhile"));
-    EXPECT_EQ(window->topicIndex(), 1);
-    EXPECT_FALSE(window->helpMode());
+    EXPECT_EQ(window->device().topicIndex(), 1);
+    EXPECT_FALSE(window->device().helpMode());
 }
 
 TEST_F(PictureArrowsTest, TheBusyLightIsLitWhileThePictureLoads)

@@ -95,7 +95,7 @@ TEST_F(PictureMenuTest, InHelpModeTheLeftClickStillExplainsTheDisplay)
     click("imgOutput");
     EXPECT_FALSE(pictureMenu()->isVisible());
     EXPECT_TRUE(outputText().startsWith(QStringLiteral("This is the display screen.")));
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_TRUE(window->device().helpMode());
 }
 
 TEST_F(PictureMenuTest, CopyPutsThePictureOnDisplayOnTheClipboard)

@@ -51,7 +51,7 @@ TEST_P(NormalRoutingTest, EachClickRunsItsNormalAction)
     EXPECT_EQ(outputText(), expected.text);
     EXPECT_EQ(shownPicture(), expected.picture);
     EXPECT_EQ(keywordText(), expected.keyword);
-    EXPECT_EQ(window->topicIndex(), expected.topicIndex);
+    EXPECT_EQ(window->device().topicIndex(), expected.topicIndex);
     EXPECT_EQ(platform.messages.mid(1), GetParam().messagesAfterStart);
     EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(platform.endStatus);
@@ -104,8 +104,8 @@ TEST_P(HelpRoutingTest, EachClickShowsItsHelp)
     EXPECT_EQ(outputText(), GetParam().text);
     EXPECT_EQ(shownPicture(), GetParam().picture);
     EXPECT_EQ(keywordText(), QStringLiteral("bee"));
-    EXPECT_EQ(window->topicIndex(), 1);
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_EQ(window->device().topicIndex(), 1);
+    EXPECT_TRUE(window->device().helpMode());
     EXPECT_EQ(platform.messages.size(), 1);
     EXPECT_FALSE(lightIsLit());
     EXPECT_FALSE(platform.endStatus);
@@ -161,13 +161,13 @@ protected:
 TEST_F(HelpModeTest, HelpSwitchesThePointerOverTheWindowAndItsHotspots)
 {
     click("imgHelp");
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_TRUE(window->device().helpMode());
     for (const char *name : {"Form1", "imgPower", "ImgSearch", "imgOutput", "picAccessing"}) {
         QWidget *widget = qstrcmp(name, "Form1") == 0 ? window.get() : element(name);
         EXPECT_EQ(widget->cursor().shape(), Qt::WhatsThisCursor) << name;
     }
     click("imgHelp");
-    EXPECT_FALSE(window->helpMode());
+    EXPECT_FALSE(window->device().helpMode());
     EXPECT_EQ(outputText(), QStringLiteral("You have turned off Help."));
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(element("imgPower")->cursor().shape(), Qt::ArrowCursor);
@@ -187,7 +187,7 @@ TEST_F(HelpModeTest, UpdateNoticeAppearsInHelpModeToo)
     click("imgUpDate");
     EXPECT_EQ(platform.messages.mid(1), QStringList{UpdateNotice});
     EXPECT_EQ(outputText(), HelpOnText);
-    EXPECT_TRUE(window->helpMode());
+    EXPECT_TRUE(window->device().helpMode());
 }
 
 TEST_F(HelpModeTest, TheBusyLightIsLitWhileHelpIsShown)

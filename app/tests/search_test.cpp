@@ -38,7 +38,7 @@ TEST_P(SearchCaseTest, FindsExactlyTheUpperCasedKeyword)
     EXPECT_EQ(keywordText(), GetParam().keywordAfter);
     EXPECT_EQ(outputText(), GetParam().text);
     EXPECT_EQ(shownPicture(), GetParam().picture);
-    EXPECT_EQ(window->topicIndex(), GetParam().topicIndex);
+    EXPECT_EQ(window->device().topicIndex(), GetParam().topicIndex);
     EXPECT_FALSE(lightIsLit());
     EXPECT_EQ(platform.messages.size(), 1);
 }
@@ -65,7 +65,7 @@ TEST_F(SearchTest, EmptyKeywordFindsTheEmptyTopic)
     search(QString());
     EXPECT_EQ(outputText(), QStringLiteral("Nameless"));
     EXPECT_EQ(shownPicture(), "bee");
-    EXPECT_EQ(window->topicIndex(), 2);
+    EXPECT_EQ(window->device().topicIndex(), 2);
 }
 
 TEST_F(SearchTest, AMissKeepsThePictureOnDisplay)
@@ -91,7 +91,7 @@ TEST_F(SearchTest, ExtraLinesInARecordAreIgnored)
         {{"ANT", "ant", "Ant text\r\nmore about ants\r\n ~NOT A TOPIC"}, {"BEE", "bee", "B"}});
     search(QStringLiteral("bee"));
     EXPECT_EQ(outputText(), QStringLiteral("B"));
-    EXPECT_EQ(window->topicIndex(), 2);
+    EXPECT_EQ(window->device().topicIndex(), 2);
 }
 
 TEST_F(SearchTest, DescriptionsAreDecodedFromWindows1252)

@@ -29,8 +29,8 @@ TEST_F(StartUpTest, OpensWithWelcomeTextStartPictureIdleLightAndKeyword)
     EXPECT_EQ(shownPicture(), "start");
     EXPECT_EQ(pictureScreen()->geometry(), QRect(56, 112, 121, 121));
     EXPECT_FALSE(lightIsLit());
-    EXPECT_EQ(window->topicIndex(), 0);
-    EXPECT_FALSE(window->helpMode());
+    EXPECT_EQ(window->device().topicIndex(), 0);
+    EXPECT_FALSE(window->device().helpMode());
     EXPECT_TRUE(fileExists("temp.345"));
     EXPECT_FALSE(fileExists("temp.123"));
     EXPECT_EQ(readFile("temp.345"), sampleDataFile().bytes());

@@ -39,7 +39,7 @@ TEST_P(StepCaseTest, StepsInFileOrder)
     click(GetParam().arrow);
     EXPECT_EQ(keywordText(), GetParam().keyword);
     EXPECT_EQ(shownPicture(), GetParam().picture);
-    EXPECT_EQ(window->topicIndex(), GetParam().topicIndex);
+    EXPECT_EQ(window->device().topicIndex(), GetParam().topicIndex);
     EXPECT_EQ(platform.messages.size(), 1);
 }
 
@@ -70,7 +70,7 @@ TEST_F(SteppingTest, SteppingOntoALongTopicNameFindsIt)
         click("imgNextTopic");
         EXPECT_EQ(keywordText().size(), qsizetype(length));
         EXPECT_EQ(outputText(), QStringLiteral("Long"));
-        EXPECT_EQ(window->topicIndex(), 2);
+        EXPECT_EQ(window->device().topicIndex(), 2);
         window.reset();
     }
 }
@@ -85,7 +85,7 @@ TEST_F(SteppingTest, SteppingOntoADuplicateShowsItsFirstOccurrence)
     click("imgPrevTopic");
     EXPECT_EQ(keywordText(), QStringLiteral("BEE"));
     EXPECT_EQ(outputText(), QStringLiteral("First bee"));
-    EXPECT_EQ(window->topicIndex(), 2);
+    EXPECT_EQ(window->device().topicIndex(), 2);
 }
 
 TEST_F(SteppingTest, SteppingNeitherUpperCasesNorLightsTheBusyLight)
@@ -115,12 +115,12 @@ TEST_P(TopicListTest, JoinsTheNamesAndChangesNothingElse)
 {
     startWith(GetParam().topics, GetParam().extraBody);
     click("imgNextTopic");
-    const int index = window->topicIndex();
+    const int index = window->device().topicIndex();
     const QString keyword = keywordText();
     const std::string picture = shownPicture();
     click("imgListTopics");
     EXPECT_EQ(outputText(), GetParam().list);
-    EXPECT_EQ(window->topicIndex(), index);
+    EXPECT_EQ(window->device().topicIndex(), index);
     EXPECT_EQ(keywordText(), keyword);
     EXPECT_EQ(shownPicture(), picture);
     EXPECT_EQ(platform.messages.size(), 1);

@@ -77,7 +77,7 @@ protected:
     {
         EXPECT_EQ(outputText(), Welcome);
         EXPECT_EQ(shownPicture(), "start");
-        EXPECT_EQ(window->topicIndex(), 0);
+        EXPECT_EQ(window->device().topicIndex(), 0);
     }
 };
 

@@ -131,7 +131,7 @@ TEST_F(WindowTest, EnterInTheKeywordBoxStartsNothing)
     QTest::keyClick(keywordBox(), Qt::Key_Return);
     EXPECT_EQ(keywordText(), QStringLiteral("ant"));
     EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
-    EXPECT_EQ(window->topicIndex(), 0);
+    EXPECT_EQ(window->device().topicIndex(), 0);
 }
 
 TEST_F(WindowTest, PictureDisplayTakesEachPicturesSizeAtAFixedCorner)
@@ -181,7 +181,7 @@ TEST_F(WindowTest, PowerOffEndsAtOnceWithClicksQueuedBehindIt)
     EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join(" | ").toStdString();
     EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
     EXPECT_EQ(keywordText(), QStringLiteral("ant"));
-    EXPECT_FALSE(window->helpMode());
+    EXPECT_FALSE(window->device().helpMode());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // Shape helpers for the creature pictures: every creature is composed from these,
 // so the whole set shares one outline, one light direction and one shading scheme.
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 
 #include <QColor>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "tools/pack/datacheck.h"
 
-#include "app/layout/devicelayout.h"
 #include "data/datareader.h"
 #include "data/datatext.h"
 #include "data/topicline.h"
 #include "data/validity.h"
+#include "device/layout/devicelayout.h"
 #include "scramble/error.h"
 #include "scramble/filename.h"
 #include "scramble/picturefiles.h"

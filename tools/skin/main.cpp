@@ -1,4 +1,4 @@
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "help/fixedpictures.h"
 #include "help/helptable.h"
 #include "scramble/workingfiles.h"

@@ -1,6 +1,6 @@
 #include "tools/skin/pictures.h"
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "tools/mascot/glimmox.h"
 #include "tools/skin/plastic.h"
 

@@ -1,6 +1,6 @@
 #include "tools/skin/skin.h"
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "tools/skin/plastic.h"
 
 #include <QLinearGradient>

@@ -1,12 +1,10 @@
-// Suggestions without a window: the pass over the data file, and the behaviour behind the list
-// acting on a recording view.
+// The pass over the data file behind the suggestions, without a window.
 #include "data/datareader.h"
 #include "scramble/error.h"
 #include "scramble/workingfiles.h"
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
 #include "topics/suggestions.h"
-#include "topics/suggestionview.h"
 
 #include <gtest/gtest.h>
 
@@ -116,76 +114,6 @@ TEST_F(SuggestionPassTest, RunsInSlicesThatEachReadOnAStretchOfTheFile)
     // The file is closed once the pass is done, so it can be replaced while the device runs.
     std::remove(WorkingDataFile);
     EXPECT_TRUE(pass.advance(std::chrono::nanoseconds(0)));
-}
-
-// Notes what the behaviour asks of the device, in order.
-class RecordingView : public SuggestionView
-{
-public:
-    QString typed;
-    bool help = false;
-    QStringList calls;
-    QStringList shown;
-
-    QString keyword() const override { return typed; }
-    void setKeyword(const QString &text) override
-    {
-        typed = text;
-        calls << QStringLiteral("setKeyword");
-    }
-    bool helpMode() const override { return help; }
-    void showSuggestions(const QStringList &names) override
-    {
-        shown = names;
-        calls << QStringLiteral("show");
-    }
-    void closeSuggestions() override { calls << QStringLiteral("close"); }
-};
-
-struct ViewCase
-{
-    const char *label;
-    QString typed;
-    bool help;
-    bool fileThere;
-    QStringList calls;
-    QStringList shown;
-};
-
-class SuggestionViewTest : public SuggestionPassTest, public ::testing::WithParamInterface<ViewCase>
-{
-};
-
-TEST_P(SuggestionViewTest, OpensTheListOnlyWithNamesToOffer)
-{
-    const ViewCase &c = GetParam();
-    if (!c.fileThere)
-        std::remove(WorkingDataFile);
-    RecordingView view;
-    view.typed = c.typed;
-    view.help = c.help;
-    suggestTopicNames(view);
-    EXPECT_EQ(view.calls, c.calls);
-    EXPECT_EQ(view.shown, c.shown);
-    EXPECT_EQ(view.typed, c.typed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edits, SuggestionViewTest,
-    ::testing::Values(ViewCase{"names_to_offer", "otterh", false, true, {"show"}, {"OTTERHOUND"}},
-                      ViewCase{"no_match", "yak", false, true, {"close"}, {}},
-                      ViewCase{"empty_box", "", false, true, {"close"}, {}},
-                      ViewCase{"help_mode", "otter", true, true, {"close"}, {}},
-                      ViewCase{"unreadable_file", "otter", false, false, {"close"}, {}}),
-    RowName());
-
-TEST(ChooseSuggestionTest, FillsTheBoxAndClosesTheList)
-{
-    RecordingView view;
-    view.typed = QStringLiteral("otter 2e");
-    chooseSuggestion(view, QStringLiteral("OTTER 2\u00c9"));
-    EXPECT_EQ(view.typed, QStringLiteral("OTTER 2\u00c9"));
-    EXPECT_EQ(view.calls, (QStringList{"setKeyword", "close"}));
 }
 
 } // namespace

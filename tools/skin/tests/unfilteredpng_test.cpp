@@ -1,7 +1,7 @@
 // The PNG form of the skin's larger drawings: Qt reads back exactly the pixels written, and no
 // row is filtered, in the files written here and in the drawings the repository holds.
 
-#include "app/layout/devicelayout.h"
+#include "device/layout/devicelayout.h"
 #include "tools/skin/unfilteredpng.h"
 
 #include <QFile>

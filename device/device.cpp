@@ -1,0 +1,280 @@
+#include "device/device.h"
+
+#include "data/datatext.h"
+#include "data/upcase.h"
+#include "data/validity.h"
+#include "data/workingdata.h"
+#include "device/deviceview.h"
+#include "device/messages.h"
+#include "scramble/decodefile.h"
+#include "scramble/folderlock.h"
+#include "scramble/picturefiles.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+#include "topics/suggestions.h"
+#include "topics/topicreading.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+namespace faunapad {
+
+Device::Device(DeviceView &view)
+    : m_view(view)
+{}
+
+Device::~Device() = default;
+
+bool Device::startUp()
+{
+    try {
+        // A second device in this folder is refused before it shows or writes anything.
+        m_folderLock = std::make_unique<FolderLock>();
+        m_view.showMessage(MessageKind::Information, messages::StartNotice);
+        DecodeFile(ScrambledDataFile, WorkingDataFile);
+        m_helpMode = false;
+        m_topicIndex = 0;
+
+        DataReader data = openWorkingData();
+        HeaderReader header(data);
+        checkValidUntil(header.read(HeaderField::ValidUntil));
+        m_view.setOutputText(fromDataText(header.read(HeaderField::Welcome)));
+        header.read(HeaderField::Unused);
+        showPicture(StartPicture);
+        data.close();
+        return true;
+    } catch (const std::exception &failure) {
+        m_view.showMessage(MessageKind::Error, messages::failureMessage(failure));
+        return false;
+    }
+}
+
+void Device::checkValidUntil(const std::string &field)
+{
+    if (isPastValidUntil(validUntilOf(field, ScrambledDataFile), m_view.today()))
+        m_view.showMessage(MessageKind::Warning, messages::OldDataNotice + messages::DataFilePage);
+}
+
+void Device::press(Control control)
+{
+    if (m_poweredOff)
+        return;
+    // The press that closes the suggestions also does what it was aimed at.
+    m_view.closeSuggestions();
+    const ControlRow &row = controlRow(control);
+    try {
+        if (m_helpMode && row.help)
+            ShowHelp(*row.help);
+        else if (row.normal)
+            (this->*row.normal)();
+    } catch (const std::exception &failure) {
+        reportFailure(failure);
+    }
+}
+
+// A failure stops the action and is reported; the data file is closed by then, and the light
+// is put out and the working picture removed, so that the device goes on working.
+void Device::reportFailure(const std::exception &failure)
+{
+    std::remove(WorkingPictureFile);
+    SetBusyLight(false);
+    m_view.showMessage(MessageKind::Error, messages::failureMessage(failure));
+}
+
+void Device::keywordEdited()
+{
+    if (m_helpMode)
+        return m_view.closeSuggestions();
+    QStringList names;
+    try {
+        names = suggestionsFor(m_view.keyword()).names;
+    } catch (const std::exception &) {
+        // Suggestions only help with typing; the search that follows reports the file.
+    }
+    if (names.isEmpty())
+        m_view.closeSuggestions();
+    else
+        m_view.showSuggestions(names);
+}
+
+void Device::chooseSuggestion(const QString &name)
+{
+    m_view.setKeyword(name);
+    m_view.closeSuggestions();
+}
+
+void Device::SetBusyLight(bool on)
+{
+    m_view.setBusyLight(on);
+}
+
+void Device::UpcaseKeyword()
+{
+    QString keyword = m_view.keyword();
+    for (QChar &c : keyword)
+        c = QChar(upcaseAToZ(c.unicode()));
+    m_view.setKeyword(keyword);
+}
+
+void Device::SearchTopic()
+{
+    m_topicIndex = 0;
+    // Typed text that Windows-1252 cannot hold can equal no line of the file.
+    const std::optional<std::string> keyword = toDataText(m_view.keyword());
+    // The topic last found changes here, so its pictures are no longer the ones on display.
+    notePicture(0, 0);
+
+    DataReader data = openWorkingBody();
+    const TopicMatch match = findTopic(data, keyword, 0);
+    m_topicIndex = match.ordinal;
+
+    if (match.found) {
+        m_view.setKeyword(fromDataText(match.name));
+        const std::string pictureLine(readRecordLine(data, match.name, "picture"));
+        showPicture(pictureFileFor(pictureLine, match.name));
+        notePicture(FirstPictureNumber, countTopicPictures(pictureLine, match.name));
+        m_view.setOutputText(fromDataText(readRecordLine(data, match.name, "description")));
+    } else {
+        m_view.setOutputText(messages::NoSuchTopic);
+    }
+    data.close();
+}
+
+void Device::ShowHelp(HelpTopic topic)
+{
+    SetBusyLight(true);
+    const HelpEntry &entry = helpFor(topic);
+    m_view.setOutputText(helpText(entry));
+    if (!entry.picture.empty())
+        showPicture(std::string(entry.picture));
+    SetBusyLight(false);
+}
+
+void Device::showPicture(const std::string &scrambledName)
+{
+    ShowPicture(scrambledName, m_view.pictureDisplay());
+    notePicture(0, 0);
+}
+
+void Device::notePicture(int number, int count)
+{
+    m_pictureNumber = number;
+    m_view.describePicturePosition(messages::picturePosition(number, count));
+}
+
+// The device is off from the first step: the window takes no more input, and presses already
+// queued find it off.
+void Device::powerOff()
+{
+    m_poweredOff = true;
+    m_view.stopInput();
+    if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
+        m_view.showMessage(MessageKind::Error, messages::cannotRemoveWorkingFile());
+    m_view.endProgram();
+}
+
+void Device::searchForKeyword()
+{
+    SetBusyLight(true);
+    UpcaseKeyword();
+    SearchTopic();
+    SetBusyLight(false);
+}
+
+// Counts to the target's name, puts it in the keyword box and lets the search show it; the
+// keyword is not upper-cased and the light stays off on this path.
+void Device::stepToTopic(int target)
+{
+    m_topicIndex = 0;
+    m_view.setKeyword(fromDataText(nameOfTopic(target)));
+    SearchTopic();
+}
+
+void Device::stepToNextTopic()
+{
+    stepToTopic(m_topicIndex + 1);
+}
+
+void Device::stepToPreviousTopic()
+{
+    if (m_topicIndex > 1)
+        stepToTopic(m_topicIndex - 1);
+}
+
+// The picture arrows act only while a picture of the topic last found is on display, stop at
+// its first and last picture, and find its picture line from the first byte of the working
+// data file at every press.
+void Device::stepPicture(int step)
+{
+    if (m_pictureNumber < FirstPictureNumber)
+        return;
+    const std::optional<TopicPictureLine> topic = pictureLineOfTopic(m_topicIndex);
+    if (!topic)
+        return;
+    const int count = countTopicPictures(topic->pictureLine, topic->name);
+    const int target = m_pictureNumber + step;
+    if (target < FirstPictureNumber || target > count)
+        return;
+
+    SetBusyLight(true);
+    showPicture(pictureFileFor(topic->pictureLine, topic->name, target));
+    notePicture(target, count);
+    SetBusyLight(false);
+}
+
+void Device::stepToNextPicture()
+{
+    stepPicture(1);
+}
+
+void Device::stepToPreviousPicture()
+{
+    stepPicture(-1);
+}
+
+void Device::listTopics()
+{
+    m_view.setOutputText(topicNameList());
+}
+
+void Device::showBattleChart()
+{
+    showPicture(ChartPicture);
+    m_view.setOutputText(fromDataText(readWorkingHeaderField(HeaderField::ChartText)));
+}
+
+void Device::showVersionText()
+{
+    m_view.setOutputText(fromDataText(readWorkingHeaderField(HeaderField::Version)));
+}
+
+void Device::showUpdateNotice()
+{
+    m_view.showMessage(MessageKind::Information, messages::UpdateNotice);
+}
+
+void Device::toggleHelp()
+{
+    const bool turningOn = !m_helpMode;
+    m_view.setOutputText(turningOn ? messages::HelpTurnedOn : messages::HelpTurnedOff);
+    m_helpMode = turningOn;
+    m_view.setHelpPointer(turningOn);
+}
+
+void Device::enlarge()
+{
+    m_view.changeScale(ScaleStep::Larger);
+}
+
+void Device::shrink()
+{
+    m_view.changeScale(ScaleStep::Smaller);
+}
+
+void Device::showActualSize()
+{
+    m_view.changeScale(ScaleStep::OwnSize);
+}
+
+} // namespace faunapad

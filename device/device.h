@@ -1,0 +1,102 @@
+#pragma once
+
+#include "device/controls.h"
+#include "help/helptable.h"
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace faunapad {
+
+class DeviceView;
+class FolderLock;
+
+// The device itself, free of widgets: it owns the device's state (the topic last found, which
+// of its pictures is shown, help mode, power) and the behaviour behind every control, and
+// shows what it does through its DeviceView. The window builds the elements and forwards each
+// press, keystroke and choice here.
+class Device
+{
+public:
+    explicit Device(DeviceView &view);
+    ~Device();
+    Device(const Device &) = delete;
+    Device &operator=(const Device &) = delete;
+
+    // Start-up: takes the folder, shows the start notice, decodes the data file, warns when it
+    // is out of date, shows the welcome text and the start picture. On failure it has told the
+    // user why and returns false; the program then ends without showing the window.
+    bool startUp();
+
+    // A press of a control, by click, key or menu: in help mode it shows the control's help
+    // where it has an entry, otherwise it runs the control's action. A failure is reported and
+    // leaves the device working. Once the device is off, presses run nothing.
+    void press(Control control);
+
+    // The user has edited the keyword box (typing, deleting, pasting): offers the topic names
+    // that begin with what it holds, or closes the list.
+    void keywordEdited();
+    // A name chosen from the suggestions goes into the keyword box; it does not search.
+    void chooseSuggestion(const QString &name);
+
+    // The device's state.
+    bool helpMode() const { return m_helpMode; }
+    // Ordinal (1-based, among the topic lines of the data file) of the topic last found.
+    int topicIndex() const { return m_topicIndex; }
+    // Which picture of that topic is on display: 1 for the one its picture line names, 2 and on
+    // for its further pictures, 0 when the display shows none of them.
+    int pictureNumber() const { return m_pictureNumber; }
+    bool poweredOff() const { return m_poweredOff; }
+
+    // The device's own operations, shared by the actions.
+    void SetBusyLight(bool on);
+    // Turns a to z in the keyword box into A to Z; every other character stays as it is.
+    void UpcaseKeyword();
+    // Looks the keyword box's text up among the topic names, from the first byte of the working
+    // data file. On a hit, shows the topic's name, picture and description; on a miss, says so.
+    // Leaves TopicIndex at the ordinal found, or at the number of topics.
+    void SearchTopic();
+    // Shows the help entry of `topic`: its text, then its picture where it has one, with the
+    // busy light lit meanwhile.
+    void ShowHelp(HelpTopic topic);
+
+    // The normal actions, one per control that has one; press() routes to them.
+    void powerOff();
+    void searchForKeyword();
+    void stepToNextTopic();
+    void stepToPreviousTopic();
+    void stepToNextPicture();
+    void stepToPreviousPicture();
+    void listTopics();
+    void showBattleChart();
+    void showVersionText();
+    void showUpdateNotice();
+    void toggleHelp();
+    void enlarge();
+    void shrink();
+    void showActualSize();
+
+private:
+    void checkValidUntil(const std::string &field);
+    void reportFailure(const std::exception &failure);
+    void stepToTopic(int target);
+    void stepPicture(int step);
+    // Every picture reaches the display through here, which notes that no topic picture is on
+    // display until the caller says otherwise.
+    void showPicture(const std::string &scrambledName);
+    void notePicture(int number, int count);
+
+    DeviceView &m_view;
+    // Held from start-up until the device is gone, which is when the process ends.
+    std::unique_ptr<FolderLock> m_folderLock;
+    bool m_helpMode = false;
+    bool m_poweredOff = false;
+    // TopicIndex: 32 bits, so that large data files step correctly.
+    int m_topicIndex = 0;
+    int m_pictureNumber = 0;
+};
+
+} // namespace faunapad

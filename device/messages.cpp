@@ -1,0 +1,32 @@
+#include "device/messages.h"
+
+#include "scramble/error.h"
+#include "scramble/picturefiles.h"
+#include "scramble/workingfiles.h"
+
+#include <new>
+
+namespace faunapad::messages {
+
+QString picturePosition(int number, int count)
+{
+    if (number < FirstPictureNumber || count <= FirstPictureNumber)
+        return {};
+    return QStringLiteral("Picture %1 of %2").arg(number).arg(count);
+}
+
+QString failureMessage(const std::exception &failure)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&failure))
+        return OutOfMemory;
+    if (dynamic_cast<const Error *>(&failure))
+        return QString::fromStdString(failure.what());
+    return QStringLiteral("Something went wrong: %1").arg(QString::fromStdString(failure.what()));
+}
+
+QString cannotRemoveWorkingFile()
+{
+    return QString::fromStdString(systemErrorMessage("remove the working file", WorkingDataFile));
+}
+
+} // namespace faunapad::messages

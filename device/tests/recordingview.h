@@ -1,0 +1,72 @@
+#pragma once
+
+#include "device/deviceview.h"
+#include "scramble/showpicture.h"
+#include "tests/support/contentfixture.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace faunapad::test {
+
+// A device view without a window: it keeps what the device shows and notes, in order, every
+// step that a user could see or hear, pictures by their sample stem.
+class RecordingView : public DeviceView, public PictureDisplay
+{
+public:
+    QString keywordText = QStringLiteral("glimmox");
+    QString text;
+    std::string picture;
+    QString position;
+    bool helpPointer = false;
+    QStringList messages;
+    QStringList suggestions;
+    bool suggestionsOpen = false;
+    std::vector<ScaleStep> scaleSteps;
+    bool inputStopped = false;
+    bool ended = false;
+    QDate todayDate{2026, 12, 22};
+    std::vector<std::string> events;
+
+    QString keyword() const override { return keywordText; }
+    void setKeyword(const QString &value) override { keywordText = value; }
+    void setOutputText(const QString &value) override
+    {
+        text = value;
+        events.push_back("text " + value.toStdString());
+    }
+    void setBusyLight(bool on) override { events.push_back(on ? "light on" : "light off"); }
+    PictureDisplay &pictureDisplay() override { return *this; }
+    void setPicture(const QImage &shown) override
+    {
+        picture = samplePictureStem(shown);
+        if (picture == "(unknown)")
+            picture = "width " + std::to_string(shown.width());
+        events.push_back("show " + picture);
+    }
+    void describePicturePosition(const QString &value) override { position = value; }
+    void setHelpPointer(bool on) override
+    {
+        helpPointer = on;
+        events.push_back(on ? "pointer help" : "pointer default");
+    }
+    void showMessage(MessageKind, const QString &value) override
+    {
+        messages << value;
+        events.push_back("message " + value.toStdString());
+    }
+    void showSuggestions(const QStringList &names) override
+    {
+        suggestions = names;
+        suggestionsOpen = true;
+    }
+    void closeSuggestions() override { suggestionsOpen = false; }
+    void changeScale(ScaleStep step) override { scaleSteps.push_back(step); }
+    QDate today() const override { return todayDate; }
+    void stopInput() override { inputStopped = true; }
+    void endProgram() override { ended = true; }
+};
+
+} // namespace faunapad::test
