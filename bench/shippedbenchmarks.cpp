@@ -2,6 +2,7 @@
 // a picture arrow, a keystroke and a click on every element in normal and in help mode.
 #include "app/elements.h"
 #include "app/enlargement.h"
+#include "app/textpane.h"
 #include "bench/benchcases.h"
 #include "scramble/decodefile.h"
 #include "scramble/showpicture.h"
@@ -176,7 +177,7 @@ Seen seenOn(BenchDevice &device)
             device.keywordText(),
             device.pictureScreen()->grab().toImage(),
             device.form().isVisible(),
-            device.form().helpMode(),
+            device.form().device().helpMode(),
             fs::exists(WorkingDataFile),
             device.platform.messages.size()};
 }
@@ -199,15 +200,15 @@ void setUpBefore(std::unique_ptr<BenchDevice> &device, std::string_view element,
         device.reset();
         device = std::make_unique<BenchDevice>();
     }
-    if (device->form().helpMode())
+    if (device->form().device().helpMode())
         device->clickAndPaint("imgHelp");
     device->setKeywordText(QStringLiteral("glimmox"));
     device->clickAndPaint("ImgSearch");
     if (element == "imgPrevImg")
         device->clickAndPaint("imgNextImg");
     else if (element != "imgNextImg")
-        ShowPicture(std::string(StartPicture), device->form().pictureDisplay());
-    device->form().setOutputText(QString());
+        ShowPicture(std::string(StartPicture), *device->pictureScreen());
+    device->textPane()->setPlainText(QString());
     if (helpMode)
         device->clickAndPaint("imgHelp");
     device->platform.messages.clear();

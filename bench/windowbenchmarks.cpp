@@ -2,6 +2,7 @@
 // Form1 are clicked, and the clock stops once the window has painted the result.
 #include "bench/benchcases.h"
 
+#include "app/elements.h"
 #include "app/textpane.h"
 #include "bench/benchcontent.h"
 #include "scramble/showpicture.h"
@@ -11,10 +12,10 @@ namespace faunapad::bench {
 
 namespace {
 
-// Another picture on the display, so that each search must show its own.
+// The start-up picture on the display again, so that each search must show its own.
 void showStartPicture(BenchDevice &device)
 {
-    device.form().imgChart_Click();
+    ShowPicture(std::string(StartPicture), *device.pictureScreen());
 }
 
 void clickSearchIn(benchmark::State &state, const std::string &folder, Target target)
