@@ -1,5 +1,6 @@
 #include "data/datareader.h"
 
+#include "data/messages.h"
 #include "scramble/error.h"
 #include "scramble/regularfile.h"
 
@@ -68,7 +69,7 @@ bool DataReader::fill()
     m_pos = 0;
     m_end = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file.get());
     if (m_end == 0 && std::ferror(m_file.get()))
-        throw Error("Cannot read " + m_shownName + ": " + std::strerror(errno) + ".");
+        throw Error(messages::cannotRead(m_shownName, std::strerror(errno)));
     return m_end > 0;
 }
 
@@ -154,8 +155,7 @@ std::string DataReader::readQuotedField()
     std::string field;
     for (;;) {
         if (!fill())
-            throw Error("Unexpected end of " + m_shownName + ": the quote opened on line " +
-                        std::to_string(openedOn) + " is never closed.");
+            throw Error(messages::quoteNeverClosed(m_shownName, openedOn));
         const unsigned char *start = m_buffer.data() + m_pos;
         const std::size_t available = m_end - m_pos;
         const auto *quote = static_cast<const unsigned char *>(std::memchr(start, '"', available));
@@ -295,14 +295,12 @@ long DataReader::lineEndsBetween(std::uint64_t from, std::uint64_t to) const
 
 void DataReader::throwPastEnd(const char *what) const
 {
-    throw Error("Unexpected end of " + m_shownName + ": " + what + " was expected on line " +
-                std::to_string(m_line) + ".");
+    throw Error(messages::expectedPastEnd(m_shownName, what, m_line));
 }
 
 void DataReader::throwTooLong() const
 {
-    throw Error("Line " + std::to_string(m_line) + " of " + m_shownName + " is longer than " +
-                std::to_string(MaxLineLength) + " bytes.");
+    throw Error(messages::lineTooLong(m_shownName, m_line, MaxLineLength));
 }
 
 } // namespace faunapad

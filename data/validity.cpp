@@ -1,6 +1,7 @@
 #include "data/validity.h"
 
 #include "data/datatext.h"
+#include "data/messages.h"
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 
@@ -29,12 +30,8 @@ QDate validUntilOf(std::string_view field, const std::string &file)
     if (validUntil)
         return *validUntil;
     if (holdsComplementedDate(field))
-        throw Error("The data file " + inQuotes(file) +
-                    " is not scrambled: it holds the plain text, which the device cannot read. "
-                    "Scramble it with faunapad-pack first.");
-    throw Error("The first field of the data file " + inQuotes(file) +
-                " should be its valid-until date, but " + quotedDataText(field) +
-                " is not a date.");
+        throw Error(messages::notScrambled(file));
+    throw Error(messages::notADate(file, quotedDataText(field)));
 }
 
 } // namespace faunapad

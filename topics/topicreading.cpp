@@ -6,6 +6,7 @@
 #include "scramble/error.h"
 #include "scramble/filename.h"
 #include "scramble/workingfiles.h"
+#include "topics/messages.h"
 
 namespace faunapad {
 
@@ -34,8 +35,7 @@ int nextOrdinal(int ordinal)
 int ordinalAfter(int ordinal, std::uint64_t topics)
 {
     if (topics > static_cast<std::uint64_t>(MaxTopicCount - ordinal))
-        throw Error("The data file " + inQuotes(ScrambledDataFile) + " holds more than " +
-                    std::to_string(MaxTopicCount) + " topics, more than the device can count.");
+        throw Error(messages::tooManyTopics(ScrambledDataFile, MaxTopicCount));
     return ordinal + static_cast<int>(topics);
 }
 
@@ -65,9 +65,7 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role)
 {
     if (data.atEnd())
-        throw Error("The topic " + quotedDataText(topicName) + " in the data file " +
-                    inQuotes(ScrambledDataFile) + " is cut short: its " + role +
-                    " line is missing.");
+        throw Error(messages::recordCutShort(quotedDataText(topicName), ScrambledDataFile, role));
     return data.readDataLine();
 }
 
@@ -75,9 +73,8 @@ std::string pictureFileFor(std::string_view pictureLine, const std::string &topi
 {
     const std::string stem = toFileSystemName(pictureLine);
     if (!isPlainFileName(stem))
-        throw Error("The topic " + quotedDataText(topicName) + " names the picture " +
-                    quotedDataText(pictureLine) +
-                    ", which is not a plain file name in the device's folder.");
+        throw Error(
+            messages::pictureNameNotPlain(quotedDataText(topicName), quotedDataText(pictureLine)));
     return numberedPictureFile(stem, number);
 }
 
@@ -136,8 +133,7 @@ QString topicNameList(std::size_t maxLength)
     for (TopicWalk walk(data); walk.next(); separator = ", ") {
         list.append(separator, walk.name());
         if (static_cast<std::size_t>(list.size()) > maxLength)
-            throw Error("The topic list is too long to show: its names take more than " +
-                        describeSize(maxLength) + ".");
+            throw Error(messages::topicListTooLong(describeSize(maxLength)));
     }
     data.close();
     return list.take();

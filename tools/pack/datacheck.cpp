@@ -3,6 +3,7 @@
 #include "data/datareader.h"
 #include "data/datatext.h"
 #include "data/topicline.h"
+#include "data/upcase.h"
 #include "data/validity.h"
 #include "device/layout/devicelayout.h"
 #include "scramble/error.h"
@@ -24,17 +25,15 @@ using layout::PictureScreenSize;
 
 bool hasLetterAToZ(std::string_view name)
 {
-    return std::any_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return std::any_of(name.begin(), name.end(), [](char c) { return upcaseAToZ(c) != c; });
 }
 
 // The name as a search compares it: the keyword's a to z are turned into capitals first, so
 // this is the order a reader of the topic list expects.
 std::string searchedForm(std::string name)
 {
-    for (char &c : name) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char &c : name)
+        c = upcaseAToZ(c);
     return name;
 }
 
