@@ -1,5 +1,7 @@
 #include "app/elements.h"
 
+#include "app/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
@@ -45,22 +47,11 @@ private:
     Hotspot *hotspot() const { return static_cast<Hotspot *>(widget()); }
 };
 
-QAccessibleInterface *accessibleHotspot(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("faunapad::Hotspot") && object->isWidgetType())
-        return new AccessibleHotspot(static_cast<Hotspot *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installHotspotAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleHotspot);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<Hotspot, AccessibleHotspot>();
 }
 
 void Hotspot::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "app/textpaneaccessible.h"
 
+#include "app/accessiblefactory.h"
 #include "app/textpane.h"
 
 #include <QAccessible>
@@ -86,22 +87,11 @@ private:
     TextPane *pane() const { return static_cast<TextPane *>(widget()); }
 };
 
-QAccessibleInterface *accessibleTextPane(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TextPane::staticMetaObject.className()))
-        return new TextPaneAccessible(static_cast<TextPane *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installTextPaneAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleTextPane);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<TextPane, TextPaneAccessible>();
 }
 
 } // namespace faunapad
