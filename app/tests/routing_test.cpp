@@ -9,72 +9,12 @@ namespace {
 
 using faunapad::test::operator<<;
 
-const QString Welcome = QStringLiteral("Welcome, traveller.");
 const QString HelpOnText =
     QStringLiteral("Click on a button, screen, or other object to learn more about it. To quit "
                    "help, click the 'Help' button again.");
 const QString UpdateNotice =
     QStringLiteral("This feature was taken out to make the download time shorter.  It is "
                    "assumed you have your own browser.");
-
-// What the device shows after one click.
-struct Outcome
-{
-    QString text;
-    std::string picture;
-    QString keyword;
-    int topicIndex;
-};
-
-struct NormalCase
-{
-    const char *element;
-    Outcome outcome;
-    QStringList messagesAfterStart;
-};
-
-std::string rowLabel(const NormalCase &testCase)
-{
-    return testCase.element;
-}
-
-class NormalRoutingTest : public DeviceTest, public ::testing::WithParamInterface<NormalCase>
-{
-};
-
-TEST_P(NormalRoutingTest, EachClickRunsItsNormalAction)
-{
-    writeSampleContent();
-    ASSERT_TRUE(start());
-    click(GetParam().element);
-    const Outcome &expected = GetParam().outcome;
-    EXPECT_EQ(outputText(), expected.text);
-    EXPECT_EQ(shownPicture(), expected.picture);
-    EXPECT_EQ(keywordText(), expected.keyword);
-    EXPECT_EQ(window->device().topicIndex(), expected.topicIndex);
-    EXPECT_EQ(platform.messages.mid(1), GetParam().messagesAfterStart);
-    EXPECT_FALSE(lightIsLit());
-    EXPECT_FALSE(platform.endStatus);
-}
-
-const QString Glimmox = QStringLiteral("glimmox");
-
-INSTANTIATE_TEST_SUITE_P(
-    Routes, NormalRoutingTest,
-    ::testing::Values(NormalCase{"imgSpiffy", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"imgOutput", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"picAccessing", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"imgPrevImg", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"imgNextImg", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"imgListTopics", {"ANT, BEE, CAT", "start", Glimmox, 0}, {}},
-                      NormalCase{"imgPrevTopic", {Welcome, "start", Glimmox, 0}, {}},
-                      NormalCase{"imgNextTopic", {"A small hard worker.", "ant", "ANT", 1}, {}},
-                      NormalCase{"ImgSearch", {"No such topic.", "start", "GLIMMOX", 3}, {}},
-                      NormalCase{"imgChart", {"How to read the chart", "chart", Glimmox, 0}, {}},
-                      NormalCase{"imgVersion", {"Test data, version 1", "start", Glimmox, 0}, {}},
-                      NormalCase{"imgUpDate", {Welcome, "start", Glimmox, 0}, {UpdateNotice}},
-                      NormalCase{"imgHelp", {HelpOnText, "start", Glimmox, 0}, {}}),
-    RowName());
 
 struct HelpCase
 {
@@ -92,15 +32,17 @@ class HelpRoutingTest : public DeviceTest, public ::testing::WithParamInterface<
 {
 };
 
-// In help mode every routed element explains itself; the keyword, the topic and the mode stay.
-TEST_P(HelpRoutingTest, EachClickShowsItsHelp)
+// A press at the window's coordinates of each element reaches that element's control: in help
+// mode each one explains itself on the real widgets (the device's own routing in both modes is
+// tested on the Device); the keyword, the topic and the mode stay.
+TEST_P(HelpRoutingTest, EachClickOnTheWindowShowsItsHelp)
 {
     writeSampleContent();
     ASSERT_TRUE(start());
     click("imgNextTopic"); // ANT, so that a changed topic or keyword would show
     click("imgHelp");
     keywordBox()->setText(QStringLiteral("bee"));
-    click(GetParam().element);
+    clickWindowOn(GetParam().element);
     EXPECT_EQ(outputText(), GetParam().text);
     EXPECT_EQ(shownPicture(), GetParam().picture);
     EXPECT_EQ(keywordText(), QStringLiteral("bee"));
