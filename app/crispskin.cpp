@@ -32,11 +32,6 @@ QImage crispImage(const QImage &art, qreal devicePixelRatio, int scale)
 
 } // namespace
 
-QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale)
-{
-    return QPixmap::fromImage(crispImage(art, devicePixelRatio, scale));
-}
-
 bool needsSmoothing(qreal devicePixelRatio)
 {
     return std::abs(devicePixelRatio - wholeFactorFor(devicePixelRatio)) > 1e-6;
@@ -81,11 +76,6 @@ QImage Skin::imageFor(qreal devicePixelRatio, int scale) const
         return crispImage(m_bitmap, ratio, scale);
     drawing.setDevicePixelRatio(static_cast<qreal>(choice.variant) / scale);
     return drawing;
-}
-
-QPixmap Skin::pixmapFor(qreal devicePixelRatio, int scale) const
-{
-    return QPixmap::fromImage(imageFor(devicePixelRatio, scale));
 }
 
 std::future<QImage> drawOnAThreadOfItsOwn(std::function<QImage()> draw)

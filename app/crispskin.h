@@ -12,14 +12,6 @@
 
 namespace faunapad {
 
-// The artwork as a pixmap that covers `scale` times its size in logical pixels on a screen
-// where it needs `devicePixelRatio` device pixels per art pixel (the screen's ratio times
-// `scale`). It is enlarged by a whole factor with nearest-neighbour scaling, so that every art
-// pixel covers the same square of device pixels and no edge is blurred. A fractional ratio
-// takes the next whole factor: the painter then only scales down, which it does evenly when
-// smoothing is on (see needsSmoothing).
-QPixmap crispPixmap(const QImage &art, qreal devicePixelRatio, int scale = 1);
-
 // Whether drawing a skin pixmap at this ratio scales it, fractionally.
 bool needsSmoothing(qreal devicePixelRatio);
 
@@ -57,10 +49,12 @@ public:
 
     // The skin as a picture covering `scale` times its size on a screen with this pixel ratio,
     // in the format the screen shows, so that making a pixmap of it and painting it copy the
-    // pixels without converting them. Safe to call from any thread.
+    // pixels without converting them. Safe to call from any thread. The bitmap is enlarged by a
+    // whole factor with nearest-neighbour scaling, so that every skin pixel covers the same
+    // square of device pixels and no edge is blurred; a fractional ratio takes the next whole
+    // factor, which the painter then only scales down, evenly when smoothing is on (see
+    // needsSmoothing).
     QImage imageFor(qreal devicePixelRatio, int scale) const;
-    // The same as a pixmap, made on the window's thread.
-    QPixmap pixmapFor(qreal devicePixelRatio, int scale) const;
 
 private:
     QImage drawingAt(int variant) const;

@@ -183,11 +183,14 @@ QImage checkedArt()
     return art;
 }
 
+// A skin of the bitmap alone is enlarged by whole pixels at every ratio.
 TEST_P(CrispPixmapTest, EnlargesByAWholeFactorWithoutBlending)
 {
     const CrispCase &c = GetParam();
     const QImage art = checkedArt();
-    const QImage crisp = crispPixmap(art, c.ratio, c.scale).toImage();
+    QTemporaryDir folder;
+    ASSERT_TRUE(art.save(folder.filePath(QStringLiteral("skin.bmp")), "BMP"));
+    const QImage crisp = Skin(folder.path()).imageFor(c.ratio / c.scale, c.scale);
     EXPECT_EQ(crisp.devicePixelRatio(), static_cast<qreal>(c.factor) / c.scale);
     EXPECT_EQ(crisp.deviceIndependentSize().toSize(), art.size() * c.scale);
     ASSERT_EQ(crisp.size(), art.size() * c.factor);
@@ -212,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CrispPixmap, NoArtGivesNoPixmap)
 {
-    EXPECT_TRUE(crispPixmap(QImage(), 2.0).isNull());
+    QTemporaryDir empty;
+    EXPECT_TRUE(Skin(empty.path()).imageFor(2.0, 1).isNull());
 }
 
 struct ChoiceCase
@@ -274,7 +278,7 @@ TEST_F(SkinFolderTest, FindsItsDrawingsAndShowsThemAtTheirRatio)
     writeSkin(true);
     const Skin skin(folder.path());
     for (const auto &[ratio, scale] : {std::pair(2.0, 1), std::pair(1.0, 2), std::pair(1.5, 1)}) {
-        const QImage shown = skin.pixmapFor(ratio, scale).toImage();
+        const QImage shown = skin.imageFor(ratio, scale);
         EXPECT_EQ(shown.size(), drawing.size()) << ratio << " x " << scale;
         EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * scale);
         EXPECT_EQ(shown.pixelColor(0, 0), drawing.pixelColor(0, 0));
@@ -285,7 +289,7 @@ TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
 {
     writeSkin(false);
     const Skin skin(folder.path());
-    const QImage shown = skin.pixmapFor(2.0, 2).toImage();
+    const QImage shown = skin.imageFor(2.0, 2);
     EXPECT_EQ(shown.size(), bitmap.size() * 4);
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size() * 2);
     EXPECT_EQ(shown.pixelColor(0, 0), bitmap.pixelColor(0, 0));
@@ -328,7 +332,7 @@ TEST_F(SkinFolderTest, ADrawingOnAThreadOfItsOwnIsTheDrawingOfItsSize)
     SkinPixmaps skins{Skin(folder.path())};
     skins.prepare(1.0, 2);
     EXPECT_TRUE(skins.holds(1.0, 2));
-    EXPECT_EQ(skins.show(1.0, 2).toImage(), Skin(folder.path()).pixmapFor(1.0, 2).toImage());
+    EXPECT_EQ(skins.show(1.0, 2).toImage(), Skin(folder.path()).imageFor(1.0, 2));
 }
 
 // Where no thread can be started (a thread or address-space limit), nothing is drawn ahead and
