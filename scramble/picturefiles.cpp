@@ -53,6 +53,25 @@ std::optional<NumberedStem> splitNumberedStem(std::string_view stem)
     return NumberedStem{stem.substr(0, dot), *number};
 }
 
+std::string pictureVariantStem(std::string_view stem, int scale)
+{
+    std::string name(stem);
+    if (scale != 1)
+        name += '@' + std::to_string(scale) + 'x';
+    return name;
+}
+
+std::optional<VariantStem> splitVariantStem(std::string_view stem)
+{
+    const std::size_t at = stem.rfind('@');
+    if (at == std::string_view::npos || at == 0 || stem.back() != 'x')
+        return std::nullopt;
+    const std::optional<int> scale = positiveNumber(stem.substr(at + 1, stem.size() - at - 2));
+    if (!scale || *scale < 2)
+        return std::nullopt;
+    return VariantStem{stem.substr(0, at), *scale};
+}
+
 bool isInFolder(const std::string &fileName)
 {
     if (!isPlainFileName(fileName))

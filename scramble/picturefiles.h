@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ template <typename IsPresent> int countPictures(IsPresent isPresent)
         ++count;
     return count;
 }
+
+// A picture may come drawn again for screens with more pixels: "otter@2x.img" is picture
+// "otter" at twice its width and height, "otter.2@4x.img" picture 2 at four times. The picture
+// named without a scale is the one the device's rules are about; its variants are optional.
+inline constexpr std::array<int, 2> PictureVariantScales{2, 4};
+
+// The stem of `stem` drawn at `scale`: "otter@2x" for scale 2, `stem` itself for scale 1.
+std::string pictureVariantStem(std::string_view stem, int scale);
+
+// A stem read as a variant of another one: "otter.2@4x" is "otter.2" at scale 4. Any scale
+// from 2 on written without leading zeros counts, for the caller to refuse those the device
+// never looks for.
+struct VariantStem
+{
+    std::string_view stem;
+    int scale;
+};
+std::optional<VariantStem> splitVariantStem(std::string_view stem);
 
 // True when the current folder has an entry `fileName`, a plain file name. An entry counts
 // even when it cannot be read (a folder, a dangling link), so that trying to show it tells the

@@ -61,6 +61,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"too_many_digits", "otter.12345678901", std::nullopt}),
     RowName());
 
+TEST(PictureFilesTest, NamesTheVariantsOfAPictureByScale)
+{
+    EXPECT_EQ(pictureVariantStem("otter", 1), "otter");
+    EXPECT_EQ(pictureVariantStem("otter", 2), "otter@2x");
+    EXPECT_EQ(pictureVariantStem(numberedPictureStem("otter", 3), 4), "otter.3@4x");
+}
+
+struct SplitVariantCase
+{
+    const char *label;
+    std::string stem;
+    std::optional<std::pair<std::string, int>> split;
+};
+
+class SplitVariantStemTest : public ::testing::TestWithParam<SplitVariantCase>
+{
+};
+
+TEST_P(SplitVariantStemTest, FindsTheScaleOfAVariant)
+{
+    const std::optional<VariantStem> split = splitVariantStem(GetParam().stem);
+    ASSERT_EQ(split.has_value(), GetParam().split.has_value());
+    if (split) {
+        EXPECT_EQ(std::string(split->stem), GetParam().split->first);
+        EXPECT_EQ(split->scale, GetParam().split->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stems, SplitVariantStemTest,
+    ::testing::Values(SplitVariantCase{"twice", "otter@2x", {{"otter", 2}}},
+                      SplitVariantCase{"of_a_further_picture", "otter.2@4x", {{"otter.2", 4}}},
+                      SplitVariantCase{"a_scale_not_drawn", "otter@3x", {{"otter", 3}}},
+                      SplitVariantCase{"at_in_the_stem", "a@b@2x", {{"a@b", 2}}},
+                      SplitVariantCase{"plain", "otter", std::nullopt},
+                      SplitVariantCase{"scale_one", "otter@1x", std::nullopt},
+                      SplitVariantCase{"leading_zero", "otter@02x", std::nullopt},
+                      SplitVariantCase{"no_scale", "otter@x", std::nullopt},
+                      SplitVariantCase{"no_x", "otter@2", std::nullopt},
+                      SplitVariantCase{"capital_x", "otter@2X", std::nullopt},
+                      SplitVariantCase{"no_stem", "@2x", std::nullopt},
+                      SplitVariantCase{"not_a_variant_of_a_number", "otter.2", std::nullopt}),
+    RowName());
+
+// Variant stems are never taken for further pictures, nor further pictures for variants.
+TEST(PictureFilesTest, KeepsVariantsApartFromFurtherPictures)
+{
+    EXPECT_FALSE(splitNumberedStem("otter.2@2x").has_value());
+    EXPECT_FALSE(splitVariantStem("otter@2x.2").has_value());
+}
+
 // Counts the scrambled pictures of `stem` in the current folder, as the device does.
 int countScrambledPictures(const std::string &stem)
 {

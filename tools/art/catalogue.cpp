@@ -1,5 +1,6 @@
 #include "tools/art/catalogue.h"
 
+#include "scramble/picturefiles.h"
 #include "tools/art/toolkit.h"
 
 #include <QImage>
@@ -49,6 +50,8 @@ const char *extension(PictureFormat format)
         return ".bmp";
     case PictureFormat::Gif:
         return ".gif";
+    case PictureFormat::Png:
+        return ".png";
     case PictureFormat::Jpeg:
         break;
     }
@@ -70,13 +73,17 @@ QString fileStem(const Creature &creature)
     return stem;
 }
 
-QString fileName(const Creature &creature, int number)
+QString fileName(const Creature &creature, int number, int scale)
 {
     const Picture &picture = creature.pictures.at(size_t(number - 1));
-    const QString numbered = number == 1
-                                 ? fileStem(creature)
-                                 : fileStem(creature) + QLatin1Char('.') + QString::number(number);
-    return numbered + QLatin1String(extension(picture.format));
+    const std::string stem = faunapad::pictureVariantStem(
+        faunapad::numberedPictureStem(fileStem(creature).toStdString(), number), scale);
+    return QString::fromStdString(stem) + QLatin1String(extension(formatAt(picture.format, scale)));
+}
+
+PictureFormat formatAt(PictureFormat format, int scale)
+{
+    return scale > 1 && format == PictureFormat::Bmp ? PictureFormat::Png : format;
 }
 
 void checkCatalogue(const std::vector<Creature> &table)
@@ -98,9 +105,12 @@ void checkCatalogue(const std::vector<Creature> &table)
     }
 }
 
-QImage render(const Picture &picture)
+QImage render(const Picture &picture, int scale)
 {
-    QImage card(CanvasSize, CanvasSize, QImage::Format_RGB32);
+    // The painter draws in the card's own coordinates; the pixel ratio makes it fill the
+    // larger card, while the drawing code sees the same world transform at every scale.
+    QImage card(CanvasSize * scale, CanvasSize * scale, QImage::Format_RGB32);
+    card.setDevicePixelRatio(scale);
     card.fill(Qt::white);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);

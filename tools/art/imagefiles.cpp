@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -162,6 +163,38 @@ int nearestIndex(const std::vector<QRgb> &palette, int r, int g, int b)
     return best;
 }
 
+// The nearest palette entry of each colour asked for, remembered in a small cache: a larger
+// drawing asks for the same few thousand colours hundreds of thousands of times.
+class NearestColours
+{
+public:
+    explicit NearestColours(const std::vector<QRgb> &palette)
+        : m_palette(palette)
+        , m_slots(size_t(1) << SlotBits)
+    {}
+
+    int index(int r, int g, int b)
+    {
+        const std::uint32_t colour = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+        Slot &slot = m_slots[(colour * 2654435761u) >> (32 - SlotBits)];
+        if (slot.colour != colour) {
+            slot.colour = colour;
+            slot.index = nearestIndex(m_palette, r, g, b);
+        }
+        return slot.index;
+    }
+
+private:
+    static constexpr int SlotBits = 16;
+    struct Slot
+    {
+        std::uint32_t colour = ~0u; // no colour: every colour has a clear top byte
+        int index = 0;
+    };
+    const std::vector<QRgb> &m_palette;
+    std::vector<Slot> m_slots;
+};
+
 // Maps each pixel to the palette with Floyd-Steinberg error diffusion, damped a little
 // so flat areas stay clean while gradients do not band.
 std::vector<GifPixelType> ditherToPalette(const QImage &image, const std::vector<QRgb> &palette)
@@ -170,6 +203,7 @@ std::vector<GifPixelType> ditherToPalette(const QImage &image, const std::vector
     const int height = image.height();
     std::vector<std::array<float, 3>> error(size_t(width + 2) * 2, {0, 0, 0});
     std::vector<GifPixelType> indices(size_t(width) * height);
+    NearestColours nearest(palette);
     for (int y = 0; y < height; ++y) {
         auto *current = &error[size_t(y % 2) * (width + 2) + 1];
         auto *below = &error[size_t((y + 1) % 2) * (width + 2) + 1];
@@ -179,8 +213,8 @@ std::vector<GifPixelType> ditherToPalette(const QImage &image, const std::vector
             float wanted[3];
             for (int c = 0; c < 3; ++c)
                 wanted[c] = std::clamp(channel(row[x], c) + current[x][c], 0.0f, 255.0f);
-            const int index = nearestIndex(palette, int(wanted[0] + 0.5f), int(wanted[1] + 0.5f),
-                                           int(wanted[2] + 0.5f));
+            const int index =
+                nearest.index(int(wanted[0] + 0.5f), int(wanted[1] + 0.5f), int(wanted[2] + 0.5f));
             indices[size_t(y) * width + x] = GifPixelType(index);
             for (int c = 0; c < 3; ++c) {
                 const float miss = (wanted[c] - channel(palette[index], c)) * 0.8f;
@@ -282,6 +316,9 @@ void savePicture(const QImage &image, PictureFormat format, const QString &path)
         return;
     case PictureFormat::Gif:
         saveGif(image, path);
+        return;
+    case PictureFormat::Png:
+        saveWithQt(image, "PNG", -1, path);
         return;
     }
 }

@@ -22,7 +22,10 @@ void drawFigure(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qrea
 void drawSilhouette(QPainter &p, DrawFunction figure, QPointF from, QPointF to, qreal scale,
                     const QColor &colour)
 {
-    QImage layer(CanvasSize, CanvasSize, QImage::Format_ARGB32_Premultiplied);
+    // The layer has the card's pixels, however many the card is drawn with.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    QImage layer(QSize(CanvasSize, CanvasSize) * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     QPainter ink(&layer);
     ink.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "device/layout/devicelayout.h"
 #include "help/fixedpictures.h"
 #include "help/helptable.h"
+#include "scramble/picturefiles.h"
 #include "scramble/workingfiles.h"
 #include "tools/skin/icon.h"
 #include "tools/skin/pictures.h"
@@ -88,13 +89,13 @@ bool writeIcons(const QDir &out)
 
 // What each fixed picture shows, by the file name the device opens it under; empty for a
 // picture nothing here draws.
-std::function<QImage()> drawingOf(const std::string &file)
+std::function<QImage(int)> drawingOf(const std::string &file)
 {
     const auto helpPicture = [](std::string_view key) {
         const faunapad::HelpEntry *entry = faunapad::findHelp(key);
         return entry ? entry->picture : std::string_view();
     };
-    const std::pair<std::string_view, std::function<QImage()>> drawings[] = {
+    const std::pair<std::string_view, std::function<QImage(int)>> drawings[] = {
         {faunapad::StartPicture, pictures::drawStart},
         {faunapad::ChartPicture, pictures::drawChart},
         {helpPicture("ImgSearch"), pictures::drawSearchHelp},
@@ -110,15 +111,20 @@ std::function<QImage()> drawingOf(const std::string &file)
     return {};
 }
 
-// Every fixed picture the device needs, as PNG under its stem.
+// Every fixed picture the device needs, as PNG under its stem, and drawn anew at each larger
+// scale the device shows pictures at under the stem of that scale.
 bool writePictures(const QDir &out)
 {
     bool ok = true;
     for (const faunapad::FixedPicture &fixed : faunapad::fixedPictures()) {
-        const QString path =
-            out.filePath(QStringLiteral("content/pictures/%1.png").arg(fixed.stem.c_str()));
-        if (const std::function<QImage()> draw = drawingOf(fixed.file)) {
-            ok = save(draw(), path, "PNG") && ok;
+        const auto path = [&out, &fixed](int scale) {
+            const std::string stem = faunapad::pictureVariantStem(fixed.stem, scale);
+            return out.filePath(QStringLiteral("content/pictures/%1.png").arg(stem.c_str()));
+        };
+        if (const std::function<QImage(int)> draw = drawingOf(fixed.file)) {
+            ok = save(draw(1), path(1), "PNG") && ok;
+            for (const int scale : faunapad::PictureVariantScales)
+                ok = save(draw(scale), path(scale), "PNG") && ok;
         } else {
             std::fprintf(stderr, "faunapad-skin: nothing draws the %s\n", fixed.role.c_str());
             ok = false;

@@ -63,9 +63,12 @@ const QColor nightBottom(0x1a, 0x4a, 0x50);
 const QColor meadowGreen(0x1e, 0x6a, 0x4e);
 const QColor weakRed(0xd0, 0x30, 0x24);
 
-QImage blankPicture()
+// A white picture of `scale` times the display's pixels, painted in the display's own
+// coordinates.
+QImage blankPicture(int scale)
 {
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image(side * scale, side * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     return image;
 }
@@ -119,9 +122,10 @@ void drawGlowRays(QPainter &p, const QRectF &light, const QColor &colour)
 }
 
 // A help picture: one control drawn large on a piece of the shell, with its name below.
-QImage drawHelpPicture(const QString &caption, const std::function<void(QPainter &)> &drawControl)
+QImage drawHelpPicture(int scale, const QString &caption,
+                       const std::function<void(QPainter &)> &drawControl)
 {
-    QImage image = blankPicture();
+    QImage image = blankPicture(scale);
     QPainter p(&image);
     beginPainting(p);
     fillPlastic(p);
@@ -394,9 +398,9 @@ void drawTitle(QPainter &p)
 
 } // namespace
 
-QImage drawStart()
+QImage drawStart(int scale)
 {
-    QImage image = blankPicture();
+    QImage image = blankPicture(scale);
     QPainter p(&image);
     beginPainting(p);
     drawNightSky(p);
@@ -411,12 +415,12 @@ QImage drawStart()
     return image;
 }
 
-QImage drawChart()
+QImage drawChart(int scale)
 {
     constexpr qreal cell = 17;
     constexpr qreal origin = 1;
     const int count = int(kinds.size());
-    QImage image = blankPicture();
+    QImage image = blankPicture(scale);
     QPainter p(&image);
     beginPainting(p);
     p.fillRect(QRectF(0, 0, side, side), QColor(0xf6, 0xf0, 0xe0));
@@ -468,9 +472,9 @@ QString chartLegend()
     return sentences.join(QLatin1Char(' '));
 }
 
-QImage drawSearchHelp()
+QImage drawSearchHelp(int scale)
 {
-    return drawHelpPicture(QStringLiteral("SEARCH"), [](QPainter &p) {
+    return drawHelpPicture(scale, QStringLiteral("SEARCH"), [](QPainter &p) {
         const QPointF centre(58, 52);
         drawCircularWell(p, centre, 40);
         drawRoundButton(p, centre, 33, tone::searchOrange);
@@ -479,9 +483,9 @@ QImage drawSearchHelp()
     });
 }
 
-QImage drawPowerHelp()
+QImage drawPowerHelp(int scale)
 {
-    return drawHelpPicture(QStringLiteral("POWER"), [](QPainter &p) {
+    return drawHelpPicture(scale, QStringLiteral("POWER"), [](QPainter &p) {
         const QPointF centre(58, 52);
         drawRecess(p, QRectF(14, 12, 88, 80), 22, tone::body.dark, 4);
         drawRoundButton(p, centre, 36, tone::powerBlue);
@@ -490,9 +494,9 @@ QImage drawPowerHelp()
     });
 }
 
-QImage drawAccessHelp()
+QImage drawAccessHelp(int scale)
 {
-    return drawHelpPicture(QStringLiteral("BUSY LIGHT"), [](QPainter &p) {
+    return drawHelpPicture(scale, QStringLiteral("BUSY LIGHT"), [](QPainter &p) {
         const QRectF lens(30, 28, 61, 40);
         drawGlowRays(p, lens, QColor(0xb8, 0xff, 0xff));
         drawRecess(p, lens.adjusted(-6, -6, 6, 6), 8, tone::body.dark, 3);
@@ -521,9 +525,9 @@ QImage drawAccessHelp()
     });
 }
 
-QImage drawPictureArrowsHelp()
+QImage drawPictureArrowsHelp(int scale)
 {
-    return drawHelpPicture(QStringLiteral("PICTURES"), [](QPainter &p) {
+    return drawHelpPicture(scale, QStringLiteral("PICTURES"), [](QPainter &p) {
         drawRecess(p, QRectF(5, 16, 50, 70), 10, tone::body.dark, 3);
         drawEnlarged(p, QPointF(10, 22), 1.45, [](QPainter &q) {
             drawArrowKey(q, QRectF(0, 0, 27.5, 19), Arrow::Up);
@@ -543,9 +547,9 @@ QImage drawPictureArrowsHelp()
     });
 }
 
-QImage drawTopicArrowsHelp()
+QImage drawTopicArrowsHelp(int scale)
 {
-    return drawHelpPicture(QStringLiteral("TOPICS"), [](QPainter &p) {
+    return drawHelpPicture(scale, QStringLiteral("TOPICS"), [](QPainter &p) {
         drawRecess(p, QRectF(4, 26, 113, 58), 10, tone::body.dark, 3);
         drawEnlarged(p, QPointF(10, 32), 1.8, [](QPainter &q) {
             drawArrowKey(q, QRectF(0, 0, 27.5, 25), Arrow::Left);

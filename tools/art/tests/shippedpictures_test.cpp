@@ -1,5 +1,9 @@
 // Every shipped creature's pictures: numbered from 2 without gaps after the first, each
-// fitting the picture display and stored in the format its file name says.
+// fitting the picture display and stored in the format its file name says; and every shipped
+// picture, the fixed ones too, drawn again at each larger scale the device shows.
+
+#include "help/fixedpictures.h"
+#include "scramble/picturefiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -64,6 +70,24 @@ QByteArray formatForSuffix(const QString &suffix)
     return suffix == QLatin1String("jpg") ? QByteArray("jpeg") : suffix.toLatin1();
 }
 
+// The mean difference of two pictures of one size over every colour channel, from 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    if (left.size() != right.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const QRgb *l = reinterpret_cast<const QRgb *>(left.constScanLine(y));
+        const QRgb *r = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+            sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
+                   std::abs(qBlue(l[x]) - qBlue(r[x]));
+    }
+    return sum / (3.0 * left.width() * left.height());
+}
+
 class ShippedPictures : public ::testing::TestWithParam<std::string>
 {
 };
@@ -98,6 +122,94 @@ std::string stemTestName(const ::testing::TestParamInfo<std::string> &info)
 
 INSTANTIATE_TEST_SUITE_P(Creatures, ShippedPictures, ::testing::ValuesIn(topicStems()),
                          stemTestName);
+
+// The files of `stem` in the picture folder, whatever their extension.
+QFileInfoList filesOf(const std::string &stem)
+{
+    QFileInfoList files;
+    for (const QFileInfo &file : pictureFolder().entryInfoList(QDir::Files))
+        if (file.completeBaseName() == QString::fromStdString(stem))
+            files << file;
+    return files;
+}
+
+QFileInfo onlyFileOf(const std::string &stem)
+{
+    const QFileInfoList files = filesOf(stem);
+    EXPECT_EQ(files.size(), 1) << "files of " << stem;
+    return files.value(0);
+}
+
+// Lossless pictures may change format with their scale (a bitmap's larger drawings are PNG
+// files); a JPEG's are JPEGs.
+bool isLossless(const QByteArray &format)
+{
+    return format == "bmp" || format == "gif" || format == "png";
+}
+
+// Every picture the device can show: the topics' pictures by number and the fixed ones.
+std::vector<std::string> everyPictureStem()
+{
+    std::vector<std::string> stems;
+    for (const std::string &stem : topicStems())
+        for (const auto &[number, file] : picturesOf(stem))
+            stems.push_back(faunapad::numberedPictureStem(stem, number));
+    for (const faunapad::FixedPicture &fixed : faunapad::fixedPictures())
+        stems.push_back(fixed.stem);
+    return stems;
+}
+
+class ShippedVariants : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(ShippedVariants, AreTheSamePictureAtEveryScale)
+{
+    const QFileInfo original = onlyFileOf(GetParam());
+    QImageReader originalReader(original.filePath());
+    const QSize size = originalReader.size();
+    const QByteArray format = originalReader.format();
+    ASSERT_TRUE(size.isValid()) << qPrintable(original.fileName());
+    for (const int scale : faunapad::PictureVariantScales) {
+        const QFileInfo variant = onlyFileOf(faunapad::pictureVariantStem(GetParam(), scale));
+        SCOPED_TRACE(qPrintable(variant.fileName()));
+        QImageReader reader(variant.filePath());
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), formatForSuffix(variant.suffix()));
+        EXPECT_EQ(reader.size(), size * scale);
+        EXPECT_EQ(isLossless(reader.format()), isLossless(format));
+        // Drawn anew, not enlarged: reduced to the original's size it looks like the original.
+        const QImage reduced =
+            reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(reduced, QImage(original.filePath())), 12.0);
+    }
+}
+
+std::string variantTestName(const ::testing::TestParamInfo<std::string> &info)
+{
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ShippedVariants, ::testing::ValuesIn(everyPictureStem()),
+                         variantTestName);
+
+// A variant is only ever looked for beside its picture: none stands alone.
+TEST(ShippedPictureSet, HasNoVariantWithoutItsPicture)
+{
+    for (const QFileInfo &file : pictureFolder().entryInfoList(QDir::Files)) {
+        const std::string stem = file.completeBaseName().toStdString();
+        if (const auto variant = faunapad::splitVariantStem(stem)) {
+            EXPECT_NE(std::count(std::begin(faunapad::PictureVariantScales),
+                                 std::end(faunapad::PictureVariantScales), variant->scale),
+                      0)
+                << stem;
+            EXPECT_EQ(filesOf(std::string(variant->stem)).size(), 1)
+                << stem << " has no picture of its own";
+        }
+    }
+}
 
 TEST(ShippedPictureSet, TellsTheLongerStoryForSeveralCreatures)
 {
