@@ -153,6 +153,7 @@ ContentReport inspectContentFolder(const std::string &folder, ContentForm form, 
     sortByLine(report.findings, dataFile.string());
     report.findings.insert(report.findings.begin(), pictureListing.begin(), pictureListing.end());
     checkFixedPictures(pictures, report);
+    pictures.checkVariants(report);
     // Which pictures are left over is known only once every record has been read.
     if (wholeBody)
         pictures.reportUnused(report, report.findings);
@@ -169,7 +170,12 @@ std::string describeTopicPictures(const ContentReport &report)
                 (pictures == 1 ? " picture" : " pictures");
         separator = ", ";
     }
-    return report.topicsByPictureCount.empty() ? text : text + ")";
+    if (!report.topicsByPictureCount.empty())
+        text += ")";
+    if (report.variantCount > 0)
+        text += ", " + std::to_string(report.variantCount) +
+                (report.variantCount == 1 ? " larger drawing" : " larger drawings");
+    return text;
 }
 
 Findings checkContentFolder(const std::string &folder, ContentForm form, const QDate &today)

@@ -5,6 +5,8 @@
 #include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
+#include "tools/pack/filebytes.h"
+#include "tools/pack/pictureformat.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,8 +27,64 @@ std::string lowerCase(std::string text)
     return text;
 }
 
+std::string sizeText(const QSize &size)
+{
+    return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
+}
+
+// "at 2×", for the larger drawings of a picture.
+std::string atScale(int scale)
+{
+    return "at " + std::to_string(scale) + "\u00d7";
+}
+
+// "2× and 4×": the scales the device looks for larger drawings at.
+std::string variantScalesText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < PictureVariantScales.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == PictureVariantScales.size() ? " and " : ", ";
+        text += std::to_string(PictureVariantScales[i]) + "\u00d7";
+    }
+    return text;
+}
+
+bool isVariantScale(int scale)
+{
+    return std::find(PictureVariantScales.begin(), PictureVariantScales.end(), scale) !=
+           PictureVariantScales.end();
+}
+
+// Why the device would not show `drawn` as the drawing of `original` at `scale`, or empty.
+std::string variantProblem(const std::string &stem, const PictureState &original,
+                           const PictureState &drawn, int scale)
+{
+    const std::string subject = "This drawing of " + inQuotes(stem) + " " + atScale(scale);
+    if (!drawn.problem.empty())
+        return subject + " cannot be shown: " + drawn.problem;
+    if (drawn.size != original.size * scale)
+        return subject + " has " + sizeText(drawn.size) + " pixels; it must have exactly " +
+               sizeText(original.size * scale) + ", " + std::to_string(scale) +
+               " times its picture's " + sizeText(original.size) + ".";
+    if (formatFamily(drawn.format) != formatFamily(original.format))
+        return subject + " is a " + drawn.format + " picture, but " + inQuotes(stem) + " is a " +
+               original.format +
+               " one: a larger drawing keeps its picture's kind, JPEG for JPEG, and BMP, GIF or "
+               "PNG for any of these.";
+    return {};
+}
+
 std::string whyUnused(const std::string &stem, const std::map<std::string, int> &pictureCounts)
 {
+    if (const std::optional<VariantStem> variant = splitVariantStem(stem)) {
+        if (!isVariantScale(variant->scale))
+            return "The device never shows this picture: it looks for larger drawings only " +
+                   variantScalesText() + " the size of their picture";
+        return "No topic and no part of the device uses this picture: it is the drawing " +
+               atScale(variant->scale) + " of " + inQuotes(std::string(variant->stem)) +
+               ", a picture the device never shows";
+    }
     const std::optional<NumberedStem> numbered = splitNumberedStem(stem);
     if (!numbered)
         return "No topic and no part of the device uses this picture";
@@ -96,6 +154,28 @@ int PictureChecker::pictureCount(const std::string &stem) const
 {
     return countPictures(
         [this, &stem](int number) { return m_files.count(numberedPictureStem(stem, number)); });
+}
+
+void PictureChecker::checkVariants(ContentReport &report)
+{
+    const std::set<std::string> pictures = report.usedPictures;
+    for (const std::string &stem : pictures) {
+        for (const int scale : PictureVariantScales) {
+            const std::string variant = pictureVariantStem(stem, scale);
+            if (m_files.count(variant) == 0)
+                continue;
+            report.usedPictures.insert(variant);
+            // A picture that does not show is an error of its own; its drawings wait for it.
+            const PictureState &original = examine(stem);
+            if (!original.problem.empty())
+                continue;
+            const std::string problem = variantProblem(stem, original, examine(variant), scale);
+            if (problem.empty())
+                ++report.variantCount;
+            else
+                addFinding(report.findings, Severity::Error, fileOf(variant), 0, problem);
+        }
+    }
 }
 
 void PictureChecker::reportUnused(const ContentReport &report, Findings &findings) const
@@ -169,6 +249,14 @@ fs::path PictureChecker::scrambledFile(const std::string &stem) const
     return m_folder / (stem + PictureFileEnding);
 }
 
+// The file a finding about the picture `stem` names.
+std::string PictureChecker::fileOf(const std::string &stem) const
+{
+    if (m_form == ContentForm::Scrambled)
+        return scrambledFile(stem).string();
+    return m_files.at(stem).front().string();
+}
+
 PictureState PictureChecker::load(const std::string &stem) const
 {
     // Without the folder every picture is missing; that is one error, reported already.
@@ -177,7 +265,7 @@ PictureState PictureChecker::load(const std::string &stem) const
     try {
         return m_form == ContentForm::Scrambled ? loadScrambled(stem) : loadPlain(stem);
     } catch (const Error &failure) {
-        return {failure.what(), {}};
+        return {failure.what(), {}, {}};
     }
 }
 
@@ -186,9 +274,10 @@ PictureState PictureChecker::loadScrambled(const std::string &stem) const
     const fs::path file = scrambledFile(stem);
     std::error_code error;
     if (!fs::exists(file, error))
-        return {inQuotes(file.string()) + " is missing.", {}};
+        return {inQuotes(file.string()) + " is missing.", {}, {}};
     DecodeFile(file.string(), m_decoded.string(), MaxPictureFileSize);
-    return {{}, loadPicture(m_decoded.string(), file.string()).size()};
+    const QSize size = loadPicture(m_decoded.string(), file.string()).size();
+    return {{}, size, pictureFormatOf(readFileStart(m_decoded.string(), PictureHeaderSize))};
 }
 
 PictureState PictureChecker::loadPlain(const std::string &stem) const
@@ -197,10 +286,13 @@ PictureState PictureChecker::loadPlain(const std::string &stem) const
     if (files == m_files.end())
         return {"There is no picture " + inQuotes(stem) + " in " +
                     inQuotes(pictureFolder().string()) + ".",
+                {},
                 {}};
     PictureState state;
-    for (const fs::path &file : files->second)
+    for (const fs::path &file : files->second) {
         state.size = loadPicture(file.string(), file.string()).size();
+        state.format = pictureFormatOf(readFileStart(file.string(), PictureHeaderSize));
+    }
     return state;
 }
 

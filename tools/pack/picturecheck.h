@@ -19,6 +19,7 @@ struct PictureState
 {
     std::string problem; // empty when the picture loads
     QSize size;
+    std::string format; // as pictureFormatOf names it
 };
 
 // Finds and loads the pictures of one content folder by stem, each at most once, and says
@@ -45,6 +46,11 @@ public:
     // are counted up to the first missing number, as the device counts them.
     int pictureCount(const std::string &stem) const;
 
+    // Checks the larger drawings of every picture `report` names as used, and names those the
+    // device can show as used too. A drawing that does not fit its picture, in size or kind,
+    // is an error.
+    void checkVariants(ContentReport &report);
+
     // Warns about every picture file the device never shows: one that `report` does not
     // name as used, such as a numbered picture after a gap or of a stem no topic names.
     void reportUnused(const ContentReport &report, Findings &findings) const;
@@ -56,6 +62,7 @@ private:
     void listScrambledPictures(Findings &findings);
     void indexByLowerCase();
     std::filesystem::path scrambledFile(const std::string &stem) const;
+    std::string fileOf(const std::string &stem) const;
     PictureState load(const std::string &stem) const;
     PictureState loadScrambled(const std::string &stem) const;
     PictureState loadPlain(const std::string &stem) const;

@@ -14,6 +14,15 @@ std::string pictureFormatOf(const std::string &plainBytes)
     return QImageReader::imageFormat(&buffer).toStdString();
 }
 
+std::string formatFamily(const std::string &format)
+{
+    if (format == "bmp" || format == "gif" || format == "png")
+        return "lossless";
+    if (format == "jpeg")
+        return "lossy";
+    return format;
+}
+
 std::string extensionFor(const std::string &format)
 {
     return format == "jpeg" ? "jpg" : format;

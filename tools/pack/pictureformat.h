@@ -8,9 +8,17 @@ namespace faunapad::pack {
 // How many bytes of a picture file its format is recognised from.
 inline constexpr std::size_t PictureFormatProbeSize = 4096;
 
+// Enough of a picture file's first bytes for pictureFormatOf to tell its format.
+inline constexpr std::size_t PictureHeaderSize = 1024;
+
 // The format of a plain picture, recognised from its content as the device's loader does
 // ("png", "jpeg", "gif", "bmp", ...), or empty when no format the loader knows fits.
 std::string pictureFormatOf(const std::string &plainBytes);
+
+// The kind of picture a format holds: "lossless" for the formats that keep every pixel
+// (bmp, gif, png), "lossy" for jpeg, and any other format its own. A picture's larger drawings
+// are of its kind, so that a drawing meant for flat colour is not blurred by JPEG.
+std::string formatFamily(const std::string &format);
 
 // The file name extension for pictures of `format`, without the dot ("jpg" for "jpeg").
 std::string extensionFor(const std::string &format);

@@ -645,6 +645,119 @@ TEST_P(PictureUseTest, CountsThePicturesOfEachTopic)
 INSTANTIATE_TEST_SUITE_P(Forms, PictureUseTest, ::testing::ValuesIn(BothForms),
                          [](const auto &info) { return formName(info.param); });
 
+// The larger drawings of the pictures the device shows, each checked against its picture.
+struct VariantCase
+{
+    const char *label;
+    std::string stem;
+    QSize size;
+    const char *format; // for Qt's writer; empty for bytes that are no picture
+    Severity severity;
+    const char *phrase; // empty when the drawing fits and is built
+};
+
+class VariantCheckTest : public ::testing::TestWithParam<std::tuple<VariantCase, ContentForm>>
+{
+};
+
+TEST_P(VariantCheckTest, ChecksEachDrawingAgainstItsPicture)
+{
+    const auto &[row, form] = GetParam();
+    ContentFolder content(form);
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bytes = test::encodedPicture(test::solidPicture(40, 30, Qt::red), "BMP");
+    content.writePicture("ant.2", bytes);
+    content.writePicture(
+        row.stem, *row.format ? test::encodedPicture(test::solidPicture(row.size.width(),
+                                                                        row.size.height(), Qt::red),
+                                                     row.format)
+                              : std::string("not a picture"));
+
+    const ContentReport report = inspectContentFolder(content.path(), form, Today);
+
+    if (!*row.phrase) {
+        EXPECT_TRUE(report.findings.empty()) << ::testing::PrintToString(report.findings);
+        EXPECT_EQ(report.usedPictures.count(row.stem), 1u);
+        EXPECT_EQ(report.variantCount, 1);
+        return;
+    }
+    ASSERT_EQ(report.findings.size(), 1u) << ::testing::PrintToString(report.findings);
+    EXPECT_EQ(report.findings[0].severity, row.severity);
+    EXPECT_EQ(fs::path(report.findings[0].file).stem().string(), row.stem);
+    EXPECT_THAT(report.findings[0].message, HasSubstr(row.phrase));
+    EXPECT_EQ(report.variantCount, 0);
+}
+
+// The sample's ANT is 40 x 30 pixels, its start picture 121 x 121.
+const VariantCase VariantCases[] = {
+    {"twice", "ant@2x", {80, 60}, "BMP", Severity::Error, ""},
+    {"four_times_in_another_lossless_format", "ant@4x", {160, 120}, "PNG", Severity::Error, ""},
+    {"of_a_further_picture", "ant.2@2x", {80, 60}, "PNG", Severity::Error, ""},
+    {"of_a_fixed_picture", "start@4x", {484, 484}, "PNG", Severity::Error, ""},
+    {"a_pixel_short",
+     "ant@2x",
+     {80, 59},
+     "BMP",
+     Severity::Error,
+     "has 80 \u00d7 59 pixels; it must have exactly 80 \u00d7 60, 2 times its picture's 40 "
+     "\u00d7 30."},
+    {"the_size_of_the_other_scale",
+     "ant@4x",
+     {80, 60},
+     "BMP",
+     Severity::Error,
+     "This drawing of \u201cant\u201d at 4\u00d7 has 80 \u00d7 60 pixels"},
+    {"lossy_drawing_of_a_lossless_picture",
+     "ant@2x",
+     {80, 60},
+     "JPEG",
+     Severity::Error,
+     "is a jpeg picture, but \u201cant\u201d is a bmp one"},
+    {"no_picture",
+     "ant@2x",
+     {80, 60},
+     "",
+     Severity::Error,
+     "This drawing of \u201cant\u201d at 2\u00d7 cannot be shown"},
+    {"without_its_picture",
+     "gnu@2x",
+     {80, 60},
+     "BMP",
+     Severity::Warning,
+     "it is the drawing at 2\u00d7 of \u201cgnu\u201d, a picture the device never shows"},
+    {"of_a_further_picture_not_there",
+     "bee.2@2x",
+     {80, 60},
+     "BMP",
+     Severity::Warning,
+     "of \u201cbee.2\u201d, a picture the device never shows"},
+    {"at_a_scale_never_looked_for",
+     "ant@3x",
+     {120, 90},
+     "BMP",
+     Severity::Warning,
+     "it looks for larger drawings only 2\u00d7 and 4\u00d7 the size of their picture"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, VariantCheckTest,
+                         ::testing::Combine(::testing::ValuesIn(VariantCases),
+                                            ::testing::ValuesIn(BothForms)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    formName(std::get<1>(info.param));
+                         });
+
+TEST(VariantSummaryTest, CountsTheLargerDrawings)
+{
+    ContentReport report;
+    report.topicCount = 2;
+    report.topicsByPictureCount = {{1, 2}};
+    report.variantCount = 3;
+    EXPECT_EQ(describeTopicPictures(report), "2 topics (2 with 1 picture), 3 larger drawings");
+    report.variantCount = 1;
+    EXPECT_EQ(describeTopicPictures(report), "2 topics (2 with 1 picture), 1 larger drawing");
+}
+
 struct FormatCase
 {
     const char *label;

@@ -71,6 +71,48 @@ TEST_F(BuildTest, PacksAPictureWhoseNameHasAnEightBitCharacter)
         << (deviceFindings.empty() ? "" : deviceFindings[0].message);
 }
 
+// The larger drawings of the pictures the device shows go into the device folder under
+// their scale; a drawing of a picture nothing shows is left out like that picture.
+TEST_F(BuildTest, PacksTheLargerDrawingsOfThePicturesItShows)
+{
+    writeSourcePicture("ant.2", "png");
+    const auto writeDrawing = [](const std::string &name, int scale, const char *format) {
+        test::writeFile(
+            "src/pictures/" + name,
+            test::encodedPicture(test::solidPicture(8 * scale, 6 * scale, Qt::blue), format));
+    };
+    writeDrawing("ant@2x.png", 2, "png");
+    writeDrawing("ant.2@4x.bmp", 4, "bmp");
+    writeDrawing("start@2x.png", 2, "png");
+    writeDrawing("gnu@2x.png", 2, "png");
+
+    const ContentReport report = checkAndBuildContentFolder("src", "device");
+
+    ASSERT_EQ(report.findings.size(), 1u) << ::testing::PrintToString(report.findings);
+    EXPECT_THAT(report.findings[0].file, HasSubstr("gnu@2x.png"));
+    EXPECT_EQ(report.variantCount, 3);
+    for (const char *name : {"ant@2x", "ant.2@4x", "start@2x"})
+        EXPECT_TRUE(test::fileExists(std::string("device/") + name + ".img")) << name;
+    EXPECT_EQ(test::readFile("device/ant.2@4x.img"),
+              test::complemented(test::readFile("src/pictures/ant.2@4x.bmp")));
+    EXPECT_FALSE(test::fileExists("device/gnu@2x.img"));
+    const ContentReport device = inspectContentFolder("device", ContentForm::Scrambled);
+    EXPECT_TRUE(device.findings.empty()) << ::testing::PrintToString(device.findings);
+    EXPECT_EQ(device.variantCount, 3);
+}
+
+TEST_F(BuildTest, WritesNothingWhenADrawingDoesNotFitItsPicture)
+{
+    test::writeFile("src/pictures/ant@2x.png",
+                    test::encodedPicture(test::solidPicture(16, 13, Qt::blue), "png"));
+
+    const Findings findings = checkAndBuildContentFolder("src", "device").findings;
+
+    ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings[0].severity, Severity::Error);
+    EXPECT_FALSE(test::fileExists("device"));
+}
+
 TEST_F(BuildTest, LeavesOutPicturesNothingUses)
 {
     writeSourcePicture("extra", "png");

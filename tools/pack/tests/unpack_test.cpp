@@ -94,6 +94,19 @@ TEST_F(SmallSourceTest, EveryPictureComesBackInItsOwnFormat)
     }
 }
 
+TEST_F(SmallSourceTest, EveryLargerDrawingComesBackUnderItsScale)
+{
+    test::writeFile("src/pictures/ant@2x.png",
+                    test::encodedPicture(test::solidPicture(16, 12, Qt::blue), "PNG"));
+    test::writeFile("src/pictures/cat@4x.jpg",
+                    test::encodedPicture(test::solidPicture(32, 24, Qt::blue), "JPEG"));
+    expectRoundTrip("src");
+    EXPECT_EQ(test::readFile("unpacked/pictures/ant@2x.png"),
+              test::readFile("src/pictures/ant@2x.png"));
+    EXPECT_EQ(test::readFile("unpacked/pictures/cat@4x.jpg"),
+              test::readFile("src/pictures/cat@4x.jpg"));
+}
+
 // Built from UTF-8 with LF line ends, the device's file is Windows-1252 with CR LF; that
 // is what comes back, and it builds into the same bytes.
 TEST_F(SmallSourceTest, Utf8SourceComesBackInTheDevicesForm)
