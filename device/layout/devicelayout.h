@@ -57,11 +57,6 @@ inline constexpr QRect imgHelp{264, 264, 41, 33};
 inline constexpr QRect imgVersion{304, 264, 57, 33};
 inline constexpr QRect ImgSearch{400, 280, 33, 33};
 
-inline constexpr QRect AllElements[] = {imgOutput, picAccessing, txtOutput,    imgPower,
-                                        imgSpiffy, imgPrevImg,   imgNextImg,   imgListTopics,
-                                        imgChart,  imgUpDate,    imgPrevTopic, imgNextTopic,
-                                        imgHelp,   imgVersion,   ImgSearch,    txtKeyword};
-
 // The busy light: navy when idle, cyan while busy.
 inline constexpr QColor BusyLightIdle{0, 0, 128};
 inline constexpr QColor BusyLightLit{0, 255, 255};

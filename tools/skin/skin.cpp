@@ -1,5 +1,6 @@
 #include "tools/skin/skin.h"
 
+#include "device/controls.h"
 #include "device/layout/devicelayout.h"
 #include "tools/skin/plastic.h"
 
@@ -9,6 +10,9 @@
 
 using namespace plastic;
 namespace layout = faunapad::layout;
+using faunapad::Control;
+using faunapad::ControlKind;
+using faunapad::ControlRow;
 
 namespace {
 
@@ -197,6 +201,12 @@ void drawTextScreen(QPainter &p)
     drawScreenBezel(p, glass.adjusted(-9, -9, 9, 9), glass);
 }
 
+// A button's label is its command's name in the table of controls ("Topic", "Version").
+QString labelOf(Control control)
+{
+    return QLatin1String(faunapad::controlRow(control).text);
+}
+
 void drawButtonGrid(QPainter &p)
 {
     drawRecess(p, QRectF(264, 186, 188, 62), 7, tone::body.dark, 2.0);
@@ -204,10 +214,13 @@ void drawButtonGrid(QPainter &p)
     drawArrowKey(p, keyRect(layout::imgNextImg), Arrow::Down);
     drawArrowKey(p, keyRect(layout::imgPrevTopic), Arrow::Left);
     drawArrowKey(p, keyRect(layout::imgNextTopic), Arrow::Right);
-    drawLabelledKey(p, keyRect(layout::imgListTopics), QStringLiteral("Topic"), 8);
-    drawLabelledKey(p, keyRect(layout::imgChart), QStringLiteral("Chart"), 8);
+    drawLabelledKey(p, keyRect(layout::imgListTopics), labelOf(Control::imgListTopics), 8);
+    drawLabelledKey(p, keyRect(layout::imgChart), labelOf(Control::imgChart), 8);
     drawKey(p, keyRect(layout::imgUpDate), 3.5);
-    drawKeyLabel(p, keyRect(layout::imgUpDate), QStringLiteral("Up-\nDate"), 7, true);
+    // The narrow key breaks its label after the hyphen.
+    drawKeyLabel(p, keyRect(layout::imgUpDate),
+                 labelOf(Control::imgUpDate).replace(QLatin1Char('-'), QStringLiteral("-\n")), 7,
+                 true);
 }
 
 // Help and Version share one rocker-like bar split by a groove, because their click
@@ -225,8 +238,8 @@ void drawHelpVersionBar(QPainter &p)
     p.setPen(QPen(QColor(255, 255, 255, 50), 1.0));
     p.drawLine(QPointF(grooveX + 1, bar.top() + 2), QPointF(grooveX + 1, bar.bottom() - 2));
     p.restore();
-    drawKeyLabel(p, helpArea.adjusted(0, 0, -1, 0), QStringLiteral("Help"), 9);
-    drawKeyLabel(p, versionArea.adjusted(1, 0, 0, 0), QStringLiteral("Version"), 9);
+    drawKeyLabel(p, helpArea.adjusted(0, 0, -1, 0), labelOf(Control::imgHelp), 9);
+    drawKeyLabel(p, versionArea.adjusted(1, 0, 0, 0), labelOf(Control::imgVersion), 9);
 }
 
 void drawSearchButton(QPainter &p)
@@ -283,8 +296,11 @@ QImage drawLayoutPreview(const QImage &skin)
     p.drawImage(0, 0, skin);
     p.setPen(QPen(Qt::magenta, 1.0));
     p.setBrush(Qt::NoBrush);
-    for (const QRect &rect : layout::AllElements)
-        p.drawRect(rect.adjusted(0, 0, -1, -1));
+    for (const ControlRow &row : faunapad::controlTable())
+        if (row.kind != ControlKind::Command)
+            p.drawRect(row.place.adjusted(0, 0, -1, -1));
+    for (const QRect &box : {layout::txtOutput, layout::txtKeyword})
+        p.drawRect(box.adjusted(0, 0, -1, -1));
     p.end();
     return preview;
 }
