@@ -19,16 +19,21 @@ public:
         : m_bytes(bytes)
     {}
 
-    // The code of the next marker, skipping fill bytes; 0 at the end or on a stray byte.
+    // The code of the next marker; 0 at the end. As the decoder does, bytes that are no
+    // marker are skipped (a stuffed zero, 0xFF 0x00, among them), and so are fill bytes.
     unsigned char nextMarker()
     {
-        if (byteAt(m_at) != MarkerPrefix)
-            return 0;
-        while (byteAt(m_at) == MarkerPrefix && m_at < m_bytes.size())
-            ++m_at;
-        if (m_at >= m_bytes.size())
-            return 0;
-        return byteAt(m_at++);
+        for (;;) {
+            while (m_at < m_bytes.size() && byteAt(m_at) != MarkerPrefix)
+                ++m_at;
+            while (m_at < m_bytes.size() && byteAt(m_at) == MarkerPrefix)
+                ++m_at;
+            if (m_at >= m_bytes.size())
+                return 0;
+            const unsigned char code = byteAt(m_at++);
+            if (code != 0)
+                return code;
+        }
     }
 
     // Skips a marker segment's length field and payload; false if it runs past the end.
@@ -78,9 +83,8 @@ bool standsAlone(unsigned char marker)
 
 bool looksLikeJpeg(std::string_view bytes)
 {
-    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == MarkerPrefix &&
-           static_cast<unsigned char>(bytes[1]) == StartOfImage &&
-           static_cast<unsigned char>(bytes[2]) == MarkerPrefix;
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == MarkerPrefix &&
+           static_cast<unsigned char>(bytes[1]) == StartOfImage;
 }
 
 std::size_t countJpegScans(std::string_view bytes, std::size_t stopAfter)

@@ -5,14 +5,16 @@
 
 namespace faunapad {
 
-// True when `bytes` start like a JPEG file (a start-of-image marker followed by another
-// marker).
+// True when `bytes` start like a JPEG file: with the start-of-image marker, which is all the
+// decoder asks of its first bytes.
 bool looksLikeJpeg(std::string_view bytes);
 
 // Counts the scans (start-of-scan segments) of a JPEG file by walking its markers, without
 // decoding anything, and stops counting once `stopAfter` is passed. A progressive JPEG is
-// decoded once per scan, so the count bounds the work a decoder does. Bytes that do not
-// follow the marker structure end the walk; the decoder reports them.
+// decoded once per scan, so the count bounds the work a decoder does. The walk finds markers
+// as the decoder does: bytes between segments that are no marker, a stuffed zero after 0xFF
+// included, are skipped, and so are fill bytes; only the end of the file or of the image ends
+// it, so no scan the decoder reads goes uncounted.
 std::size_t countJpegScans(std::string_view bytes, std::size_t stopAfter);
 
 } // namespace faunapad

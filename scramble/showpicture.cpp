@@ -3,6 +3,7 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/jpegscans.h"
+#include "scramble/pictureformat.h"
 #include "scramble/pngchunks.h"
 #include "scramble/regularfile.h"
 #include "scramble/workingfiles.h"
@@ -49,6 +50,11 @@ std::string describe(const QImageReader &reader)
                 " is too large: picture files may hold at "
                 "most " +
                 std::to_string(MaxPictureFileSize / (1024 * 1024)) + " MiB.");
+}
+
+[[noreturn]] void throwUnknownFormat(const std::string &shownName)
+{
+    throw Error("The picture " + inQuotes(shownName) + " is not in a picture format I know.");
 }
 
 // Reads at most one byte more than a picture file may hold, so an oversized file is
@@ -117,15 +123,20 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName)
         throwFileTooLarge(shownName);
     checkStructure(bytes, shownName);
 
+    // Only the documented formats reach a decoder, each only its own: the format is decided
+    // here from the content, and the reader is kept from looking for another plug-in.
+    const PictureFormat format = pictureFormatOf(bytes);
+    if (format == PictureFormat::Unknown)
+        throwUnknownFormat(shownName);
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer device(&data);
     device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(&device, readerFormatName(format));
+    reader.setAutoDetectImageFormat(false);
 
     if (!reader.canRead())
-        throw Error("The picture " + inQuotes(shownName) + " is not in a picture format I know.");
+        throwUnknownFormat(shownName);
     const QSize size = reader.size();
     if (size.isValid() && !isWithinSizeLimit(size))
         throw Error("The picture " + inQuotes(shownName) + " is too large (" +

@@ -33,9 +33,10 @@ inline constexpr std::uint64_t MaxPictureFileSize = 4 * 1024 * 1024;
 // of a progressive JPEG is decoded over the whole picture, and normal files have about ten.
 inline constexpr std::size_t MaxJpegScans = 100;
 
-// Loads a plain picture file, recognising its format from its content, and returns it in a
-// format the screen draws without converting. `shownName` is the name the user knows the
-// picture by, used in messages. Throws Error on failure.
+// Loads a plain picture file, recognising its format (BMP, GIF, JPEG or PNG, nothing else)
+// from its content, and returns it in a format the screen draws without converting.
+// `shownName` is the name the user knows the picture by, used in messages. Throws Error on
+// failure.
 QImage loadPicture(const std::string &plainFile, const std::string &shownName);
 
 // The same for a picture file's bytes already in memory.

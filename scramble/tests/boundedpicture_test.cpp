@@ -76,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"without_end_marker", Soi + Sof2 + scans(3), 3},
         ScanCase{"cut_in_a_segment", Soi + Sof2 + scans(2) + Sos.substr(0, 3), 2},
         ScanCase{"not_a_jpeg", "GIF89a" + scans(5), 0},
+        // The decoder skips bytes between segments that are no marker, so the walk does too.
+        ScanCase{"stray_byte_after_the_start", Soi + "\x42" + Sof2 + scans(3) + Eoi, 3},
+        ScanCase{"stuffed_zero_after_the_start", Soi + std::string("\xFF\x00", 2) + scans(3) + Eoi,
+                 3},
+        ScanCase{"stray_bytes_between_scans",
+                 Soi + Sof2 + scanWith("\x12") + "\x00\x01" + std::string("\xFF\x00", 2) + "\x7F" +
+                     scans(2) + Eoi,
+                 3},
         // The count stops once past the limit, so a huge file costs no more than that.
         ScanCase{"stops_after_the_limit", Soi + scans(10000) + Eoi, MaxJpegScans + 1}),
     RowName());
@@ -114,6 +122,17 @@ TEST(BoundedPictureTest, LoadsAProgressiveJpegAndRefusesOneWithTooManyScans)
     EXPECT_THAT(
         [] { decodePicture(jpegWithTooManyScans(), "slow.img"); },
         ::testing::ThrowsMessage<Error>(HasSubstr("\u201cslow.img\u201d has more than 100 scans")));
+}
+
+// One stray byte, or a stuffed zero, after the start marker: the decoder skips it and reads
+// every scan, so the count must not stop there.
+TEST(BoundedPictureTest, RefusesTooManyScansBehindStrayBytes)
+{
+    for (const std::string &stray : {std::string("\x42"), std::string("\xFF\x00", 2)}) {
+        const std::string slow = jpegWithTooManyScans().insert(2, stray);
+        EXPECT_THAT([&slow] { decodePicture(slow, "slow.img"); },
+                    ::testing::ThrowsMessage<Error>(HasSubstr("has more than 100 scans")));
+    }
 }
 
 // A small PNG file as Qt writes it, and the same with a chunk before its end claiming
@@ -179,6 +198,62 @@ TEST(BoundedPictureTest, RefusesAPngWhoseChunkClaimsMoreThanTheFileHolds)
                     "\u201cclaims.img\u201d is damaged: a part of it claims more bytes than the "
                     "file holds")));
 }
+
+// An icon holding a PNG whose chunk claims a gigabyte: the icon decoder hands the PNG to the
+// PNG library without the chunk check.
+std::string icoWrapping(const std::string &png)
+{
+    std::string ico(22, '\0');
+    ico[2] = 1; // type: icon
+    ico[4] = 1; // one picture
+    ico[6] = 4; // 4 x 4
+    ico[7] = 4;
+    ico[10] = 1;  // planes
+    ico[12] = 32; // bits per pixel
+    for (int i = 0; i < 4; ++i) {
+        ico[14 + i] = static_cast<char>(png.size() >> (8 * i));
+        ico[18 + i] = static_cast<char>(22 >> (8 * i));
+    }
+    return ico + png;
+}
+
+struct RefusedFormatCase
+{
+    const char *label;
+    std::string bytes;
+};
+
+class RefusedFormatTest : public ::testing::TestWithParam<RefusedFormatCase>
+{
+};
+
+// Only BMP, GIF, JPEG and PNG are decoded; whatever else Qt has a reader for, built in or
+// as a plug-in, is refused from its content before any reader sees it.
+TEST_P(RefusedFormatTest, IsRefusedBeforeDecoding)
+{
+    EXPECT_THAT([] { decodePicture(GetParam().bytes, "other.img"); },
+                ::testing::ThrowsMessage<Error>(
+                    HasSubstr("\u201cother.img\u201d is not in a picture format I know")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RefusedFormatTest,
+    ::testing::Values(
+        RefusedFormatCase{"ico_wrapping_a_png_claiming_a_gigabyte",
+                          icoWrapping(pngWithChunkClaiming(0x40000025))},
+        RefusedFormatCase{"ico", icoWrapping(smallPng())},
+        // An SVG's image element reads any file it names, a FIFO too.
+        RefusedFormatCase{"svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+                                 "height=\"4\"><image href=\"/dev/zero\" width=\"4\" "
+                                 "height=\"4\"/></svg>"},
+        RefusedFormatCase{"pgm", "P5\n2 2\n255\n\x01\x02\x03\x04"},
+        RefusedFormatCase{"xpm", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", "
+                                 "\"a\"};\n"},
+        RefusedFormatCase{"xbm", "#define x_width 8\n#define x_height 1\nstatic char x_bits[] = "
+                                 "{ 0x01 };\n"},
+        RefusedFormatCase{"tiff", std::string("II*\0\x08\0\0\0\0\0", 10)},
+        RefusedFormatCase{"wbmp", std::string("\0\0\x04\x04\0\0\0\0", 8)}),
+    RowName());
 
 // Where a scrambled picture too large to read comes from.
 struct OversizeCase

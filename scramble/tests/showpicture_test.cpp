@@ -59,8 +59,8 @@ TEST_P(ShowPictureFormatTest, LoadsByContentAndRemovesTheWorkingFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ShowPictureFormatTest,
-                         ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"}, FormatCase{"PNG"},
-                                           FormatCase{"ICO"}),
+                         ::testing::Values(FormatCase{"BMP"}, FormatCase{"JPEG"},
+                                           FormatCase{"PNG"}),
                          RowName());
 
 TEST(ShowPictureTest, LoadsAGif)

@@ -1,17 +1,12 @@
 #include "tools/pack/pictureformat.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "scramble/pictureformat.h"
 
 namespace faunapad::pack {
 
 std::string pictureFormatOf(const std::string &plainBytes)
 {
-    QByteArray bytes = QByteArray::fromRawData(plainBytes.data(), qsizetype(plainBytes.size()));
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    return QImageReader::imageFormat(&buffer).toStdString();
+    return readerFormatName(faunapad::pictureFormatOf(plainBytes));
 }
 
 std::string formatFamily(const std::string &format)
