@@ -9,8 +9,10 @@ namespace faunapad {
 class FolderLock
 {
 public:
-    // Takes the lock; throws Error, naming the folder, when another device holds it. Where the
-    // folder cannot be locked at all (a file system without locks) the device goes on without.
+    // Takes the lock; throws Error, naming the folder, when another device holds it (saying so
+    // when another user runs it) or when the folder cannot be locked at all, such as one the
+    // device may enter and write but not read: a device that went on without the lock would
+    // delete the working file of another one started there.
     FolderLock();
     ~FolderLock();
     FolderLock(const FolderLock &) = delete;
