@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/platform.h"
+#include "app/terminationsignals.h"
 #include "scramble/decodefile.h"
 
 #include <QAbstractButton>
@@ -63,9 +64,12 @@ int main(int argc, char *argv[])
 
     const bool unattended = runsUnattended();
     const std::unique_ptr<faunapad::Platform> platform = createPlatform(unattended);
+    const faunapad::TerminationSignals termination;
     faunapad::Form1 window(*platform);
     if (!window.Form_Load())
         return 1;
+    if (faunapad::TerminationSignals::requested())
+        return 0;
     if (unattended)
         new PowerAfterFirstFrame(window);
     window.show();

@@ -6,8 +6,7 @@
 #include "data/workingdata.h"
 #include "device/deviceview.h"
 #include "device/messages.h"
-#include "scramble/decodefile.h"
-#include "scramble/folderlock.h"
+#include "scramble/devicefolder.h"
 #include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
@@ -30,9 +29,9 @@ bool Device::startUp()
 {
     try {
         // A second device in this folder is refused before it shows or writes anything.
-        m_folderLock = std::make_unique<FolderLock>();
+        m_folder = std::make_unique<DeviceFolder>();
         m_view.showMessage(MessageKind::Information, messages::StartNotice);
-        DecodeFile(ScrambledDataFile, WorkingDataFile);
+        m_folder->decodeDataFile();
         m_helpMode = false;
         m_topicIndex = 0;
 

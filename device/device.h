@@ -12,7 +12,7 @@
 namespace faunapad {
 
 class DeviceView;
-class FolderLock;
+class DeviceFolder;
 
 // The device itself, free of widgets: it owns the device's state (the topic last found, which
 // of its pictures is shown, help mode, power) and the behaviour behind every control, and
@@ -90,8 +90,9 @@ private:
     void notePicture(int number, int count);
 
     DeviceView &m_view;
-    // Held from start-up until the device is gone, which is when the process ends.
-    std::unique_ptr<FolderLock> m_folderLock;
+    // The folder and its working files, held from start-up until the device is gone, which is
+    // when the process ends; the working files go with it.
+    std::unique_ptr<DeviceFolder> m_folder;
     bool m_helpMode = false;
     bool m_poweredOff = false;
     // TopicIndex: 32 bits, so that large data files step correctly.

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace faunapad {
 
@@ -39,14 +40,44 @@ std::string shownSourceName(const std::string &source)
     return inQuotes(source) + " in the folder " + inQuotes(folder.string());
 }
 
-// Creates the partial file exclusively ("x"), so that nothing planted at its name is followed.
-FileHandle createPartial(const std::string &partial, const std::string &destination)
+// Permissions of a new copy: as the umask leaves them, or for a working file its owner's
+// alone, no wider than the source's.
+constexpr mode_t SharedFileMode = 0666;
+constexpr mode_t WorkingFileMode = 0600;
+
+[[noreturn]] void throwCreateError(const std::string &partial, const std::string &destination)
 {
+    const std::string reason = std::strerror(errno);
+    throw Error("Cannot create " + inQuotes(partial) + ", the new copy of the working file " +
+                inQuotes(destination) + ": " + reason + ".");
+}
+
+// Creates the partial file exclusively, so that nothing planted at its name is followed; the
+// messages name it, since whatever is in the way lies there and not at the destination.
+FileHandle createPartial(const std::string &partial, const std::string &destination, mode_t mode)
+{
+
     std::remove(partial.c_str());
-    FileHandle file(std::fopen(partial.c_str(), "wbx"));
-    if (!file)
-        throwSystemError("write the working file", destination);
+    const int descriptor =
+        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        throwCreateError(partial, destination);
+    FileHandle file(::fdopen(descriptor, "wb"));
+    if (!file) {
+        const int reason = errno;
+        ::close(descriptor);
+        errno = reason;
+        throwCreateError(partial, destination);
+    }
     return file;
+}
+
+mode_t sourceMode(std::FILE *in)
+{
+    struct stat info
+    {
+    };
+    return ::fstat(fileno(in), &info) == 0 ? info.st_mode & 07777 : WorkingFileMode;
 }
 
 // Copies at least this large have their blocks reserved up front.
@@ -145,13 +176,18 @@ void ignoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void DecodeFile(const std::string &source, const std::string &destination, std::uint64_t sizeLimit)
+namespace {
+
+void decode(const std::string &source, const std::string &destination, std::uint64_t sizeLimit,
+            bool workingFile)
 {
     FileHandle in = openRegularFile(source, shownSourceName(source));
     checkSizeBeforeCopy(in.get(), source, sizeLimit);
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);
-    FileHandle out = createPartial(partial, destination);
+    FileHandle out =
+        createPartial(partial, destination,
+                      workingFile ? WorkingFileMode & sourceMode(in.get()) : SharedFileMode);
     reserveSpaceFor(in.get(), out.get());
 
     copyComplemented(in.get(), out.get(), source, destination, sizeLimit);
@@ -165,6 +201,19 @@ void DecodeFile(const std::string &source, const std::string &destination, std::
         throw Error("Cannot replace the working file " + inQuotes(destination) + ": " +
                     error.message() + ".");
     guard.release();
+}
+
+} // namespace
+
+void DecodeFile(const std::string &source, const std::string &destination, std::uint64_t sizeLimit)
+{
+    decode(source, destination, sizeLimit, false);
+}
+
+void DecodeWorkingFile(const std::string &source, const std::string &destination,
+                       std::uint64_t sizeLimit)
+{
+    decode(source, destination, sizeLimit, true);
 }
 
 } // namespace faunapad

@@ -22,6 +22,12 @@ inline constexpr std::uint64_t NoSizeLimit = std::numeric_limits<std::uint64_t>:
 void DecodeFile(const std::string &source, const std::string &destination,
                 std::uint64_t sizeLimit = NoSizeLimit);
 
+// DecodeFile for a working file, the device's plain copy of its content: created readable
+// and writable by its owner alone, and no wider than `source` itself (a data file of mode
+// 0400 gives a working copy of mode 0400).
+void DecodeWorkingFile(const std::string &source, const std::string &destination,
+                       std::uint64_t sizeLimit);
+
 // Makes a write past the process's file-size limit (ulimit -f) fail with an error that
 // DecodeFile reports, instead of ending the program with SIGXFSZ and a partial file left
 // behind. Call once at start.

@@ -160,7 +160,7 @@ QImage loadPicture(const std::string &plainFile, const std::string &shownName)
 void ShowPicture(const std::string &scrambledName, PictureDisplay &display)
 {
     WorkingPictureGuard removeWhenDone;
-    DecodeFile(scrambledName, WorkingPictureFile, MaxPictureFileSize);
+    DecodeWorkingFile(scrambledName, WorkingPictureFile, MaxPictureFileSize);
     display.setPicture(loadPicture(WorkingPictureFile, scrambledName));
 }
 

@@ -170,8 +170,8 @@ TEST_F(FileFaultTest, ReadOnlyFolderAtStartUpIsExplained)
     SKIP_IF_UNSUPPORTED(result);
     EXPECT_EQ(result.rfind("refused | ", 0), 0u) << result;
     EXPECT_THAT(result,
-                HasSubstr("Cannot write the working file \u201ctemp.345\u201d: Read-only file "
-                          "system."));
+                HasSubstr("Cannot create \u201c.temp.345.partial\u201d, the new copy of the "
+                          "working file \u201ctemp.345\u201d: Read-only file system."));
     EXPECT_THAT(result, Not(HasSubstr("temp.345 ")));
 }
 
