@@ -295,12 +295,12 @@ long DataReader::lineEndsBetween(std::uint64_t from, std::uint64_t to) const
 
 void DataReader::throwPastEnd(const char *what) const
 {
-    throw Error(messages::expectedPastEnd(m_shownName, what, m_line));
+    throw Error(messages::expectedPastEnd(m_shownName, what, lineNumber()));
 }
 
 void DataReader::throwTooLong() const
 {
-    throw Error(messages::lineTooLong(m_shownName, m_line, MaxLineLength));
+    throw Error(messages::lineTooLong(m_shownName, lineNumber(), MaxLineLength));
 }
 
 } // namespace faunapad

@@ -12,6 +12,8 @@ bool startsCharacter(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+} // namespace
+
 // The first MaxQuotedLength characters of `text`, with an ellipsis if anything was cut.
 std::string cutForMessage(std::string_view text)
 {
@@ -22,8 +24,6 @@ std::string cutForMessage(std::string_view text)
     }
     return std::string(text);
 }
-
-} // namespace
 
 std::string inQuotes(std::string_view text)
 {

@@ -26,6 +26,9 @@ inline constexpr std::size_t MaxQuotedLength = 60;
 // stay visible, cut to MaxQuotedLength characters.
 std::string inQuotes(std::string_view text);
 
+// The same cut without the quotes, for text a message shows as it stands.
+std::string cutForMessage(std::string_view text);
+
 // A size for a message: "4 MiB" for whole mebibytes, otherwise "123 bytes".
 std::string describeSize(std::uint64_t bytes);
 

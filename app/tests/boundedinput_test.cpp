@@ -1,4 +1,5 @@
 #include "app/elements.h"
+#include "data/datareader.h"
 #include "scramble/showpicture.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/testrows.h"
@@ -10,6 +11,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -149,6 +151,25 @@ TEST_F(BoundedDeviceTest, AFileSizeLimitGivesAMessageAndLeavesNoPartialFile)
     EXPECT_FALSE(fileExists(".temp.123.partial"));
     search(QStringLiteral("ant"));
     EXPECT_EQ(pictureScreen()->picture().size(), QSize(300, 300));
+}
+
+// A pass over the topics skips the lines between topic lines without reading them; a line it
+// then finds too long is still reported with its own number.
+TEST_F(BoundedDeviceTest, ALineTooLongIsReportedWithItsOwnNumberAfterLinesSkipped)
+{
+    std::string bytes = sampleDataFile().bytes();
+    for (int topic = 0; topic < 1000; ++topic)
+        bytes += "~BEE " + std::to_string(topic) + "\r\nbee\r\nAnother bee.\r\n";
+    const long longLine = 1 + static_cast<long>(std::count(bytes.begin(), bytes.end(), '\r'));
+    bytes += "~Z" + std::string(MaxLineLength, 'Z') + "\r\nzebra\r\nStriped.\r\n";
+    writeSampleContent();
+    writeScrambled("faunapad.dat", bytes);
+    ASSERT_TRUE(start());
+
+    click("imgListTopics");
+    ASSERT_EQ(platform.messages.size(), 2) << outputText().left(200).toStdString();
+    EXPECT_THAT(platform.messages.last().toStdString(),
+                HasSubstr("Line " + std::to_string(longLine) + " of "));
 }
 
 // The program itself turns SIGXFSZ into a write error: under `ulimit -f` a start picture

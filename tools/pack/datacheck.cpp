@@ -135,8 +135,8 @@ private:
     static std::string fieldsBeforeTopic(int fieldCount, const std::string &topicLine, long line)
     {
         return "the header has " + std::to_string(fieldCount) + " fields before " +
-               fromDataText(topicLine).toStdString() + " on line " + std::to_string(line) +
-               "; it needs " + std::to_string(HeaderFieldCount) + ".";
+               cutForMessage(fromDataText(topicLine).toStdString()) + " on line " +
+               std::to_string(line) + "; it needs " + std::to_string(HeaderFieldCount) + ".";
     }
 
     bool headerTookTopicLine(int field, long line, const std::string &topicLine, bool blankLines)

@@ -132,6 +132,9 @@ struct Expected
     const char *phrase;
 };
 
+const std::string CutTopicLineMessage =
+    "the header has 5 fields before ~" + std::string(59, 'A') + "\u2026 on line 6; it needs 10.";
+
 struct DataCase
 {
     const char *label;
@@ -249,6 +252,11 @@ const DataCase DataCases[] = {
      {{E, 6,
        "Header field 6 is the topic line \u201c~ANT\u201d: the header has 5 fields before ~ANT "
        "on line 6; it needs 10."}}},
+    // The topic line the header took is quoted as far as any data is, not whole.
+    {"header_of_five_fields_and_a_topic_line_of_900_kb",
+     withHeader({"\"2036-12-31\"", "W", "F", "V", "C"},
+                "~" + std::string(900 * 1024, 'A') + "\r\nant\r\nA.\r\n"),
+     {{E, 6, CutTopicLineMessage.c_str()}}},
     {"blank_lines_for_empty_fields",
      withHeader({"\"2036-12-31\"", "W", "F", "V", "C", "", "", "", "", ""}, Ant + Bee),
      {{E, 11,
