@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -196,6 +199,23 @@ TEST_F(FileFaultTest, PowerOffThatCannotRemoveTheWorkingFileSaysSo)
 }
 
 // The old working copy stays whole and no cut-off copy is left to be read as if whole.
+// The window manager's close, as the window system delivers it to the window, closes the
+// device, which ends the program; the working files go with the device.
+TEST_F(FileFaultTest, TheWindowManagersCloseLeavesNoWorkingFile)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    search(QStringLiteral("ant"));
+    ASSERT_TRUE(fileExists("temp.345"));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+    EXPECT_FALSE(fileExists("temp.345"));
+    EXPECT_FALSE(fileExists("temp.123"));
+}
+
 TEST_F(FileFaultTest, DiskFullWhileDecodingTheDataFileIsExplained)
 {
     const std::string result = inOwnTmpfs(folder.path(), "size=1m", [&] {
