@@ -2,6 +2,7 @@
 
 #include "scramble/error.h"
 #include "scramble/filechunk.h"
+#include "scramble/messages.h"
 #include "scramble/regularfile.h"
 
 #include <cerrno>
@@ -48,8 +49,7 @@ constexpr mode_t WorkingFileMode = 0600;
 [[noreturn]] void throwCreateError(const std::string &partial, const std::string &destination)
 {
     const std::string reason = std::strerror(errno);
-    throw Error("Cannot create " + inQuotes(partial) + ", the new copy of the working file " +
-                inQuotes(destination) + ": " + reason + ".");
+    throw Error(messages::cannotCreateCopy(partial, destination, reason));
 }
 
 // Creates the partial file exclusively, so that nothing planted at its name is followed; the
@@ -100,8 +100,7 @@ void reserveSpaceFor(std::FILE *in, std::FILE *out)
 
 [[noreturn]] void throwTooLarge(const std::string &source, std::uint64_t sizeLimit)
 {
-    throw Error("The file " + inQuotes(source) + " is too large: the device reads at most " +
-                describeSize(sizeLimit) + " of it.");
+    throw Error(messages::fileTooLarge(source, describeSize(sizeLimit)));
 }
 
 void checkSizeBeforeCopy(std::FILE *in, const std::string &source, std::uint64_t sizeLimit)
@@ -198,8 +197,7 @@ void decode(const std::string &source, const std::string &destination, std::uint
     std::error_code error;
     fs::rename(partial, destination, error);
     if (error)
-        throw Error("Cannot replace the working file " + inQuotes(destination) + ": " +
-                    error.message() + ".");
+        throw Error(messages::cannotReplaceWorkingFile(destination, error.message()));
     guard.release();
 }
 

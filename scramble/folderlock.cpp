@@ -1,6 +1,7 @@
 #include "scramble/folderlock.h"
 
 #include "scramble/error.h"
+#include "scramble/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -76,19 +77,13 @@ std::string userName(uid_t user)
     const std::string where = " in the folder " + inQuotes(currentFolder()) + ".";
     const std::optional<uid_t> owner = ownerOfProcess(lockHolder(folder));
     if (owner && *owner != ::getuid())
-        throw Error("Another user, " + inQuotes(userName(*owner)) +
-                    ", is already running a Faunapad device" + where +
-                    " Start this one in a folder of your own.");
-    throw Error("Another Faunapad device is already running" + where +
-                " Turn it off with its light blue button before starting this one there.");
+        throw Error(messages::folderHeldByOtherUser(userName(*owner), where));
+    throw Error(messages::folderHeldByDevice(where));
 }
 
 [[noreturn]] void throwCannotLock(int reason)
 {
-    throw Error("Cannot claim the folder " + inQuotes(currentFolder()) +
-                " for this device: " + std::strerror(reason) +
-                ". The device must be able to read the folder it runs in, so that no second "
-                "device starts there and deletes this one's working files.");
+    throw Error(messages::cannotClaimFolder(currentFolder(), std::strerror(reason)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scramble/regularfile.h"
 
 #include "scramble/error.h"
+#include "scramble/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace {
 
 [[noreturn]] void throwOpenError(const std::string &shownName)
 {
-    throw Error("Cannot open " + shownName + ": " + std::strerror(errno) + ".");
+    throw Error(messages::cannotOpen(shownName, std::strerror(errno)));
 }
 
 } // namespace
@@ -32,7 +33,7 @@ FileHandle openRegularFile(const std::string &fileName, const std::string &shown
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw Error("Cannot read " + shownName + ": it is not a regular file.");
+        throw Error(messages::notARegularFile(shownName));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FileHandle file(::fdopen(fd, "rb"));

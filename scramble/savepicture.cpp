@@ -1,6 +1,7 @@
 #include "scramble/savepicture.h"
 
 #include "scramble/error.h"
+#include "scramble/messages.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -21,8 +22,7 @@ bool hasEnding(const SavedPictureFormat &format, const QString &ending)
 
 [[noreturn]] void throwSaveError(const QString &fileName, const QString &reason)
 {
-    throw Error("Cannot save the picture as " + inQuotes(fileName.toStdString()) + ": " +
-                reason.toStdString() + ".");
+    throw Error(messages::cannotSavePicture(fileName.toStdString(), reason.toStdString()));
 }
 
 } // namespace

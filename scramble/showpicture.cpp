@@ -3,6 +3,7 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/jpegscans.h"
+#include "scramble/messages.h"
 #include "scramble/pictureformat.h"
 #include "scramble/pngchunks.h"
 #include "scramble/regularfile.h"
@@ -46,15 +47,12 @@ std::string describe(const QImageReader &reader)
 
 [[noreturn]] void throwFileTooLarge(const std::string &shownName)
 {
-    throw Error("The picture " + inQuotes(shownName) +
-                " is too large: picture files may hold at "
-                "most " +
-                std::to_string(MaxPictureFileSize / (1024 * 1024)) + " MiB.");
+    throw Error(messages::pictureFileTooLarge(shownName, MaxPictureFileSize / (1024 * 1024)));
 }
 
 [[noreturn]] void throwUnknownFormat(const std::string &shownName)
 {
-    throw Error("The picture " + inQuotes(shownName) + " is not in a picture format I know.");
+    throw Error(messages::unknownPictureFormat(shownName));
 }
 
 // Reads at most one byte more than a picture file may hold, so an oversized file is
@@ -77,12 +75,9 @@ std::string readPictureFile(const std::string &plainFile, const std::string &sho
 void checkStructure(std::string_view bytes, const std::string &shownName)
 {
     if (countJpegScans(bytes, MaxJpegScans) > MaxJpegScans)
-        throw Error("The picture " + inQuotes(shownName) + " has more than " +
-                    std::to_string(MaxJpegScans) +
-                    " scans, more than any picture the device shows needs.");
+        throw Error(messages::tooManyScans(shownName, MaxJpegScans));
     if (!pngChunksFitInFile(bytes))
-        throw Error("The picture " + inQuotes(shownName) +
-                    " is damaged: a part of it claims more bytes than the file holds.");
+        throw Error(messages::pictureClaimsTooMuch(shownName));
 }
 
 QImage screenStrip(const QImage &picture, int top, int rows, QImage::Format format)
@@ -139,16 +134,14 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName)
         throwUnknownFormat(shownName);
     const QSize size = reader.size();
     if (size.isValid() && !isWithinSizeLimit(size))
-        throw Error("The picture " + inQuotes(shownName) + " is too large (" +
-                    std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height()) +
-                    " pixels; at most " + std::to_string(MaxPictureSide) + " on each side).");
+        throw Error(
+            messages::pictureTooManyPixels(shownName, size.width(), size.height(), MaxPictureSide));
 
     QImage picture = reader.read();
     if (picture.isNull())
-        throw Error("Cannot load the picture " + inQuotes(shownName) + ": " + describe(reader) +
-                    ".");
+        throw Error(messages::cannotLoadPicture(shownName, describe(reader)));
     if (!isWithinSizeLimit(picture.size()))
-        throw Error("The picture " + inQuotes(shownName) + " is too large.");
+        throw Error(messages::pictureTooLarge(shownName));
     return toScreenFormat(picture);
 }
 
