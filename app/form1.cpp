@@ -118,6 +118,8 @@ void Form1::createTextBoxes()
     m_txtOutput = new TextPane(this);
     m_txtOutput->setObjectName(QStringLiteral("txtOutput"));
     place(m_txtOutput, layout::txtOutput);
+    connect(m_txtOutput, &TextPane::nameOpened, this,
+            [this](const QString &name) { m_device.openName(name); });
     m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scrollBarStyle = new ScaledScrollBarStyle;
@@ -127,6 +129,9 @@ void Form1::createTextBoxes()
     QPalette pane = m_txtOutput->palette();
     pane.setColor(QPalette::Base, Qt::black);
     pane.setColor(QPalette::Text, Qt::white);
+    // Names that open their topic, and the words a find matched.
+    pane.setColor(QPalette::Link, QColor(110, 205, 255));
+    pane.setColor(QPalette::BrightText, QColor(255, 214, 64));
     m_txtOutput->setPalette(pane);
     // Some desktop styles paint text fields from their own theme; the sheet keeps the pane
     // white on black everywhere.
@@ -324,6 +329,11 @@ void Form1::setKeyword(const QString &text)
 void Form1::setOutputText(const QString &text)
 {
     m_txtOutput->setPlainText(text);
+}
+
+void Form1::showLinkedText(const LinkedText &text)
+{
+    m_txtOutput->setLinkedText(text);
 }
 
 void Form1::setBusyLight(bool on)

@@ -101,6 +101,7 @@ private:
     QString keyword() const override;
     void setKeyword(const QString &text) override;
     void setOutputText(const QString &text) override;
+    void showLinkedText(const LinkedText &text) override;
     PictureDisplay &pictureDisplay() override { return *this; }
     void describePicturePosition(const QString &position) override;
     void setHelpPointer(bool on) override;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace faunapad {
 
@@ -28,6 +29,8 @@ TextPane::TextPane(QWidget *parent)
     installTextPaneAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    // The pointer turns into a hand over names, so it follows the mouse without a button too.
+    viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(1);
 }
 
@@ -39,6 +42,10 @@ QSize TextPane::sizeHint() const
 void TextPane::setPlainText(const QString &text)
 {
     const QString old = m_layout.text();
+    m_names = {};
+    m_hits = {};
+    m_pressedName.reset();
+    viewport()->setCursor(Qt::IBeamCursor);
     m_layout.setText(text);
     m_anchor = m_cursor = 0;
     verticalScrollBar()->setValue(0);
@@ -48,6 +55,45 @@ void TextPane::setPlainText(const QString &text)
         QAccessibleTextUpdateEvent event(this, 0, old, text);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void TextPane::setLinkedText(const LinkedText &text)
+{
+    setPlainText(text.text);
+    m_names = text.names;
+    m_hits = text.hits;
+}
+
+std::optional<CharacterRange> TextPane::nameAtCursor() const
+{
+    return nameAtCaret(m_names, m_cursor);
+}
+
+bool TextPane::openNameAtCursor()
+{
+    const std::optional<CharacterRange> name = nameAtCursor();
+    if (name)
+        openName(*name);
+    return name.has_value();
+}
+
+// The pane's text may be replaced while the name is opened, so nothing is looked at after.
+void TextPane::openName(const CharacterRange &name)
+{
+    emit nameOpened(toPlainText().mid(name.start, name.length()));
+}
+
+// The name whose character lies under the point, not merely nearest it.
+std::optional<CharacterRange> TextPane::nameUnder(const QPoint &point) const
+{
+    if (m_names.empty())
+        return std::nullopt;
+    const int at = offsetAt(point);
+    for (const int offset : {at, at - 1}) {
+        if (m_names.isMarked(offset) && characterRect(offset).contains(point))
+            return m_names.runAt(offset);
+    }
+    return std::nullopt;
 }
 
 QString TextPane::selectedText() const
@@ -183,8 +229,36 @@ void TextPane::drawLine(QPainter &painter, int line, int y) const
         painter.fillRect(QRectF(left, y, m_layout.widthOf(from, to), lineHeight()),
                          palette().color(QPalette::Highlight));
     }
+    if (!m_names.empty() || !m_hits.empty())
+        return drawLinkedLine(painter, l, y + fontMetrics().ascent());
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPointF(Margin, y + fontMetrics().ascent()), lineText(line));
+}
+
+// Draws the line in pieces, each where the layout places it: names underlined in the link
+// colour, hits in the bright colour, the rest as plain text.
+void TextPane::drawLinkedLine(QPainter &painter, const TextLayout::Line &line, int baseline) const
+{
+    const QString &text = m_layout.text();
+    const int end = line.end();
+    for (int at = line.start; at < end;) {
+        int next = end;
+        for (const CharacterMarks *marks : {&m_names, &m_hits}) {
+            if (const std::optional<CharacterRange> run = marks->firstRunIn(at, end))
+                next = std::min(next, run->start == at ? run->end : run->start);
+        }
+        const bool name = m_names.isMarked(at);
+        const bool hit = m_hits.isMarked(at);
+        QFont font = painter.font();
+        font.setUnderline(name);
+        painter.setFont(font);
+        painter.setPen(palette().color(hit    ? QPalette::BrightText
+                                       : name ? QPalette::Link
+                                              : QPalette::Text));
+        painter.drawText(QPointF(Margin + m_layout.widthOf(line.start, at), baseline),
+                         text.mid(at, next - at));
+        at = next;
+    }
 }
 
 void TextPane::resizeEvent(QResizeEvent *event)
@@ -213,6 +287,7 @@ void TextPane::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_selecting = true;
+    m_pressedName = nameUnder(event->position().toPoint());
     moveCursor(offsetAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
@@ -220,6 +295,10 @@ void TextPane::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_selecting)
         moveCursor(offsetAt(event->position().toPoint()), true);
+    if (!m_names.empty()) {
+        const bool overName = nameUnder(event->position().toPoint()).has_value();
+        viewport()->setCursor(overName ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    }
 }
 
 void TextPane::mouseReleaseEvent(QMouseEvent *event)
@@ -230,6 +309,11 @@ void TextPane::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection() && selectionStart() < selectionEnd())
         clipboard->setText(selectedText(), QClipboard::Selection);
+    // A click on a name opens it; a drag from it has selected text instead.
+    const std::optional<CharacterRange> pressed = std::exchange(m_pressedName, std::nullopt);
+    if (pressed && selectionStart() == selectionEnd() &&
+        nameUnder(event->position().toPoint()) == pressed)
+        openName(*pressed);
 }
 
 // Selects the word under the pointer: the run of characters between spaces.
@@ -249,6 +333,11 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TextPane::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) &&
+        openNameAtCursor())
+        return;
     if (event == QKeySequence::Copy)
         copy();
     else if (event == QKeySequence::SelectAll)

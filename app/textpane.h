@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/textlayout.h"
+#include "topics/linkedtext.h"
 
 #include <QAbstractScrollArea>
 #include <QString>
@@ -12,6 +13,10 @@ namespace faunapad {
 // Its TextLayout breaks lines only as far as they are looked at, and the pane shapes and draws
 // only the lines in view, so a list of a million topic names shows as quickly as a sentence.
 // Screen readers reach its text through Qt's accessible text interface (textpaneaccessible.h).
+//
+// Names in a linked text (the topic list, the finds) open their topic: the pointer is a hand
+// over them, a click (not a drag) opens one, and so does Enter or Ctrl+Enter with the caret in
+// it, or a screen reader's press action.
 class TextPane : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -19,6 +24,8 @@ public:
     explicit TextPane(QWidget *parent = nullptr);
 
     void setPlainText(const QString &text);
+    // The text with its names and the hits to emphasise.
+    void setLinkedText(const LinkedText &text);
     QString toPlainText() const { return m_layout.text(); }
 
     // Selection and keyboard cursor, as offsets into the text.
@@ -41,7 +48,15 @@ public:
     // Scrolls so that the line holding `offset` is in view.
     void ensureVisible(int offset);
 
+    // The name the caret is in or just after, and opening it (false when there is none).
+    std::optional<CharacterRange> nameAtCursor() const;
+    bool openNameAtCursor();
+
     QSize sizeHint() const override;
+
+signals:
+    // A name was opened: its text, as the pane shows it.
+    void nameOpened(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,12 +85,19 @@ private:
     void moveCursor(int offset, bool keepAnchor);
     void selectionChanged();
     void drawLine(QPainter &painter, int line, int y) const;
+    void drawLinkedLine(QPainter &painter, const TextLayout::Line &line, int baseline) const;
+    std::optional<CharacterRange> nameUnder(const QPoint &viewportPoint) const;
+    void openName(const CharacterRange &name);
 
     // Broken further whenever more of the text is looked at, from const queries too.
     mutable TextLayout m_layout;
     int m_anchor = 0;
     int m_cursor = 0;
     bool m_selecting = false;
+    CharacterMarks m_names;
+    CharacterMarks m_hits;
+    // The name a left press landed on, which its release opens unless the press dragged.
+    std::optional<CharacterRange> m_pressedName;
 };
 
 } // namespace faunapad

@@ -13,7 +13,7 @@ namespace faunapad {
 namespace {
 
 // The pane as screen readers see it: read-only multi-line text with the accessible text
-// interface over the pane's whole text.
+// interface over the pane's whole text, and a press action that opens the name at the caret.
 class TextPaneAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -35,6 +35,28 @@ public:
         s.multiLine = true;
         s.selectableText = true;
         return s;
+    }
+
+    // Pressing is offered only while the caret is in a name.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pane()->nameAtCursor())
+            names << pressAction();
+        return names;
+    }
+    QString localizedActionDescription(const QString &action) const override
+    {
+        if (action == pressAction())
+            return QStringLiteral("Opens the topic of the name at the caret");
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            pane()->openNameAtCursor();
+        else
+            QAccessibleWidget::doAction(action);
     }
 
     QString text(QAccessible::Text type) const override

@@ -5,6 +5,7 @@
 #include "bench/benchdevice.h"
 #include "device/deviceview.h"
 #include "scramble/showpicture.h"
+#include "topics/linkedtext.h"
 #include "topics/suggestions.h"
 
 #include <QImage>
@@ -38,6 +39,7 @@ public:
     QString keyword() const override { return keywordText; }
     void setKeyword(const QString &text) override { keywordText = text; }
     void setOutputText(const QString &text) override { output = text; }
+    void showLinkedText(const LinkedText &text) override { output = text.text; }
     void setBusyLight(bool) override {}
     PictureDisplay &pictureDisplay() override { return *this; }
     void setPicture(const QImage &shown) override { picture = shown; }

@@ -136,12 +136,12 @@ void BM_ListTopicNames(benchmark::State &state)
 {
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
     const TopicSample sample = sampleTopics();
-    QString list;
+    LinkedText list;
     for (auto _ : state) {
         list = topicNameList();
         benchmark::DoNotOptimize(list);
     }
-    checked(state, listIsRight(list, sample), "The list is not the list of topics.");
+    checked(state, listIsRight(list.text, sample), "The list is not the list of topics.");
 }
 
 void BM_ShowPicture(benchmark::State &state)

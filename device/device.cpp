@@ -10,6 +10,7 @@
 #include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
+#include "topics/linkedtext.h"
 #include "topics/suggestions.h"
 #include "topics/topicreading.h"
 
@@ -101,6 +102,14 @@ void Device::chooseSuggestion(const QString &name)
 {
     m_view.setKeyword(name);
     m_view.closeSuggestions();
+}
+
+void Device::openName(const QString &name)
+{
+    if (m_poweredOff)
+        return;
+    m_view.setKeyword(name);
+    press(Control::ImgSearch);
 }
 
 void Device::SetBusyLight(bool on)
@@ -234,7 +243,7 @@ void Device::stepToPreviousPicture()
 
 void Device::listTopics()
 {
-    m_view.setOutputText(topicNameList());
+    m_view.showLinkedText(topicNameList());
 }
 
 void Device::showBattleChart()

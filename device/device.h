@@ -41,6 +41,9 @@ public:
     void keywordEdited();
     // A name chosen from the suggestions goes into the keyword box; it does not search.
     void chooseSuggestion(const QString &name);
+    // A name opened in the text pane (clicked, or Enter on it): it goes into the keyword box
+    // and the search button is pressed, exactly as if the user had typed it there.
+    void openName(const QString &name);
 
     // The device's state.
     bool helpMode() const { return m_helpMode; }

@@ -6,6 +6,7 @@
 
 namespace faunapad {
 
+struct LinkedText;
 class PictureDisplay;
 
 // What a message box tells the user, which decides its standard icon.
@@ -30,6 +31,8 @@ public:
     virtual void setKeyword(const QString &text) = 0;
     // The text pane: the whole text is replaced.
     virtual void setOutputText(const QString &text) = 0;
+    // The same, with the names in it that open their topic and the words to emphasise.
+    virtual void showLinkedText(const LinkedText &text) = 0;
     // The busy light, painted at once, before the caller goes on with its work.
     virtual void setBusyLight(bool on) = 0;
     // The picture display, which every picture reaches through ShowPicture.

@@ -124,19 +124,25 @@ std::string nameOfTopic(int target)
     return name;
 }
 
-QString topicNameList(std::size_t maxLength)
+LinkedText topicNameList(std::size_t maxLength)
 {
     DataReader data = openWorkingData();
     data.skipHeader();
     DataTextBuilder list;
+    LinkedText shown;
     std::string_view separator;
     for (TopicWalk walk(data); walk.next(); separator = ", ") {
-        list.append(separator, walk.name());
+        // One character for each byte of the file, so the name starts after the separator.
+        const std::string_view name = walk.name();
+        shown.names.mark(static_cast<int>(list.size() + separator.size()),
+                         static_cast<int>(name.size()));
+        list.append(separator, name);
         if (static_cast<std::size_t>(list.size()) > maxLength)
             throw Error(messages::topicListTooLong(describeSize(maxLength)));
     }
     data.close();
-    return list.take();
+    shown.text = list.take();
+    return shown;
 }
 
 } // namespace faunapad

@@ -2,6 +2,7 @@
 
 #include "data/datareader.h"
 #include "scramble/picturefiles.h"
+#include "topics/linkedtext.h"
 
 #include <QString>
 
@@ -77,8 +78,9 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal);
 // the file has none. Reads the working data file from its first byte.
 std::string nameOfTopic(int target);
 
-// Every topic name in file order, joined by ", ", decoded for the screen. A list longer than
-// `maxLength` characters is refused with Error as soon as it grows past it.
-QString topicNameList(std::size_t maxLength = MaxTopicListLength);
+// Every topic name in file order, joined by ", ", decoded for the screen, each name marked as
+// one that opens its topic. A list longer than `maxLength` characters is refused with Error as
+// soon as it grows past it.
+LinkedText topicNameList(std::size_t maxLength = MaxTopicListLength);
 
 } // namespace faunapad

@@ -3,6 +3,7 @@
 #include "device/deviceview.h"
 #include "scramble/showpicture.h"
 #include "tests/support/contentfixture.h"
+#include "topics/linkedtext.h"
 
 #include <QImage>
 
@@ -18,6 +19,9 @@ class RecordingView : public DeviceView, public PictureDisplay
 public:
     QString keywordText = QStringLiteral("glimmox");
     QString text;
+    // The names and hits of the last linked text shown.
+    CharacterMarks names;
+    CharacterMarks hits;
     std::string picture;
     QString position;
     bool helpPointer = false;
@@ -36,6 +40,12 @@ public:
     {
         text = value;
         events.push_back("text " + value.toStdString());
+    }
+    void showLinkedText(const LinkedText &value) override
+    {
+        setOutputText(value.text);
+        names = value.names;
+        hits = value.hits;
     }
     void setBusyLight(bool on) override { events.push_back(on ? "light on" : "light off"); }
     PictureDisplay &pictureDisplay() override { return *this; }

@@ -1,0 +1,122 @@
+#include "topics/linkedtext.h"
+
+#include <algorithm>
+
+namespace faunapad {
+
+namespace {
+
+constexpr int WordBits = 64;
+
+std::uint64_t bitsFrom(int bit)
+{
+    return ~std::uint64_t{0} << bit;
+}
+
+// Bits [from, to) of a word, 0 <= from < to <= 64.
+std::uint64_t bitsBetween(int from, int to)
+{
+    const std::uint64_t below = to == WordBits ? ~std::uint64_t{0} : ~bitsFrom(to);
+    return bitsFrom(from) & below;
+}
+
+int lowestBit(std::uint64_t word)
+{
+    return __builtin_ctzll(word);
+}
+
+int highestBit(std::uint64_t word)
+{
+    return WordBits - 1 - __builtin_clzll(word);
+}
+
+} // namespace
+
+void CharacterMarks::mark(int start, int length)
+{
+    if (start < 0 || length <= 0)
+        return;
+    const int end = start + length;
+    const std::size_t wordsNeeded = static_cast<std::size_t>(end - 1) / WordBits + 1;
+    if (m_words.size() < wordsNeeded)
+        m_words.resize(std::max(wordsNeeded, m_words.size() * 2));
+    int at = start;
+    while (at < end) {
+        const int bit = at % WordBits;
+        const int upTo = std::min(WordBits, bit + (end - at));
+        m_words[static_cast<std::size_t>(at / WordBits)] |= bitsBetween(bit, upTo);
+        at += upTo - bit;
+    }
+}
+
+bool CharacterMarks::isMarked(int offset) const
+{
+    if (offset < 0)
+        return false;
+    const std::size_t word = static_cast<std::size_t>(offset) / WordBits;
+    return word < m_words.size() && (m_words[word] >> (offset % WordBits) & 1) != 0;
+}
+
+int CharacterMarks::nextMarked(int from, int limit) const
+{
+    const int bitCount = static_cast<int>(std::min<std::size_t>(
+        m_words.size() * WordBits, static_cast<std::size_t>(std::max(limit, 0))));
+    for (int at = std::max(from, 0); at < bitCount; at = (at / WordBits + 1) * WordBits) {
+        const std::uint64_t word =
+            m_words[static_cast<std::size_t>(at / WordBits)] & bitsFrom(at % WordBits);
+        if (word != 0)
+            return std::min(limit, at / WordBits * WordBits + lowestBit(word));
+    }
+    return limit;
+}
+
+int CharacterMarks::nextUnmarked(int from) const
+{
+    const int bitCount = static_cast<int>(m_words.size() * WordBits);
+    for (int at = from; at < bitCount; at = (at / WordBits + 1) * WordBits) {
+        const std::uint64_t word =
+            ~m_words[static_cast<std::size_t>(at / WordBits)] & bitsFrom(at % WordBits);
+        if (word != 0)
+            return at / WordBits * WordBits + lowestBit(word);
+    }
+    return bitCount;
+}
+
+int CharacterMarks::runStart(int offset) const
+{
+    int word = offset / WordBits;
+    // The unmarked characters at and before the offset in its word.
+    std::uint64_t gaps =
+        ~m_words[static_cast<std::size_t>(word)] & bitsBetween(0, offset % WordBits + 1);
+    while (gaps == 0) {
+        if (word == 0)
+            return 0;
+        --word;
+        gaps = ~m_words[static_cast<std::size_t>(word)];
+    }
+    return word * WordBits + highestBit(gaps) + 1;
+}
+
+std::optional<CharacterRange> CharacterMarks::runAt(int offset) const
+{
+    if (!isMarked(offset))
+        return std::nullopt;
+    return CharacterRange{runStart(offset), nextUnmarked(offset)};
+}
+
+std::optional<CharacterRange> CharacterMarks::firstRunIn(int from, int to) const
+{
+    const int start = nextMarked(from, to);
+    if (start >= to)
+        return std::nullopt;
+    return CharacterRange{start, std::min(to, nextUnmarked(start))};
+}
+
+std::optional<CharacterRange> nameAtCaret(const CharacterMarks &names, int offset)
+{
+    if (std::optional<CharacterRange> name = names.runAt(offset))
+        return name;
+    return names.runAt(offset - 1);
+}
+
+} // namespace faunapad

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace faunapad {
+
+// A run of characters of a text, from `start` up to `end`, not included.
+struct CharacterRange
+{
+    int start = 0;
+    int end = 0;
+    int length() const { return end - start; }
+    bool operator==(const CharacterRange &other) const
+    {
+        return start == other.start && end == other.end;
+    }
+};
+
+// Which characters of a text are marked, one bit per character: a million names marked in the
+// topic list cost an eighth of a byte per character of the list, a sixteenth of the text
+// itself. Marks that touch join into one run, so runs meant apart need an unmarked character
+// between them (the ", " of the list, the line end after a name).
+class CharacterMarks
+{
+public:
+    // Marks `length` characters from `start`; marking past the end so far grows the marks.
+    void mark(int start, int length);
+    bool isMarked(int offset) const;
+    bool empty() const { return m_words.empty(); }
+
+    // The whole run of marked characters that holds `offset`.
+    std::optional<CharacterRange> runAt(int offset) const;
+    // The part within [from, to) of the first run that reaches into it.
+    std::optional<CharacterRange> firstRunIn(int from, int to) const;
+
+private:
+    // The first marked (or unmarked) character from `from` on, or `limit` when there is none
+    // before it.
+    int nextMarked(int from, int limit) const;
+    int nextUnmarked(int from) const;
+    // The first character of the run that holds the marked character `offset`.
+    int runStart(int offset) const;
+
+    std::vector<std::uint64_t> m_words;
+};
+
+// What the text pane shows: a text, the characters of it that are topic names a click opens,
+// and those a find matched, which the pane shows emphasised.
+struct LinkedText
+{
+    QString text;
+    CharacterMarks names;
+    CharacterMarks hits;
+};
+
+// The characters a name in `marks` covers at `offset` or just before it, where the caret
+// stands after the name's last character.
+std::optional<CharacterRange> nameAtCaret(const CharacterMarks &names, int offset);
+
+} // namespace faunapad
