@@ -1,20 +1,25 @@
+#include "app/commandline.h"
 #include "app/form1.h"
+#include "app/handover.h"
 #include "app/platform.h"
 #include "app/terminationsignals.h"
+#include "app/textpane.h"
 #include "scramble/decodefile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 // FAUNAPAD_UNATTENDED=1 runs the device once with no one at it, to check that an installation
-// starts: messages go to standard error instead of boxes, and the power button is pressed once
-// the window is up, its first frame painted, so the program ends by its own power-off with
-// status 0. Start-up failures still end it with status 1.
+// starts: messages go to standard error instead of boxes, and once the window is up, its first
+// frame painted, the right screen's text is written to standard output and the power button
+// pressed, so the program ends by its own power-off with status 0. Start-up failures still end
+// it with status 1.
 bool runsUnattended()
 {
     return qEnvironmentVariable("FAUNAPAD_UNATTENDED") == QLatin1String("1");
@@ -27,8 +32,8 @@ std::unique_ptr<faunapad::Platform> createPlatform(bool unattended)
     return std::make_unique<faunapad::DesktopPlatform>();
 }
 
-// Presses the power button right after the window's first paint, once that frame is on the
-// screen: the press is queued behind the paint.
+// Writes the right screen's text and presses the power button right after the window's first
+// paint, once that frame is on the screen: both are queued behind the paint.
 class PowerAfterFirstFrame : public QObject
 {
 public:
@@ -44,13 +49,21 @@ protected:
     {
         if (watched == &m_window && event->type() == QEvent::Paint) {
             m_window.removeEventFilter(this);
-            auto *power = m_window.findChild<QAbstractButton *>(QStringLiteral("imgPower"));
-            QMetaObject::invokeMethod(power, &QAbstractButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_window, [this] { writeTextAndPowerOff(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void writeTextAndPowerOff()
+    {
+        const auto *pane = m_window.findChild<faunapad::TextPane *>(QStringLiteral("txtOutput"));
+        std::printf("%s\n", pane->toPlainText().toLocal8Bit().constData());
+        std::fflush(stdout);
+        m_window.findChild<QAbstractButton *>(QStringLiteral("imgPower"))->click();
+    }
+
     faunapad::Form1 &m_window;
 };
 
@@ -59,7 +72,11 @@ private:
 int main(int argc, char *argv[])
 {
     faunapad::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
+    const faunapad::CommandLine command =
+        faunapad::readCommandLine(faunapad::argumentsOf(argc, argv));
+    if (command.exitStatus)
+        return faunapad::printCommandLineEnd(command);
+    const std::unique_ptr<QApplication> app = faunapad::openApplication(argc, argv);
     faunapad::setApplicationIdentity();
 
     const bool unattended = runsUnattended();
@@ -73,5 +90,9 @@ int main(int argc, char *argv[])
     if (unattended)
         new PowerAfterFirstFrame(window);
     window.show();
-    return app.exec();
+    if (command.name)
+        QMetaObject::invokeMethod(
+            &window, [&window, &command] { faunapad::searchAsTyped(window, *command.name); },
+            Qt::QueuedConnection);
+    return QApplication::exec();
 }

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace faunapad {
 
@@ -38,6 +40,84 @@ void setApplicationIdentity()
     QApplication::setApplicationName(QStringLiteral("faunapad"));
     QApplication::setOrganizationName(QStringLiteral("Faunapad"));
     QApplication::setDesktopFileName(QStringLiteral(FAUNAPAD_APP_ID));
+}
+
+namespace {
+
+// What Qt said while the application was being created, held back until it is known whether
+// the display could be opened.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passOnHandler = nullptr;
+
+QString displayVariable(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+                           : QStringLiteral("%1=%2").arg(QLatin1String(name), value);
+}
+
+// Why no display could be opened: which one was asked for, and what Qt said about it.
+QString displayFailure()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return QStringLiteral("no display was found: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    QString failure = QStringLiteral("the display could not be opened (%1, %2")
+                          .arg(displayVariable("DISPLAY"), displayVariable("WAYLAND_DISPLAY"));
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        failure += QStringLiteral(", ") + displayVariable("QT_QPA_PLATFORM");
+    failure += QLatin1Char(')');
+    for (const HeldMessage &held : heldMessages) {
+        if (held.type == QtWarningMsg || held.type == QtCriticalMsg)
+            return failure + QStringLiteral(": ") + held.text;
+    }
+    return failure;
+}
+
+[[noreturn]] void endWithoutDisplay()
+{
+    const QString message =
+        QStringLiteral("faunapad: cannot open the device's window: %1.\nStart it from a desktop "
+                       "session, or on a machine without a screen under a virtual X server: "
+                       "xvfb-run -a faunapad\n")
+            .arg(displayFailure());
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // The one fatal message while the application is created: no platform plug-in could start.
+    if (type == QtFatalMsg)
+        endWithoutDisplay();
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(passOnHandler);
+    for (const HeldMessage &held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
+{
+    passOnHandler = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    passOnHeldMessages();
+    return application;
 }
 
 QString messageTitle()

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
+class QApplication;
 class QImage;
 class QWidget;
 
@@ -49,6 +52,11 @@ public:
 // Names the application to Qt and the window system. The window's caption is its own:
 // no display name is set, since the window system would append it to every caption.
 void setApplicationIdentity();
+
+// Creates the application object, which connects to the display. Where Qt can open no display
+// (it would abort the program), says so plainly on standard error and ends the program with
+// status 1. Qt's own notes from meanwhile are passed on once the application is up.
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
 
 // The title of the device's message boxes.
 QString messageTitle();

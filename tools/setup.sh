@@ -147,7 +147,8 @@ or, on a machine without a screen, under a virtual X server (Debian package xvfb
     cd $BUILD_DIR/device && DISPLAY=:99 ./faunapad
 
 With FAUNAPAD_UNATTENDED=1 the device writes its messages to standard error instead of
-showing them in boxes, and turns itself off as soon as its window is up.
+showing them in boxes, and turns itself off as soon as its window is up, after writing what
+its right screen shows to standard output.
 EOF
     exit 1
 }

@@ -62,6 +62,9 @@ QProcessEnvironment deviceEnvironment()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("FAUNAPAD_UNATTENDED"), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder().path());
+    // No session bus: the second device is refused, not handed over to the first.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/bus"));
     return environment;
 }
 

@@ -310,9 +310,10 @@ protected:
         return environment;
     }
 
-    Finished launch(const QProcessEnvironment &environment, const QString &launcher = QString())
+    Finished launch(const QProcessEnvironment &environment, const QString &launcher = QString(),
+                    const QStringList &arguments = {})
     {
-        return run(launcher.isEmpty() ? tree->path(Launcher) : launcher, {}, environment);
+        return run(launcher.isEmpty() ? tree->path(Launcher) : launcher, arguments, environment);
     }
     Finished launch() { return launch(userEnvironment()); }
 
@@ -390,6 +391,55 @@ TEST_F(LauncherTest, ReportsAFailedStartUpAsAFailure)
     EXPECT_TRUE(device.output.contains(QStringLiteral("faunapad.dat")))
         << device.output.toStdString();
 }
+
+TEST_F(LauncherTest, PassesTheCommandLineToTheDevice)
+{
+    const Finished device = launch(userEnvironment(), QString(), {QStringLiteral("shiverfin")});
+    EXPECT_EQ(device.exitCode, 0) << device.output.toStdString();
+    EXPECT_TRUE(device.output.contains(QStringLiteral("A pale blue seal of the ice floes")))
+        << device.output.toStdString();
+}
+
+// What the launcher says where it cannot give the device a working folder; the help and the
+// version need none.
+struct HomeCase
+{
+    const char *label;
+    const char *home; // nullptr: not set
+    QStringList arguments;
+    int exitCode;
+    const char *output; // what the output begins with
+};
+
+class HomeTest : public LauncherTest, public ::testing::WithParamInterface<HomeCase>
+{
+};
+
+TEST_P(HomeTest, ExplainsWhatIsWrong)
+{
+    const HomeCase &c = GetParam();
+    QProcessEnvironment environment = userEnvironment();
+    environment.remove(QStringLiteral("HOME"));
+    if (c.home)
+        environment.insert(QStringLiteral("HOME"), QLatin1String(c.home));
+    const Finished device = launch(environment, QString(), c.arguments);
+    EXPECT_EQ(device.exitCode, c.exitCode) << device.output.toStdString();
+    EXPECT_TRUE(device.output.startsWith(QLatin1String(c.output))) << device.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, HomeTest,
+    ::testing::Values(
+        HomeCase{"unset", nullptr, {}, 1, "faunapad: HOME is not set to a folder"},
+        HomeCase{"relative", "home", {}, 1, "faunapad: HOME is not set to a folder"},
+        HomeCase{"where_nothing_can_be_made",
+                 "/proc",
+                 {},
+                 1,
+                 "faunapad: cannot make the working folder /proc/.local/share/faunapad"},
+        HomeCase{"help_needs_none", nullptr, {"--help"}, 0, "Usage: faunapad [options]"},
+        HomeCase{"version_needs_none", nullptr, {"--version"}, 0, "faunapad " FAUNAPAD_VERSION}),
+    RowName());
 
 struct DataHomeCase
 {
