@@ -74,7 +74,9 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Opens the Faunapad device, a field guide to invented creatures drawn as a\n"
         "hand-held device. With a NAME, the device searches it once it is up, as if\n"
-        "it were typed into the keyword box and the orange button clicked."));
+        "it were typed into the keyword box and the orange button clicked. Where a\n"
+        "device already runs in the working folder, the NAME goes to that device,\n"
+        "which comes to the front."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -78,11 +78,18 @@ int main(int argc, char *argv[])
         return faunapad::printCommandLineEnd(command);
     const std::unique_ptr<QApplication> app = faunapad::openApplication(argc, argv);
     faunapad::setApplicationIdentity();
+    if (faunapad::handOverToRunningDevice(command.name))
+        return 0;
 
     const bool unattended = runsUnattended();
     const std::unique_ptr<faunapad::Platform> platform = createPlatform(unattended);
     const faunapad::TerminationSignals termination;
     faunapad::Form1 window(*platform);
+    // Offered before start-up, so that a launch during the start-up notice is heard.
+    faunapad::DeviceService service(window);
+    service.offer();
+    if (command.name)
+        service.searchAfterStartUp(*command.name);
     if (!window.Form_Load())
         return 1;
     if (faunapad::TerminationSignals::requested())
@@ -90,9 +97,6 @@ int main(int argc, char *argv[])
     if (unattended)
         new PowerAfterFirstFrame(window);
     window.show();
-    if (command.name)
-        QMetaObject::invokeMethod(
-            &window, [&window, &command] { faunapad::searchAsTyped(window, *command.name); },
-            Qt::QueuedConnection);
+    service.startUpDone();
     return QApplication::exec();
 }

@@ -108,6 +108,16 @@ FolderLock::FolderLock()
     }
 }
 
+bool FolderLock::heldElsewhere()
+{
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool held = ::flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(folder); // closing the only descriptor lets go of the lock if it was taken
+    return held;
+}
+
 FolderLock::~FolderLock()
 {
     if (m_folder >= 0)

@@ -16,6 +16,9 @@ public:
     FolderLock();
     ~FolderLock();
     FolderLock(const FolderLock &) = delete;
+    // Whether another process holds the current folder's lock now. The lock is not kept: a
+    // device that finds the folder free still takes it by constructing a FolderLock.
+    static bool heldElsewhere();
     FolderLock &operator=(const FolderLock &) = delete;
 
 private:

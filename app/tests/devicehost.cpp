@@ -1,20 +1,27 @@
 // A device run as a process of its own for the tests, driven through its standard input: it
-// starts in the current folder and writes "on" (or "failed") as one line, then reads lines,
-// each the object name of an element to click, and after each click writes the text pane's
-// text as one line. Messages go to standard error. Clicking "imgPower" ends it with the status
-// the device asks for.
+// starts in the current folder, offered on the session bus as the program offers itself, and
+// writes "on" (or "failed") as one line. Then it reads lines while its event loop runs, so
+// that it hears the bus meanwhile: each line the object name of an element to click, after
+// which it writes the text pane's text as one line, or a question: "?keyword" (the keyword
+// box's text), "?text" (the text pane's text) or "?bus" (the session bus's address).
+// Messages go to standard error. Clicking "imgPower" ends it with the status the device asks
+// for; so does the end of its input, with status 2.
 
 #include "app/form1.h"
+#include "app/handover.h"
 #include "app/textpane.h"
 #include "tests/support/recordingplatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QSocketNotifier>
 #include <QTest>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +33,28 @@ public:
         RecordingPlatform::showMessage(parent, kind, text);
         std::cerr << text.toStdString() << std::endl;
     }
+    void endProgram(int status) override
+    {
+        RecordingPlatform::endProgram(status);
+        QCoreApplication::exit(status);
+    }
 };
+
+std::string answer(faunapad::Form1 &window, const std::string &line)
+{
+    const auto *pane = window.findChild<faunapad::TextPane *>(QStringLiteral("txtOutput"));
+    if (line == "?keyword")
+        return window.findChild<QLineEdit *>(QStringLiteral("txtKeyword"))->text().toStdString();
+    if (line == "?text")
+        return pane->toPlainText().toStdString();
+    if (line == "?bus")
+        return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    auto *element = window.findChild<QWidget *>(QString::fromStdString(line));
+    if (!element)
+        return "no element " + line;
+    QTest::mouseClick(element, Qt::LeftButton, Qt::NoModifier, element->rect().center());
+    return pane->toPlainText().toStdString();
+}
 
 } // namespace
 
@@ -37,21 +65,34 @@ int main(int argc, char *argv[])
     HostPlatform platform;
     platform.todayDate = QDate::currentDate();
     faunapad::Form1 window(platform);
+    faunapad::DeviceService service(window);
+    service.offer();
     if (!window.Form_Load()) {
         std::cout << "failed" << std::endl;
         return 1;
     }
     window.show();
+    service.startUpDone();
     std::cout << "on" << std::endl;
-    for (std::string name; !platform.endStatus && std::getline(std::cin, name);) {
-        auto *element = window.findChild<QWidget *>(QString::fromStdString(name));
-        if (!element) {
-            std::cout << "no element " << name << std::endl;
-            continue;
+
+    std::string pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
+        char bytes[4096];
+        const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::exit(platform.endStatus.value_or(2));
+            return;
         }
-        QTest::mouseClick(element, Qt::LeftButton, Qt::NoModifier, element->rect().center());
-        const auto *pane = window.findChild<faunapad::TextPane *>(QStringLiteral("txtOutput"));
-        std::cout << pane->toPlainText().toStdString() << std::endl;
-    }
-    return platform.endStatus.value_or(2);
+        pending.append(bytes, static_cast<size_t>(count));
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (platform.endStatus)
+                return;
+            std::cout << answer(window, line) << std::endl;
+        }
+    });
+    return app.exec();
 }

@@ -105,6 +105,7 @@ const QString Changelog = DocDir + QStringLiteral("/changelog.gz");
 const QString ContentDir = DataDir + QStringLiteral("/faunapad");
 const QString DesktopEntry = DataDir + QStringLiteral("/applications/") + AppId + ".desktop";
 const QString Metainfo = DataDir + QStringLiteral("/metainfo/") + AppId + ".metainfo.xml";
+const QString BusService = DataDir + QStringLiteral("/dbus-1/services/") + AppId + ".service";
 
 class InstallTest : public ::testing::Test
 {
@@ -152,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InstalledFileCase{"changelog", Changelog, false},
                       InstalledFileCase{"desktop_entry", DesktopEntry, false},
                       InstalledFileCase{"metainfo", Metainfo, false},
+                      InstalledFileCase{"bus_service", BusService, false},
                       InstalledFileCase{"scalable_icon",
                                         DataDir + "/icons/hicolor/scalable/apps/" + AppId + ".svg",
                                         false}),
@@ -210,6 +212,17 @@ TEST_F(InstallTest, DesktopEntryNamesTheLauncherAndTheIcon)
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=faunapad\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + AppId + '\n'));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nStartupWMClass=faunapad\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nDBusActivatable=true\n")));
+}
+
+// The session bus starts the installed launcher, by its absolute path, for the name the desktop
+// entry's launchers call.
+TEST_F(InstallTest, BusServiceStartsTheLauncher)
+{
+    EXPECT_EQ(contentsOf(tree->path(BusService)),
+              QStringLiteral("[D-BUS Service]\nName=%1\nExec=/%2/%3\n")
+                  .arg(AppId, QLatin1String(Prefix), Launcher)
+                  .toUtf8());
 }
 
 // The installed authoring tool works without the build: it checks the installed content,
@@ -512,6 +525,16 @@ TEST_F(PackageTest, DependsOnTheLibrariesTheProgramLinks)
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libqt6widgets6")))
         << depends.output.toStdString();
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libc6"))) << depends.output.toStdString();
+    EXPECT_TRUE(depends.output.contains(QStringLiteral("fonts-dejavu-core")))
+        << depends.output.toStdString();
+}
+
+TEST_F(PackageTest, RecommendsTheWaylandPlugin)
+{
+    const Finished recommends =
+        dpkgDeb({QStringLiteral("--field"), package, QStringLiteral("Recommends")});
+    ASSERT_EQ(recommends.exitCode, 0);
+    EXPECT_EQ(recommends.output.trimmed(), QStringLiteral("qt6-wayland"));
 }
 
 TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
@@ -520,7 +543,7 @@ TEST_F(PackageTest, HoldsTheInstalledFilesUnderUsr)
     ASSERT_EQ(listing.exitCode, 0);
     for (const QString &path :
          {Launcher, Program, PackTool, PackToolManual, DeviceManual, Copyright, Changelog,
-          ContentDir + "/faunapad.dat", DesktopEntry, Metainfo}) {
+          ContentDir + "/faunapad.dat", DesktopEntry, Metainfo, BusService}) {
         EXPECT_TRUE(listing.output.contains(QStringLiteral(" ./usr/") + path + '\n'))
             << path.toStdString();
     }

@@ -21,6 +21,10 @@ QProcessEnvironment unattendedEnvironment()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("FAUNAPAD_UNATTENDED"), QStringLiteral("1"));
+    // No session bus, so that no device reaches another through the desktop's: a test that
+    // needs one gives the programs a private bus of its own.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/bus"));
     return environment;
 }
 
@@ -40,10 +44,11 @@ Finished runToEnd(const QString &program, const QStringList &arguments,
             process.readAllStandardError().toStdString()};
 }
 
-HostedDevice::HostedDevice(const QString &host, const QProcessEnvironment &environment)
+HostedDevice::HostedDevice(const QString &program, const QStringList &arguments,
+                           const QProcessEnvironment &environment)
 {
     m_process.setProcessEnvironment(environment);
-    m_process.start(host, {});
+    m_process.start(program, arguments);
 }
 
 HostedDevice::~HostedDevice()

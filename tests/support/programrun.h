@@ -35,9 +35,9 @@ struct Finished
     std::string errors;
 };
 
-// The test's own environment with Qt's offscreen platform and the device unattended: messages
+// The test's own environment with Qt's offscreen platform and the device unattended (messages
 // go to standard error, and the device writes its right screen's text and turns itself off
-// once its window is up.
+// once its window is up), and no session bus.
 QProcessEnvironment unattendedEnvironment();
 
 // Runs `program` in the current folder until it ends, for at most a minute.
@@ -49,7 +49,9 @@ Finished runToEnd(const QString &program, const QStringList &arguments,
 class HostedDevice
 {
 public:
-    explicit HostedDevice(const QString &host,
+    // Runs `program` with `arguments`: the host, or a program that runs the host, such as
+    // dbus-run-session.
+    explicit HostedDevice(const QString &program, const QStringList &arguments = {},
                           const QProcessEnvironment &environment = unattendedEnvironment());
     ~HostedDevice();
     HostedDevice(const HostedDevice &) = delete;
