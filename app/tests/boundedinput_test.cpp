@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -32,6 +33,31 @@ std::string jpegWithManyScans()
     for (std::size_t i = 0; i <= MaxJpegScans; ++i)
         jpeg += scan;
     return jpeg + "\xFF\xD9";
+}
+
+// The same behind one stray byte after the start marker, which the decoder skips.
+std::string jpegWithManyScansBehindAStrayByte()
+{
+    return jpegWithManyScans().insert(2, "\x42");
+}
+
+// An icon holding a PNG whose text chunk claims a gigabyte.
+std::string icoWrappingAPngClaimingAGigabyte()
+{
+    std::string png = encodedPicture(solidPicture(4, 4, Qt::red), "PNG");
+    const std::string chunk = std::string("\x40\x00\x00\x25tEXt", 8) + std::string(16, 'x');
+    png.insert(png.size() - 12, chunk);
+    std::string ico(22, '\0');
+    ico[2] = 1;
+    ico[4] = 1;
+    ico[6] = ico[7] = 4;
+    ico[10] = 1;
+    ico[12] = 32;
+    for (int i = 0; i < 4; ++i) {
+        ico[14 + i] = static_cast<char>(png.size() >> (8 * i));
+        ico[18 + i] = static_cast<char>(22 >> (8 * i));
+    }
+    return ico + png;
 }
 
 struct HostileCase
@@ -75,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"jpeg_with_too_many_scans",
                     [] { writeScrambled("ant.img", jpegWithManyScans()); },
                     "The picture \u201cant.img\u201d has more than 100 scans"},
+        HostileCase{"jpeg_with_too_many_scans_behind_a_stray_byte",
+                    [] { writeScrambled("ant.img", jpegWithManyScansBehindAStrayByte()); },
+                    "The picture \u201cant.img\u201d has more than 100 scans"},
+        HostileCase{"ico_wrapping_a_png_claiming_a_gigabyte",
+                    [] { writeScrambled("ant.img", icoWrappingAPngClaimingAGigabyte()); },
+                    "The picture \u201cant.img\u201d is not in a picture format I know"},
+        // Were SVG decoded, its image element would read the FIFO and wait for ever.
+        HostileCase{"svg_reading_a_fifo",
+                    [] {
+                        ::mkfifo("fifo", 0600);
+                        writeScrambled("ant.img", "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                  "width=\"8\" height=\"8\"><image href=\"fifo\" "
+                                                  "width=\"8\" height=\"8\"/></svg>");
+                    },
+                    "The picture \u201cant.img\u201d is not in a picture format I know"},
         HostileCase{"sparse_10_GB_file",
                     [] {
                         writeFile("ant.img", "");
