@@ -1,17 +1,16 @@
 // One device per working folder, tried with real processes: a device run by the test host
-// (devicehost.cpp) holds a folder, and the real program started there as well is refused.
+// (devicehost.cpp) holds a folder, and the real program started there as well is refused; and
+// the real program's working files, gone however it ends.
 
 #include "tests/support/contentfixture.h"
+#include "tests/support/programrun.h"
 #include "tests/support/testrows.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <QThread>
 
 #include <csignal>
 #include <filesystem>
@@ -27,66 +26,19 @@ namespace {
 
 using test::operator<<;
 
-struct FolderState
-{
-    QStringList names;
-    std::string workingData;
-    QDateTime workingDataModified;
-
-    bool operator==(const FolderState &other) const
-    {
-        return names == other.names && workingData == other.workingData &&
-               workingDataModified == other.workingDataModified;
-    }
-};
-
-FolderState folderState()
-{
-    const bool running = fileExists("temp.345");
-    return {QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                      QDir::Name),
-            running ? readFile("temp.345") : std::string(),
-            QFileInfo(QStringLiteral("temp.345")).lastModified()};
-}
-
 // Qt's own notes about a missing runtime folder would mix with the device's messages.
-const QTemporaryDir &runtimeFolder()
-{
-    static const QTemporaryDir folder;
-    return folder;
-}
-
 QProcessEnvironment deviceEnvironment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("FAUNAPAD_UNATTENDED"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder().path());
-    // No session bus: the second device is refused, not handed over to the first.
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=/nonexistent/bus"));
+    static const QTemporaryDir runtimeFolder;
+    QProcessEnvironment environment = unattendedEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     return environment;
 }
-
-struct Finished
-{
-    int exitCode = -1;
-    std::string errors;
-};
 
 // The real program, unattended, in the current folder.
 Finished runProgram()
 {
-    QProcess device;
-    device.setProcessEnvironment(deviceEnvironment());
-    device.start(QStringLiteral(FAUNAPAD_PROGRAM), {});
-    if (!device.waitForFinished(60'000)) {
-        device.kill();
-        device.waitForFinished();
-        return {};
-    }
-    const int code = device.exitStatus() == QProcess::NormalExit ? device.exitCode() : -1;
-    return {code, device.readAllStandardError().toStdString()};
+    return runToEnd(QStringLiteral(FAUNAPAD_PROGRAM), {}, deviceEnvironment());
 }
 
 // The real program as a user starts it: not unattended, so under the offscreen platform it
@@ -128,7 +80,8 @@ public:
         if (!m_process.waitForFinished(30'000))
             return {};
         const int code = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-        return {code, m_process.readAllStandardError().toStdString()};
+        return {code, m_process.readAllStandardOutput().toStdString(),
+                m_process.readAllStandardError().toStdString()};
     }
 
 private:
@@ -158,44 +111,15 @@ private:
     QProcess m_process;
 };
 
-// A device held open by the test host, clicked through its standard input.
-class HostedDevice
+// A device held open by the test host.
+class Host : public HostedDevice
 {
 public:
-    HostedDevice()
-    {
-        m_process.setProcessEnvironment(deviceEnvironment());
-        m_process.start(QStringLiteral(FAUNAPAD_DEVICE_HOST), {});
-    }
-    ~HostedDevice()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    std::string readLine()
-    {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(30'000)) {
-        }
-        return m_process.readLine().trimmed().toStdString();
-    }
+    Host()
+        : HostedDevice(QStringLiteral(FAUNAPAD_DEVICE_HOST), {}, deviceEnvironment())
+    {}
     // Clicks the element and returns the text pane's text afterwards.
-    std::string click(const char *element)
-    {
-        m_process.write(QByteArray(element) + '\n');
-        return readLine();
-    }
-    int exitCode()
-    {
-        if (!m_process.waitForFinished(30'000))
-            return -1;
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    }
-
-private:
-    QProcess m_process;
+    std::string click(const char *element) { return ask(element); }
 };
 
 class OneDeviceTest : public ::testing::Test
@@ -207,7 +131,7 @@ protected:
 TEST_F(OneDeviceTest, ASecondDeviceInTheFolderIsRefusedAndTheFirstKeepsWorking)
 {
     writeSampleContent();
-    HostedDevice first;
+    Host first;
     ASSERT_EQ(first.readLine(), "on");
     const FolderState before = folderState();
 
@@ -231,7 +155,7 @@ TEST_F(OneDeviceTest, TheFolderIsFreeOnceTheFirstDeviceHasEnded)
 {
     writeSampleContent();
     {
-        HostedDevice killed;
+        Host killed;
         ASSERT_EQ(killed.readLine(), "on");
     }
     const Finished next = runProgram();
@@ -328,7 +252,7 @@ TEST_F(OneDeviceTest, TheLockLeavesNoFileBehind)
 {
     writeSampleContent();
     const QStringList content = folderState().names;
-    HostedDevice device;
+    Host device;
     ASSERT_EQ(device.readLine(), "on");
     QStringList withWorkingData = content;
     withWorkingData << QStringLiteral("temp.345");
