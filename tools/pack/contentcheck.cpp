@@ -6,6 +6,7 @@
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/datacheck.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/picturecheck.h"
 #include "tools/pack/sourcetext.h"
 
@@ -37,24 +38,17 @@ void reportConversion(const DeviceText &device, const std::string &sourceFile, F
 {
     if (device.firstLineNotUtf8 > 0)
         addFinding(findings, Severity::Error, sourceFile, device.firstLineNotUtf8,
-                   "The file starts with a UTF-8 byte-order mark, but this line is not UTF-8. "
-                   "Save the file as UTF-8, or as Windows-1252 without the mark.");
+                   messages::NotUtf8AfterMark);
     for (const UnencodableCharacter &c : device.unencodable)
         addFinding(findings, Severity::Error, sourceFile, c.line,
-                   "Column " + std::to_string(c.column) + " holds " +
-                       describedCharacter(c.codePoint) +
-                       ", which the device cannot show: its text is Windows-1252.");
+                   messages::unencodableCharacter(c.column, c.codePoint));
 }
 
 // A device data file written with LF line ends, which only a source may have.
 void reportLoneLineFeed(const std::string &deviceBytes, const std::string &file, Findings &findings)
 {
     if (const long line = firstLoneLineFeed(deviceBytes))
-        addFinding(findings, Severity::Error, file, line,
-                   "This line holds an LF without a CR before it: the device ends lines only "
-                   "at CR or CR LF, so it reads the lines that follow as part of this one. "
-                   "Build the device folder from sources with faunapad-pack build, which "
-                   "writes CR LF.");
+        addFinding(findings, Severity::Error, file, line, messages::LoneLineFeed);
 }
 
 // The plain data file to read in the device's form: the source turned into it, or the
@@ -87,8 +81,7 @@ void checkFixedPictures(PictureChecker &pictures, ContentReport &report)
         const std::string &problem = pictures.examine(fixed.stem).problem;
         if (!problem.empty())
             addFinding(report.findings, Severity::Error, pictures.placeOf(fixed.stem), 0,
-                       "The " + fixed.role + " " + inQuotes(fixed.stem) +
-                           " cannot be shown: " + problem);
+                       messages::fixedPictureCannotBeShown(fixed.role, fixed.stem, problem));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "scramble/error.h"
 #include "scramble/filename.h"
 #include "scramble/picturefiles.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/picturecheck.h"
 #include "tools/pack/sourcetext.h"
 #include "tools/pack/validuntil.h"
@@ -35,11 +36,6 @@ std::string searchedForm(std::string name)
     for (char &c : name)
         c = upcaseAToZ(c);
     return name;
-}
-
-std::string sizeText(const QSize &size)
-{
-    return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
 }
 
 // Reads the data file line by line as the device does and checks its header and records.
@@ -123,30 +119,13 @@ private:
 
     bool headerCutShort(long line, int fieldCount, const std::string &reason)
     {
-        std::string message = "The header has only " + std::to_string(fieldCount) + " of its " +
-                              std::to_string(HeaderFieldCount) + " fields.";
-        if (!reason.empty())
-            message += " " + reason;
-        error(line, message);
+        error(line, messages::headerCutShort(fieldCount, reason));
         return false;
-    }
-
-    // " the header has 5 fields before ~ANT on line 6; it needs 10."
-    static std::string fieldsBeforeTopic(int fieldCount, const std::string &topicLine, long line)
-    {
-        return "the header has " + std::to_string(fieldCount) + " fields before " +
-               cutForMessage(fromDataText(topicLine).toStdString()) + " on line " +
-               std::to_string(line) + "; it needs " + std::to_string(HeaderFieldCount) + ".";
     }
 
     bool headerTookTopicLine(int field, long line, const std::string &topicLine, bool blankLines)
     {
-        std::string message = "Header field " + std::to_string(field) + " is the topic line " +
-                              quotedDataText(topicLine) + ": " +
-                              fieldsBeforeTopic(field - 1, topicLine, line);
-        if (blankLines)
-            message += " Blank lines are not fields: write \"\" for an empty one.";
-        error(line, message);
+        error(line, messages::headerTookTopicLine(field, topicLine, line, blankLines));
         return false;
     }
 
@@ -154,10 +133,7 @@ private:
     {
         const ValidUntilReading reading = readValidUntil(fromDataText(field), m_today);
         if (!reading.error.empty() && holdsComplementedDate(field))
-            error(line, "Header field 1 is a date only with every byte complemented: this data "
-                        "file is scrambled where plain text belongs, or plain where the device "
-                        "needs it scrambled (faunapad-pack build scrambles sources, unpack "
-                        "decodes a device folder).");
+            error(line, messages::ValidUntilComplemented);
         else if (!reading.error.empty())
             error(line, reading.error);
         for (const std::string &message : reading.warnings)
@@ -168,7 +144,7 @@ private:
     bool checkBody(DataReader &data, const std::string &plainFile)
     {
         if (data.atEnd()) {
-            error(data.lineNumber(), "There are no topics after the header.");
+            error(data.lineNumber(), messages::NoTopicsAfterHeader);
             return true;
         }
         for (bool first = true; !data.atEnd(); first = false) {
@@ -188,7 +164,7 @@ private:
     // Counts the fields before the first topic line, as a header reader that ran on would.
     std::string firstLineNotTopicMessage(const std::string &plainFile) const
     {
-        std::string message = "The first line after the header is not a topic line (~NAME)";
+        std::string message = messages::FirstLineNotTopic;
         DataReader fields(plainFile, inQuotes(m_file));
         try {
             fields.open();
@@ -198,7 +174,8 @@ private:
                 if (isTopicLine(field)) {
                     // With ten fields the header is right and only the body is wrong.
                     if (count != HeaderFieldCount)
-                        message += ": " + fieldsBeforeTopic(count, field, fields.fieldLine());
+                        message +=
+                            ": " + messages::fieldsBeforeTopic(count, field, fields.fieldLine());
                     break;
                 }
                 ++count;
@@ -209,11 +186,7 @@ private:
         if (message.back() != '.')
             message += ".";
         if (m_sharedLine.field > 0)
-            message += " Header field " + std::to_string(m_sharedLine.field) +
-                       " starts after a "
-                       "comma on line " +
-                       std::to_string(m_sharedLine.line) +
-                       ": put a field that holds a comma in double quotes.";
+            message += messages::fieldStartsAfterComma(m_sharedLine.field, m_sharedLine.line);
         return message;
     }
 
@@ -221,9 +194,7 @@ private:
     {
         finishRecord();
         ++m_report.topicCount;
-        m_record.emplace();
-        m_record->name.assign(name);
-        m_record->line = line;
+        m_record = Record{std::string(name), line, 0, {}, 0};
         checkName(m_record->name, line);
     }
 
@@ -241,9 +212,7 @@ private:
             return;
         const Record &record = *m_record;
         if (record.lineCount < 2)
-            error(record.line, "The topic " + quotedDataText(record.name) + " is cut short: its " +
-                                   (record.lineCount == 0 ? "picture" : "description") +
-                                   " line is missing.");
+            error(record.line, messages::topicCutShort(record.name, record.lineCount == 0));
         if (record.lineCount > 0)
             checkPicture(record);
         m_record.reset();
@@ -254,49 +223,36 @@ private:
         const std::string searched = searchedForm(name);
         const auto [earlier, isNew] = m_nameLines.emplace(name, line);
         if (!isNew)
-            error(line, "The topic name " + quotedDataText(name) + " is already used on line " +
-                            std::to_string(earlier->second) + "; a search always finds that one.");
+            error(line, messages::nameAlreadyUsed(name, earlier->second));
         else if (searched < m_previousName)
-            warning(line, "The topic " + quotedDataText(name) + " comes after " +
-                              quotedDataText(m_previousName) +
-                              ", out of alphabetical order; the arrows step through the topics "
-                              "in file order.");
+            warning(line, messages::topicOutOfOrder(name, m_previousName));
         if (hasLetterAToZ(name))
-            warning(line, "The topic name " + quotedDataText(name) +
-                              " has letters a to z; a search turns them into capitals in the "
-                              "keyword, so it can never find this topic.");
+            warning(line, messages::nameHasSmallLetters(name));
         if (!name.empty() && (name.front() == ' ' || name.back() == ' '))
-            warning(line, "The topic name " + quotedDataText(name) +
-                              (name.front() == ' ' ? " begins" : " ends") +
-                              " with a space, which is part of the name: a search finds it only "
-                              "when the keyword has the same space.");
+            warning(line, messages::nameHasEdgeSpace(name, name.front() == ' '));
         m_previousName = searched;
     }
 
     // The picture line names its file as the device opens it: in the file system's spelling.
     void checkPicture(const Record &record)
     {
-        const std::string topic = "The topic " + quotedDataText(record.name);
         const std::string picture = toFileSystemName(record.picture);
         if (!isPlainFileName(picture)) {
-            error(record.pictureLine, topic + " names the picture " +
-                                          quotedDataText(record.picture) +
-                                          ", which is not a plain file name.");
+            error(record.pictureLine, messages::pictureNameNotPlain(record.name, record.picture));
             return;
         }
         m_report.usedPictures.insert(picture);
         const PictureState &state = m_pictures.examine(picture);
         if (!state.problem.empty())
-            error(record.pictureLine, topic + " cannot show its picture: " + state.problem +
-                                          m_pictures.hintFor(picture));
+            error(record.pictureLine, messages::topicCannotShowPicture(
+                                          record.name, state.problem, m_pictures.hintFor(picture)));
         else
-            checkPictureSize(record, topic + " has a picture", state.size);
-        checkFurtherPictures(record, picture, topic);
+            checkPictureSize(record, std::nullopt, state.size);
+        checkFurtherPictures(record, picture);
     }
 
     // The numbered pictures that follow the topic's own, up to the first missing number.
-    void checkFurtherPictures(const Record &record, const std::string &picture,
-                              const std::string &topic)
+    void checkFurtherPictures(const Record &record, const std::string &picture)
     {
         const int count = m_pictures.pictureCount(picture);
         m_report.pictureCounts[picture] = count;
@@ -305,22 +261,20 @@ private:
             const std::string stem = numberedPictureStem(picture, number);
             m_report.usedPictures.insert(stem);
             const PictureState &state = m_pictures.examine(stem);
-            const std::string which = " picture " + std::to_string(number);
             if (!state.problem.empty())
                 error(record.pictureLine,
-                      topic + " cannot show its" + which + ": " + state.problem);
+                      messages::topicCannotShowNumberedPicture(record.name, number, state.problem));
             else
-                checkPictureSize(record, topic + " has as its" + which + " a picture", state.size);
+                checkPictureSize(record, number, state.size);
         }
     }
 
-    void checkPictureSize(const Record &record, const std::string &subject, const QSize &size)
+    // `number` is that of a further picture, none for the topic's own.
+    void checkPictureSize(const Record &record, std::optional<int> number, const QSize &size)
     {
         if (size.width() > PictureScreenSize.width() || size.height() > PictureScreenSize.height())
-            warning(record.pictureLine,
-                    subject + " of " + sizeText(size) + " pixels, larger than the screen's " +
-                        sizeText(PictureScreenSize) +
-                        ": it covers the parts of the device around the screen.");
+            warning(record.pictureLine, messages::pictureLargerThanScreen(record.name, number, size,
+                                                                          PictureScreenSize));
     }
 
     void error(long line, std::string message)

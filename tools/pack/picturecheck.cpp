@@ -6,6 +6,7 @@
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/pictureformat.h"
 
 #include <algorithm>
@@ -27,29 +28,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string sizeText(const QSize &size)
-{
-    return std::to_string(size.width()) + " \u00d7 " + std::to_string(size.height());
-}
-
-// "at 2×", for the larger drawings of a picture.
-std::string atScale(int scale)
-{
-    return "at " + std::to_string(scale) + "\u00d7";
-}
-
-// "2× and 4×": the scales the device looks for larger drawings at.
-std::string variantScalesText()
-{
-    std::string text;
-    for (std::size_t i = 0; i < PictureVariantScales.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == PictureVariantScales.size() ? " and " : ", ";
-        text += std::to_string(PictureVariantScales[i]) + "\u00d7";
-    }
-    return text;
-}
-
 bool isVariantScale(int scale)
 {
     return std::find(PictureVariantScales.begin(), PictureVariantScales.end(), scale) !=
@@ -60,18 +38,12 @@ bool isVariantScale(int scale)
 std::string variantProblem(const std::string &stem, const PictureState &original,
                            const PictureState &drawn, int scale)
 {
-    const std::string subject = "This drawing of " + inQuotes(stem) + " " + atScale(scale);
     if (!drawn.problem.empty())
-        return subject + " cannot be shown: " + drawn.problem;
+        return messages::drawingCannotBeShown(stem, scale, drawn.problem);
     if (drawn.size != original.size * scale)
-        return subject + " has " + sizeText(drawn.size) + " pixels; it must have exactly " +
-               sizeText(original.size * scale) + ", " + std::to_string(scale) +
-               " times its picture's " + sizeText(original.size) + ".";
+        return messages::drawingWrongSize(stem, scale, drawn.size, original.size);
     if (formatFamily(drawn.format) != formatFamily(original.format))
-        return subject + " is a " + drawn.format + " picture, but " + inQuotes(stem) + " is a " +
-               original.format +
-               " one: a larger drawing keeps its picture's kind, JPEG for JPEG, and BMP, GIF or "
-               "PNG for any of these.";
+        return messages::drawingWrongKind(stem, scale, drawn.format, original.format);
     return {};
 }
 
@@ -79,27 +51,19 @@ std::string whyUnused(const std::string &stem, const std::map<std::string, int> 
 {
     if (const std::optional<VariantStem> variant = splitVariantStem(stem)) {
         if (!isVariantScale(variant->scale))
-            return "The device never shows this picture: it looks for larger drawings only " +
-                   variantScalesText() + " the size of their picture";
-        return "No topic and no part of the device uses this picture: it is the drawing " +
-               atScale(variant->scale) + " of " + inQuotes(std::string(variant->stem)) +
-               ", a picture the device never shows";
+            return messages::drawingAtUnusedScale();
+        return messages::drawingOfUnusedPicture(std::string(variant->stem), variant->scale);
     }
     const std::optional<NumberedStem> numbered = splitNumberedStem(stem);
     if (!numbered)
-        return "No topic and no part of the device uses this picture";
+        return messages::PictureNotUsed;
     const std::string base(numbered->stem);
     const auto topic = pictureCounts.find(base);
     if (topic == pictureCounts.end())
-        return "No topic and no part of the device uses this picture: it is picture " +
-               std::to_string(numbered->number) + " of " + inQuotes(base) +
-               ", which no topic's picture line names";
+        return messages::numberedPictureOfNoTopic(base, numbered->number);
     if (numbered->number > MaxPictureNumber)
-        return "The device never shows this picture: it shows at most " +
-               std::to_string(MaxPictureNumber) + " pictures of a topic";
-    return "The device never shows this picture: there is no picture " +
-           inQuotes(numberedPictureStem(base, topic->second + 1)) +
-           ", and a topic's pictures end at the first missing number";
+        return messages::pictureBeyondLast(MaxPictureNumber);
+    return messages::pictureAfterGap(numberedPictureStem(base, topic->second + 1));
 }
 
 } // namespace
@@ -136,16 +100,13 @@ std::string PictureChecker::hintFor(const std::string &stem)
     const fs::path withExtension(stem);
     if (withExtension.has_extension() && m_files.count(withExtension.stem().string()) > 0) {
         m_hinted.insert(withExtension.stem().string());
-        return " Leave the extension off the picture line: write " +
-               inQuotes(withExtension.stem().string()) + ".";
+        return messages::leaveExtensionOff(withExtension.stem().string());
     }
     const auto sameLetters = m_stemsByLowerCase.find(lowerCase(stem));
     if (sameLetters != m_stemsByLowerCase.end()) {
         const std::string &found = sameLetters->second;
         m_hinted.insert(found);
-        return " " + listedNames(m_files.at(found)) +
-               " differs from it only in capitals and small letters, which the device "
-               "tells apart.";
+        return messages::differsOnlyInCase(listedNames(m_files.at(found)));
     }
     return {};
 }
@@ -180,8 +141,8 @@ void PictureChecker::checkVariants(ContentReport &report)
 
 void PictureChecker::reportUnused(const ContentReport &report, Findings &findings) const
 {
-    const std::string consequence =
-        m_form == ContentForm::Plain ? "; it is left out of the device folder." : ".";
+    const std::string &consequence =
+        m_form == ContentForm::Plain ? messages::UnusedInSources : messages::UnusedInDeviceFolder;
     for (const auto &[stem, files] : m_files) {
         if (isUsedPicture(stem, report.usedPictures) || isHinted(stem))
             continue;
@@ -209,8 +170,7 @@ void PictureChecker::listPlainPictures(Findings &findings)
     if (!fs::is_directory(pictureFolder(), error)) {
         m_folderMissing = true;
         addFinding(findings, Severity::Error, pictureFolder().string(), 0,
-                   "There is no folder " + inQuotes(PictureFolder) + " beside " +
-                       inQuotes(PlainDataFile) + "; the pictures of a source folder belong in it.");
+                   messages::noPictureFolder());
         return;
     }
     try {
@@ -221,9 +181,7 @@ void PictureChecker::listPlainPictures(Findings &findings)
     for (const auto &[stem, files] : m_files) {
         if (files.size() > 1)
             addFinding(findings, Severity::Error, pictureFolder().string(), 0,
-                       "The pictures " + listedNames(files) +
-                           " share one name; the device can hold only one " +
-                           inQuotes(stem + PictureFileEnding) + ".");
+                       messages::picturesShareName(listedNames(files), stem + PictureFileEnding));
     }
     indexByLowerCase();
 }
@@ -274,7 +232,7 @@ PictureState PictureChecker::loadScrambled(const std::string &stem) const
     const fs::path file = scrambledFile(stem);
     std::error_code error;
     if (!fs::exists(file, error))
-        return {inQuotes(file.string()) + " is missing.", {}, {}};
+        return {messages::pictureMissing(file.string()), {}, {}};
     DecodeFile(file.string(), m_decoded.string(), MaxPictureFileSize);
     const QSize size = loadPicture(m_decoded.string(), file.string()).size();
     return {{}, size, pictureFormatOf(readFileStart(m_decoded.string(), PictureHeaderSize))};
@@ -284,10 +242,7 @@ PictureState PictureChecker::loadPlain(const std::string &stem) const
 {
     const auto files = m_files.find(stem);
     if (files == m_files.end())
-        return {"There is no picture " + inQuotes(stem) + " in " +
-                    inQuotes(pictureFolder().string()) + ".",
-                {},
-                {}};
+        return {messages::noSuchPicture(stem, pictureFolder().string()), {}, {}};
     PictureState state;
     for (const fs::path &file : files->second) {
         state.size = loadPicture(file.string(), file.string()).size();
