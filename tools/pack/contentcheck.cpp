@@ -28,8 +28,7 @@ constexpr char DecodedDataFile[] = "faunapad.txt";
 fs::path workingFolderPath(const QTemporaryDir &folder)
 {
     if (!folder.isValid())
-        throw Error("Cannot make a temporary folder for the decoded files: " +
-                    folder.errorString().toStdString() + ".");
+        throw Error(messages::cannotMakeFolderForDecodedFiles(folder.errorString().toStdString()));
     return fs::path(folder.path().toStdString());
 }
 
@@ -97,19 +96,15 @@ std::optional<Finding> folderOfTheOtherForm(const fs::path &folder, ContentForm 
 {
     std::error_code error;
     if (!fs::is_directory(folder, error))
-        return Finding{Severity::Error, folder.string(), 0, "There is no such folder."};
+        return Finding{Severity::Error, folder.string(), 0, messages::NoSuchFolder};
     if (form == ContentForm::Scrambled && !isThere(folder / ScrambledDataFile) &&
         (isThere(folder / PlainDataFile) || isThere(folder / PictureFolder)))
         return Finding{Severity::Error, folder.string(), 0,
-                       "This is a source folder (" + std::string(PlainDataFile) + " and " +
-                           PictureFolder + "/), not a device folder: check it with " +
-                           "\u201cfaunapad-pack check --plain " + folder.string() + "\u201d."};
+                       messages::sourceFolderNotDevice(folder.string())};
     if (form == ContentForm::Plain && !isThere(folder / PlainDataFile) &&
         isThere(folder / ScrambledDataFile))
         return Finding{Severity::Error, folder.string(), 0,
-                       "This is a device folder (" + std::string(ScrambledDataFile) +
-                           " and .img pictures), not a source folder: check it without " +
-                           "--plain, as \u201cfaunapad-pack check " + folder.string() + "\u201d."};
+                       messages::deviceFolderNotSource(folder.string())};
     return std::nullopt;
 }
 
@@ -155,20 +150,8 @@ ContentReport inspectContentFolder(const std::string &folder, ContentForm form, 
 
 std::string describeTopicPictures(const ContentReport &report)
 {
-    std::string text =
-        std::to_string(report.topicCount) + (report.topicCount == 1 ? " topic" : " topics");
-    const char *separator = " (";
-    for (const auto &[pictures, topics] : report.topicsByPictureCount) {
-        text += separator + std::to_string(topics) + " with " + std::to_string(pictures) +
-                (pictures == 1 ? " picture" : " pictures");
-        separator = ", ";
-    }
-    if (!report.topicsByPictureCount.empty())
-        text += ")";
-    if (report.variantCount > 0)
-        text += ", " + std::to_string(report.variantCount) +
-                (report.variantCount == 1 ? " larger drawing" : " larger drawings");
-    return text;
+    return messages::topicPictures(report.topicCount, report.topicsByPictureCount,
+                                   report.variantCount);
 }
 
 Findings checkContentFolder(const std::string &folder, ContentForm form, const QDate &today)

@@ -2,6 +2,7 @@
 
 #include "scramble/error.h"
 #include "scramble/workingfiles.h"
+#include "tools/pack/messages.h"
 
 #include <algorithm>
 #include <system_error>
@@ -29,8 +30,7 @@ template <typename Wanted> PicturesByStem picturesIn(const fs::path &folder, Wan
             pictures[entry->path().stem().string()].push_back(entry->path());
     }
     if (error)
-        throw Error("Cannot list the pictures in " + inQuotes(folder.string()) + ": " +
-                    error.message() + ".");
+        throw Error(messages::cannotListPictures(folder.string(), error.message()));
     for (auto &[stem, files] : pictures)
         std::sort(files.begin(), files.end());
     return pictures;

@@ -3,6 +3,7 @@
 #include "scramble/error.h"
 #include "scramble/filechunk.h"
 #include "scramble/regularfile.h"
+#include "tools/pack/messages.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,8 +19,7 @@ namespace {
 
 [[noreturn]] void throwTooLarge(const std::string &file, std::uint64_t sizeLimit)
 {
-    throw Error("The file " + inQuotes(file) + " is too large: it may hold at most " +
-                describeSize(sizeLimit) + ".");
+    throw Error(messages::fileTooLarge(file, describeSize(sizeLimit)));
 }
 
 void checkSize(std::FILE *in, const std::string &file, std::uint64_t sizeLimit)
@@ -83,7 +83,7 @@ void createFolder(const std::string &folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw Error("Cannot create the folder " + inQuotes(folder) + ": " + error.message() + ".");
+        throw Error(messages::cannotCreateFolder(folder, error.message()));
 }
 
 } // namespace faunapad::pack

@@ -5,6 +5,7 @@
 #include "scramble/error.h"
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/pictureformat.h"
 #include "tools/pack/validuntil.h"
 
@@ -20,8 +21,6 @@ namespace faunapad::pack {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char UnknownFormat[] = "not a picture";
 
 std::vector<fs::path> pictureFiles(const fs::path &folder, ContentForm form)
 {
@@ -60,14 +59,10 @@ std::string picturesByFormat(const fs::path &folder, ContentForm form, Findings 
         } catch (const Error &failure) {
             errors.push_back({Severity::Error, file.string(), 0, failure.what()});
         }
-        ++counts[format.empty() ? UnknownFormat
+        ++counts[format.empty() ? messages::NotAPicture
                                 : QString::fromStdString(format).toUpper().toStdString()];
     }
-    std::string text = std::to_string(files.size());
-    for (auto count = counts.begin(); count != counts.end(); ++count)
-        text += (count == counts.begin() ? " (" : ", ") + std::to_string(count->second) + " " +
-                count->first;
-    return counts.empty() ? text : text + ")";
+    return messages::picturesByFormat(files.size(), counts);
 }
 
 } // namespace
@@ -78,12 +73,12 @@ ContentInfo describeContentFolder(const std::string &folder, ContentForm form, c
     ContentInfo info;
     std::copy_if(report.findings.begin(), report.findings.end(), std::back_inserter(info.errors),
                  [](const Finding &finding) { return finding.severity == Severity::Error; });
-    const std::string validUntil =
-        report.validUntil ? describedValidUntil(*report.validUntil, today) : "unknown";
-    info.summary = "Topics: " + std::to_string(report.topicCount) + "\n" +
-                   "Valid until: " + validUntil + "\n" +
-                   "Version: " + fromDataText(report.versionText).toStdString() + "\n" +
-                   "Pictures: " + picturesByFormat(fs::path(folder), form, info.errors) + "\n";
+    const std::string validUntil = report.validUntil
+                                       ? describedValidUntil(*report.validUntil, today)
+                                       : messages::UnknownValidUntil;
+    const std::string version = fromDataText(report.versionText).toStdString();
+    const std::string pictures = picturesByFormat(fs::path(folder), form, info.errors);
+    info.summary = messages::infoText(report.topicCount, validUntil, version, pictures);
     return info;
 }
 

@@ -4,6 +4,7 @@
 #include "scramble/decodefile.h"
 #include "tools/pack/contentcheck.h"
 #include "tools/pack/info.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/pack.h"
 #include "tools/pack/unpack.h"
 
@@ -20,46 +21,16 @@ namespace {
 
 using faunapad::pack::ContentReport;
 using faunapad::pack::Findings;
+namespace messages = faunapad::pack::messages;
 
 constexpr int Success = 0;
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
 
-const char Usage[] =
-    "Usage: faunapad-pack COMMAND ARGUMENTS\n"
-    "\n"
-    "Commands:\n"
-    "  check --plain SRC   check the sources in SRC (faunapad.txt and pictures/)\n"
-    "  build SRC DIR       check the sources in SRC and, when they have no errors,\n"
-    "                      make the device folder DIR from them\n"
-    "  check DIR           check the device folder DIR (faunapad.dat and the .img pictures)\n"
-    "  unpack DIR SRC      turn the device folder DIR back into sources in the new folder SRC\n"
-    "  info [--plain] DIR  show the topics, the valid-until date, the version text and the\n"
-    "                      pictures by format of a device folder (or, with --plain, sources)\n"
-    "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
-    "\n"
-    "The data file of the sources may be UTF-8 or Windows-1252, with LF or CR LF line ends;\n"
-    "build writes it in the device's form, Windows-1252 with CR LF.\n"
-    "\n"
-    "check and build report each problem on standard error as\n"
-    "  FILE:LINE: error: MESSAGE     or     FILE: warning: MESSAGE\n"
-    "(no line when the problem concerns a whole file). Warnings do not change the exit code.\n"
-    "\n"
-    "Options:\n"
-    "  --help              show this text\n"
-    "  --version           show the version of faunapad-pack\n"
-    "\n"
-    "Exit status: 0 done, 1 errors found or the command failed, 2 wrong usage.\n";
-
 int usageError(const std::string &problem)
 {
-    std::cerr << "faunapad-pack: " << problem << "\n\nTry \u201cfaunapad-pack --help\u201d.\n";
+    std::cerr << messages::usageProblem(problem);
     return UsageError;
-}
-
-std::string counted(std::size_t count, const char *noun)
-{
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 // Prints the findings and a summary: the topics with their pictures, once the data file was
@@ -73,14 +44,14 @@ int report(const ContentReport &checked)
         std::count_if(findings.begin(), findings.end(), [](const auto &finding) {
             return finding.severity == faunapad::pack::Severity::Error;
         }));
-    std::string summary;
+    std::string topics;
     if (checked.topicCount > 0)
-        summary = faunapad::pack::describeTopicPictures(checked);
+        topics = faunapad::pack::describeTopicPictures(checked);
+    std::string counts;
     if (!findings.empty())
-        summary += (summary.empty() ? "" : "; ") + counted(errors, "error") + ", " +
-                   counted(findings.size() - errors, "warning");
-    if (!summary.empty())
-        std::cerr << "faunapad-pack: " << summary << ".\n";
+        counts = messages::findingCounts(errors, findings.size() - errors);
+    if (!topics.empty() || !counts.empty())
+        std::cerr << messages::toolLine(messages::summary(topics, counts));
     return errors > 0 ? Failure : Success;
 }
 
@@ -98,11 +69,11 @@ std::optional<FolderArgument> folderArgument(const std::string &command,
 {
     const bool plain = arguments.size() == 2 && arguments[0] == "--plain";
     if (arguments.size() != 1 && !plain) {
-        status = usageError(command + " takes a folder, optionally after --plain");
+        status = usageError(messages::takesAFolder(command));
         return std::nullopt;
     }
     if (arguments.back().rfind('-', 0) == 0) {
-        status = usageError("unknown option \u201c" + arguments.back() + "\u201d");
+        status = usageError(messages::unknownOption(arguments.back()));
         return std::nullopt;
     }
     return FolderArgument{arguments.back(), plain ? ContentForm::Plain : ContentForm::Scrambled};
@@ -136,7 +107,7 @@ int info(const std::vector<std::string> &arguments)
 int unpack(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2)
-        return usageError("unpack takes two arguments");
+        return usageError(messages::takesTwoArguments("unpack"));
     faunapad::pack::unpackContentFolder(arguments[0], arguments[1]);
     return Success;
 }
@@ -144,18 +115,18 @@ int unpack(const std::vector<std::string> &arguments)
 int build(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2)
-        return usageError("build takes two arguments");
+        return usageError(messages::takesTwoArguments("build"));
     const int status =
         report(faunapad::pack::checkAndBuildContentFolder(arguments[0], arguments[1]));
     if (status != Success)
-        std::cerr << "faunapad-pack: nothing was built.\n";
+        std::cerr << messages::toolLine(messages::NothingBuilt);
     return status;
 }
 
 int scramble(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2)
-        return usageError("scramble takes two arguments");
+        return usageError(messages::takesTwoArguments("scramble"));
     faunapad::DecodeFile(arguments[0], arguments[1]);
     return Success;
 }
@@ -171,15 +142,15 @@ bool hasOption(const std::vector<std::string> &arguments, const char *longForm,
 int run(const std::vector<std::string> &arguments)
 {
     if (hasOption(arguments, "--help", "-h")) {
-        std::cout << Usage;
+        std::cout << messages::Usage;
         return Success;
     }
     if (hasOption(arguments, "--version", "-V")) {
-        std::cout << "faunapad-pack " << FAUNAPAD_VERSION << '\n';
+        std::cout << messages::versionLine(FAUNAPAD_VERSION);
         return Success;
     }
     if (arguments.empty())
-        return usageError("a command is needed");
+        return usageError(messages::CommandNeeded);
     const std::string &command = arguments.front();
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (command == "scramble")
@@ -192,7 +163,7 @@ int run(const std::vector<std::string> &arguments)
         return unpack(rest);
     if (command == "info")
         return info(rest);
-    return usageError("unknown command \u201c" + command + "\u201d");
+    return usageError(messages::unknownCommand(command));
 }
 
 } // namespace
@@ -204,10 +175,10 @@ int main(int argc, char *argv[])
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::bad_alloc &) {
-        std::cerr << "faunapad-pack: there is not enough memory for the files.\n";
+        std::cerr << messages::toolLine(messages::OutOfMemory);
         return Failure;
     } catch (const std::exception &failure) {
-        std::cerr << "faunapad-pack: " << failure.what() << '\n';
+        std::cerr << messages::toolLine(failure.what());
         return Failure;
     }
 }

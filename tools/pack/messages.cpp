@@ -64,6 +64,29 @@ std::string theDrawing(const std::string &stem, int scale)
     return "This drawing of " + inQuotes(stem) + " " + atScale(scale);
 }
 
+constexpr char ToolName[] = "faunapad-pack";
+
+// "1 error", "2 warnings": the nouns counted here take an s.
+std::string counted(long long count, const char *noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string cannotMakeTemporaryFolder(const std::string &forWhat, const std::string &reason)
+{
+    return "Cannot make a temporary folder for " + forWhat + ": " + reason + ".";
+}
+
+std::string thePicture(const std::string &file)
+{
+    return "The picture " + inQuotes(file);
+}
+
+std::string theDataFile(const std::string &file)
+{
+    return "The data file " + inQuotes(file);
+}
+
 const std::string ValidUntilIs = "Header field 1, the valid-until date, is ";
 const std::string WriteIso = "Write the date as YYYY-MM-DD, such as 2036-12-31.";
 
@@ -71,7 +94,7 @@ const std::string WriteIso = "Write the date as YYYY-MM-DD, such as 2036-12-31."
 
 std::string dayCount(long long days)
 {
-    return std::to_string(days) + (days == 1 ? " day" : " days");
+    return counted(days, "day");
 }
 
 std::string headerCutShort(int fieldCount, const std::string &reason)
@@ -309,6 +332,213 @@ std::string pictureAfterGap(const std::string &missingStem)
 {
     return "The device never shows this picture: there is no picture " + inQuotes(missingStem) +
            ", and a topic's pictures end at the first missing number";
+}
+
+std::string sourceFolderNotDevice(const std::string &folder)
+{
+    return "This is a source folder (" + std::string(PlainDataFile) + " and " + PictureFolder +
+           "/), not a device folder: check it with \u201cfaunapad-pack check --plain " + folder +
+           "\u201d.";
+}
+
+std::string deviceFolderNotSource(const std::string &folder)
+{
+    return "This is a device folder (" + std::string(ScrambledDataFile) +
+           " and .img pictures), not a source folder: check it without --plain, as "
+           "\u201cfaunapad-pack check " +
+           folder + "\u201d.";
+}
+
+std::string cannotMakeFolderForDecodedFiles(const std::string &reason)
+{
+    return cannotMakeTemporaryFolder("the decoded files", reason);
+}
+
+std::string cannotMakeFolderForDataFile(const std::string &reason)
+{
+    return cannotMakeTemporaryFolder("the data file", reason);
+}
+
+std::string cannotListPictures(const std::string &folder, const std::string &reason)
+{
+    return "Cannot list the pictures in " + inQuotes(folder) + ": " + reason + ".";
+}
+
+std::string cannotCreateFolder(const std::string &folder, const std::string &reason)
+{
+    return "Cannot create the folder " + inQuotes(folder) + ": " + reason + ".";
+}
+
+std::string fileTooLarge(const std::string &file, const std::string &limit)
+{
+    return "The file " + inQuotes(file) + " is too large: it may hold at most " + limit + ".";
+}
+
+std::string folderNotEmpty(const std::string &folder)
+{
+    return "The folder " + inQuotes(folder) +
+           " already holds files; unpack into a new or empty folder, so that no sources are "
+           "overwritten.";
+}
+
+std::string entryPlanted(const std::string &action, const std::string &entry)
+{
+    return "Cannot " + action + " " + inQuotes(entry) +
+           ": something is already there under that name, put there while the tool was writing; "
+           "nothing was written through it.";
+}
+
+std::string folderReplaced(const std::string &folder)
+{
+    return "Cannot write into the folder " + inQuotes(folder) +
+           ": it was replaced by one of another user's while the tool was writing.";
+}
+
+std::string pictureNameUnusable(const std::string &file)
+{
+    return thePicture(file) + " has no usable name.";
+}
+
+std::string picturesShareNameInFolder(const std::string &names, const std::string &folder)
+{
+    return "The pictures " + names + " in " + inQuotes(folder) +
+           " share one name; keep only one of them.";
+}
+
+std::string dataFileUnshowable(const std::string &file)
+{
+    return theDataFile(file) +
+           " holds text the device cannot show; check it with faunapad-pack check --plain.";
+}
+
+std::string dataFileLoneLineFeed(const std::string &file)
+{
+    return theDataFile(file) +
+           " holds a line feed without a carriage return before it, inside a line; a source file "
+           "cannot keep that apart from a line end.";
+}
+
+std::string pictureInNoFormat(const std::string &file)
+{
+    return thePicture(file) + " is in no picture format the device can show.";
+}
+
+const char Usage[] =
+    "Usage: faunapad-pack COMMAND ARGUMENTS\n"
+    "\n"
+    "Commands:\n"
+    "  check --plain SRC   check the sources in SRC (faunapad.txt and pictures/)\n"
+    "  build SRC DIR       check the sources in SRC and, when they have no errors,\n"
+    "                      make the device folder DIR from them\n"
+    "  check DIR           check the device folder DIR (faunapad.dat and the .img pictures)\n"
+    "  unpack DIR SRC      turn the device folder DIR back into sources in the new folder SRC\n"
+    "  info [--plain] DIR  show the topics, the valid-until date, the version text and the\n"
+    "                      pictures by format of a device folder (or, with --plain, sources)\n"
+    "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
+    "\n"
+    "The data file of the sources may be UTF-8 or Windows-1252, with LF or CR LF line ends;\n"
+    "build writes it in the device's form, Windows-1252 with CR LF.\n"
+    "\n"
+    "check and build report each problem on standard error as\n"
+    "  FILE:LINE: error: MESSAGE     or     FILE: warning: MESSAGE\n"
+    "(no line when the problem concerns a whole file). Warnings do not change the exit code.\n"
+    "\n"
+    "Options:\n"
+    "  --help              show this text\n"
+    "  --version           show the version of faunapad-pack\n"
+    "\n"
+    "Exit status: 0 done, 1 errors found or the command failed, 2 wrong usage.\n";
+
+std::string versionLine(const std::string &version)
+{
+    return std::string(ToolName) + " " + version + "\n";
+}
+
+std::string toolLine(const std::string &text)
+{
+    return std::string(ToolName) + ": " + text + "\n";
+}
+
+std::string usageProblem(const std::string &problem)
+{
+    return toolLine(problem) + "\nTry \u201cfaunapad-pack --help\u201d.\n";
+}
+
+std::string unknownCommand(const std::string &command)
+{
+    return "unknown command \u201c" + command + "\u201d";
+}
+
+std::string unknownOption(const std::string &option)
+{
+    return "unknown option \u201c" + option + "\u201d";
+}
+
+std::string takesAFolder(const std::string &command)
+{
+    return command + " takes a folder, optionally after --plain";
+}
+
+std::string takesTwoArguments(const std::string &command)
+{
+    return command + " takes two arguments";
+}
+
+std::string topicPictures(int topicCount, const std::map<int, int> &topicsByPictureCount,
+                          int variantCount)
+{
+    std::string text = counted(topicCount, "topic");
+    const char *separator = " (";
+    for (const auto &[pictures, topics] : topicsByPictureCount) {
+        text += separator + std::to_string(topics) + " with " + counted(pictures, "picture");
+        separator = ", ";
+    }
+    if (!topicsByPictureCount.empty())
+        text += ")";
+    if (variantCount > 0)
+        text += ", " + counted(variantCount, "larger drawing");
+    return text;
+}
+
+std::string findingCounts(std::size_t errors, std::size_t warnings)
+{
+    return counted(errors, "error") + ", " + counted(warnings, "warning");
+}
+
+std::string summary(const std::string &topics, const std::string &counts)
+{
+    return topics + (topics.empty() || counts.empty() ? "" : "; ") + counts + ".";
+}
+
+std::string infoText(int topicCount, const std::string &validUntil, const std::string &version,
+                     const std::string &pictures)
+{
+    return "Topics: " + std::to_string(topicCount) + "\n" + "Valid until: " + validUntil + "\n" +
+           "Version: " + version + "\n" + "Pictures: " + pictures + "\n";
+}
+
+std::string validUntilFromToday(const std::string &isoDate, long long days)
+{
+    return isoDate + " (" + dayCount(days) + " from today)";
+}
+
+std::string validUntilToday(const std::string &isoDate)
+{
+    return isoDate + " (today)";
+}
+
+std::string validUntilPassedAgo(const std::string &isoDate, long long daysAgo)
+{
+    return isoDate + " (passed " + dayCount(daysAgo) + " ago)";
+}
+
+std::string picturesByFormat(std::size_t pictureCount, const std::map<std::string, int> &counts)
+{
+    std::string text = std::to_string(pictureCount);
+    for (auto count = counts.begin(); count != counts.end(); ++count)
+        text += (count == counts.begin() ? " (" : ", ") + std::to_string(count->second) + " " +
+                count->first;
+    return counts.empty() ? text : text + ")";
 }
 
 } // namespace faunapad::pack::messages

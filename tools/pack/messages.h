@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,5 +96,64 @@ std::string pictureBeyondLast(int maxPictureNumber);
 std::string pictureAfterGap(const std::string &missingStem);
 inline const std::string UnusedInDeviceFolder = ".";
 inline const std::string UnusedInSources = "; it is left out of the device folder.";
+
+// Folders and the files in them.
+inline const std::string NoSuchFolder = "There is no such folder.";
+std::string sourceFolderNotDevice(const std::string &folder);
+std::string deviceFolderNotSource(const std::string &folder);
+std::string cannotMakeFolderForDecodedFiles(const std::string &reason);
+std::string cannotMakeFolderForDataFile(const std::string &reason);
+std::string cannotListPictures(const std::string &folder, const std::string &reason);
+std::string cannotCreateFolder(const std::string &folder, const std::string &reason);
+// `limit` as describeSize gives it.
+std::string fileTooLarge(const std::string &file, const std::string &limit);
+std::string folderNotEmpty(const std::string &folder);
+// `action` as throwSystemError takes it: "create", "create the folder", ...
+std::string entryPlanted(const std::string &action, const std::string &entry);
+std::string folderReplaced(const std::string &folder);
+
+// Building a device folder from sources and unpacking one.
+std::string pictureNameUnusable(const std::string &file);
+std::string picturesShareNameInFolder(const std::string &names, const std::string &folder);
+std::string dataFileUnshowable(const std::string &file);
+std::string dataFileLoneLineFeed(const std::string &file);
+std::string pictureInNoFormat(const std::string &file);
+
+// The command line.
+extern const char Usage[];
+std::string versionLine(const std::string &version);
+// "faunapad-pack: TEXT" and a line end, as the tool speaks on standard error.
+std::string toolLine(const std::string &text);
+// A usage error, followed by where to find the usage.
+std::string usageProblem(const std::string &problem);
+inline const std::string CommandNeeded = "a command is needed";
+std::string unknownCommand(const std::string &command);
+std::string unknownOption(const std::string &option);
+std::string takesAFolder(const std::string &command);
+std::string takesTwoArguments(const std::string &command);
+inline const std::string NothingBuilt = "nothing was built.";
+inline const std::string OutOfMemory = "there is not enough memory for the files.";
+
+// Summaries.
+// "50 topics (3 with 1 picture, 43 with 3 pictures), 272 larger drawings"; `topicsByPictureCount`
+// maps a count of pictures to the count of topics with that many.
+std::string topicPictures(int topicCount, const std::map<int, int> &topicsByPictureCount,
+                          int variantCount);
+// "8 errors, 12 warnings"
+std::string findingCounts(std::size_t errors, std::size_t warnings);
+// The summary line after the findings, without the tool's name.
+std::string summary(const std::string &topics, const std::string &counts);
+
+// What info shows.
+std::string infoText(int topicCount, const std::string &validUntil, const std::string &version,
+                     const std::string &pictures);
+inline const std::string UnknownValidUntil = "unknown";
+inline const std::string NotAPicture = "not a picture";
+// "2036-12-31 (3659 days from today)", "(today)" or "(passed 3 days ago)".
+std::string validUntilFromToday(const std::string &isoDate, long long days);
+std::string validUntilToday(const std::string &isoDate);
+std::string validUntilPassedAgo(const std::string &isoDate, long long daysAgo);
+// "417 (44 BMP, 129 GIF)": the pictures and how many there are of each format.
+std::string picturesByFormat(std::size_t pictureCount, const std::map<std::string, int> &counts);
 
 } // namespace faunapad::pack::messages

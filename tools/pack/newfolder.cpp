@@ -1,6 +1,7 @@
 #include "tools/pack/newfolder.h"
 
 #include "scramble/error.h"
+#include "tools/pack/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,9 +24,7 @@ constexpr mode_t NewFileMode = 0666;
 {
     const int reason = errno;
     if (reason == EEXIST || reason == ELOOP)
-        throw Error("Cannot " + action + " " + inQuotes(entry) +
-                    ": something is already there under that name, put there while the tool "
-                    "was writing; nothing was written through it.");
+        throw Error(messages::entryPlanted(action, entry));
     errno = reason;
     throwSystemError(action, entry);
 }
@@ -98,9 +97,7 @@ NewFolder NewFolder::openEmpty(const std::string &path)
         throwSystemError("open the folder", path);
     NewFolder folder(descriptor, path);
     if (!isEmptyFolder(descriptor))
-        throw Error("The folder " + inQuotes(path) +
-                    " already holds files; unpack into a new or empty folder, so that no "
-                    "sources are overwritten.");
+        throw Error(messages::folderNotEmpty(path));
     return folder;
 }
 
@@ -124,8 +121,7 @@ NewFolder NewFolder::createFolder(const std::string &name) const
     {
     };
     if (::fstat(descriptor, &info) != 0 || info.st_uid != ::geteuid())
-        throw Error("Cannot write into the folder " + inQuotes(entry) +
-                    ": it was replaced by one of another user's while the tool was writing.");
+        throw Error(messages::folderReplaced(entry));
     return folder;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/pack/contentcheck.h"
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/sourcetext.h"
 
 #include <QTemporaryDir>
@@ -25,11 +26,10 @@ void refuseSharedNames(const PicturesByStem &pictures)
 {
     for (const auto &[stem, files] : pictures) {
         if (!isPlainFileName(stem + PictureFileEnding))
-            throw Error("The picture " + inQuotes(files.front().string()) + " has no usable name.");
+            throw Error(messages::pictureNameUnusable(files.front().string()));
         if (files.size() > 1)
-            throw Error("The pictures " + listedNames(files) + " in " +
-                        inQuotes(files.front().parent_path().string()) +
-                        " share one name; keep only one of them.");
+            throw Error(messages::picturesShareNameInFolder(listedNames(files),
+                                                            files.front().parent_path().string()));
     }
 }
 
@@ -38,9 +38,7 @@ std::string deviceDataText(const fs::path &sourceFile)
 {
     const DeviceText device = toDeviceForm(readFileBytes(sourceFile.string(), MaxDataFileSize));
     if (device.firstLineNotUtf8 > 0 || !device.unencodable.empty())
-        throw Error("The data file " + inQuotes(sourceFile.string()) +
-                    " holds text the device cannot show; check it with faunapad-pack check "
-                    "--plain.");
+        throw Error(messages::dataFileUnshowable(sourceFile.string()));
     return device.bytes;
 }
 
@@ -69,8 +67,7 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
 
     const QTemporaryDir work;
     if (!work.isValid())
-        throw Error("Cannot make a temporary folder for the data file: " +
-                    work.errorString().toStdString() + ".");
+        throw Error(messages::cannotMakeFolderForDataFile(work.errorString().toStdString()));
     const std::string plain = work.filePath(QLatin1String(PlainDataFile)).toStdString();
     writeNewFile(plain, dataText);
 

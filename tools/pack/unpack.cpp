@@ -7,6 +7,7 @@
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/newfolder.h"
 #include "tools/pack/pictureformat.h"
 #include "tools/pack/sourcetext.h"
@@ -38,9 +39,7 @@ std::string sourceDataText(const fs::path &scrambled)
     const std::optional<std::string> source =
         toSourceForm(complemented(readFileBytes(scrambled.string(), MaxDataFileSize)));
     if (!source)
-        throw Error("The data file " + inQuotes(scrambled.string()) +
-                    " holds a line feed without a carriage return before it, inside a line; "
-                    "a source file cannot keep that apart from a line end.");
+        throw Error(messages::dataFileLoneLineFeed(scrambled.string()));
     return *source;
 }
 
@@ -50,11 +49,10 @@ UnpackedPicture unpackedPicture(const fs::path &scrambled)
     const std::string format =
         pictureFormatOf(complemented(readFileStart(scrambled.string(), PictureFormatProbeSize)));
     if (format.empty())
-        throw Error("The picture " + inQuotes(scrambled.string()) +
-                    " is in no picture format the device can show.");
+        throw Error(messages::pictureInNoFormat(scrambled.string()));
     const std::string name = stem + "." + extensionFor(format);
     if (!isPlainFileName(stem) || !isPlainFileName(name))
-        throw Error("The picture " + inQuotes(scrambled.string()) + " has no usable name.");
+        throw Error(messages::pictureNameUnusable(scrambled.string()));
     return {scrambled, name};
 }
 

@@ -111,10 +111,10 @@ std::string describedValidUntil(const QDate &date, const QDate &today)
 {
     const qint64 days = today.daysTo(date);
     if (isPastValidUntil(date, today))
-        return isoText(date) + " (passed " + messages::dayCount(-days) + " ago)";
+        return messages::validUntilPassedAgo(isoText(date), -days);
     if (days == 0)
-        return isoText(date) + " (today)";
-    return isoText(date) + " (" + messages::dayCount(days) + " from today)";
+        return messages::validUntilToday(isoText(date));
+    return messages::validUntilFromToday(isoText(date), days);
 }
 
 } // namespace faunapad::pack
