@@ -275,6 +275,16 @@ void Form1::moveEvent(QMoveEvent *)
     closeSuggestions();
 }
 
+// The device has its own size: a request to maximise it or fill the screen, such as the
+// maximise button that Qt's own decorations draw on Wayland, is turned down.
+void Form1::changeEvent(QEvent *event)
+{
+    constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Filling))
+        setWindowState(windowState() & ~Filling);
+    QWidget::changeEvent(event);
+}
+
 bool Form1::Form_Load()
 {
     return m_device.startUp();
