@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QRadialGradient>
 
 namespace faunapad {
 
@@ -121,6 +122,62 @@ void BusyLight::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+}
+
+namespace {
+
+constexpr int LampGlow = 4;
+
+} // namespace
+
+FavouriteLamp::FavouriteLamp(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QRect FavouriteLamp::place()
+{
+    return layout::FavouriteLamp.adjusted(-LampGlow, -LampGlow, LampGlow, LampGlow);
+}
+
+void FavouriteLamp::setLit(bool on, const QString &description)
+{
+    m_lit = on;
+    setAccessibleDescription(description);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+// A lit dome over the skin's dark one, in the lamp's own size times the enlargement, with a
+// soft glow around it.
+void FavouriteLamp::paintEvent(QPaintEvent *)
+{
+    if (!m_lit)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = qreal(width()) / place().width();
+    painter.scale(scale, scale);
+    const QPointF centre = QRectF(place().translated(-place().topLeft())).center();
+    const qreal dome = layout::FavouriteLamp.width() / 2.0 + 0.5;
+
+    QRadialGradient glow(centre, dome + LampGlow);
+    glow.setColorAt(0.5, QColor(255, 240, 120, 220));
+    glow.setColorAt(1.0, QColor(255, 220, 60, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, dome + LampGlow, dome + LampGlow);
+
+    QRadialGradient lit(centre - QPointF(dome * 0.35, dome * 0.4), dome * 1.2);
+    lit.setColorAt(0.0, QColor(255, 255, 255));
+    lit.setColorAt(0.5, layout::FavouriteLampLit);
+    lit.setColorAt(1.0, layout::FavouriteLampLit.darker(115));
+    painter.setBrush(lit);
+    painter.drawEllipse(centre, dome, dome);
 }
 
 } // namespace faunapad

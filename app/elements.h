@@ -79,4 +79,28 @@ private:
     bool m_lit = false;
 };
 
+// The middle spiffy light, lit while one of the reader's favourites is on display. It paints
+// only while lit (the skin shows it dark), lets clicks through to the spiffy lights' hotspot,
+// and tells screen readers whether the topic on display is a favourite.
+class FavouriteLamp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FavouriteLamp(QWidget *parent = nullptr);
+
+    bool isLit() const { return m_lit; }
+    // Lights the lamp or puts it out, with `description` for screen readers, who are told of
+    // the change.
+    void setLit(bool on, const QString &description);
+
+    // Where the lamp's widget lies at the device's own size: its dome with room for its glow.
+    static QRect place();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_lit = false;
+};
+
 } // namespace faunapad

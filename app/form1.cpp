@@ -14,7 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -41,11 +44,20 @@ Form1::Form1(Platform &platform, QWidget *parent)
     createControls();
     createTextBoxes();
     createPictureMenu();
+    createDeviceMenu();
+    createFavouriteLamp();
     createSuggestions();
+    keepDeviceKeysFromTextBoxes();
     setFocusOrder();
+    // The mouse's side buttons go back and forward wherever they are pressed over the device.
+    qApp->installEventFilter(this);
 }
 
-Form1::~Form1() = default;
+// A window closed by other means than the power button still remembers where the reader was.
+Form1::~Form1()
+{
+    m_device.rememberState();
+}
 
 void Form1::setUpWindow()
 {
@@ -215,6 +227,101 @@ void Form1::openPictureMenu(const QPoint &position)
     for (QAction *action : m_pictureMenu->actions())
         action->setEnabled(hasPicture);
     m_pictureMenu->popup(m_imgOutput->mapToGlobal(position));
+}
+
+// The commands without a painted button, in the table's order, then the zoom commands and the
+// power button. Each shows its text and first key; in help mode choosing one explains it, as
+// its keys do.
+void Form1::createDeviceMenu()
+{
+    m_deviceMenu = new QMenu(this);
+    m_deviceMenu->setObjectName(QStringLiteral("deviceMenu"));
+    m_deviceMenu->setAccessibleName(QStringLiteral("Device menu"));
+    for (const ControlRow &row : controlTable()) {
+        if (row.kind != ControlKind::Command || row.control == Control::DeviceMenu)
+            continue;
+        if (row.control == Control::Enlarge)
+            m_deviceMenu->addSeparator();
+        m_deviceMenu->addAction(actionFor(row.control));
+    }
+    m_deviceMenu->addSeparator();
+    m_deviceMenu->addAction(actionFor(Control::imgPower));
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_deviceMenuAt = event->globalPos();
+    m_device.press(Control::DeviceMenu);
+    m_deviceMenuAt.reset();
+}
+
+// By key, the menu opens where the mouse is over the device, or in the middle of the device.
+void Form1::openDeviceMenu()
+{
+    QPoint at = m_deviceMenuAt.value_or(QCursor::pos());
+    if (!m_deviceMenuAt && !rect().contains(mapFromGlobal(at)))
+        at = mapToGlobal(rect().center());
+    m_deviceMenu->popup(at);
+}
+
+void Form1::createFavouriteLamp()
+{
+    m_favouriteLamp = new FavouriteLamp(this);
+    m_favouriteLamp->setObjectName(QStringLiteral("lmpFavourite"));
+    m_favouriteLamp->setAccessibleName(QStringLiteral("Favourite light"));
+    m_favouriteLamp->setAccessibleDescription(messages::favouriteMark(false, {}));
+    place(m_favouriteLamp, FavouriteLamp::place());
+}
+
+void Form1::showFavouriteMark(bool favourite, const QString &topic)
+{
+    m_favouriteLamp->setLit(favourite, messages::favouriteMark(favourite, topic));
+    QAction *toggle = actionFor(Control::ToggleFavourite);
+    toggle->setText(favourite ? messages::RemoveFromFavourites
+                              : QLatin1String(controlRow(Control::ToggleFavourite).text));
+}
+
+// A text box takes some keys for itself before the window's shortcuts see them (a line edit on
+// X11 takes Ctrl+D as Delete); the device's keys go to the device wherever the focus is.
+void Form1::keepDeviceKeysFromTextBoxes()
+{
+    m_txtKeyword->installEventFilter(this);
+    m_txtOutput->installEventFilter(this);
+}
+
+bool Form1::isDeviceKey(const QKeyEvent &event) const
+{
+    const QKeySequence pressed(event.keyCombination());
+    for (const QAction *action : m_actions)
+        if (action->shortcuts().contains(pressed))
+            return true;
+    return false;
+}
+
+bool Form1::pressBySideButton(QObject *watched, const QMouseEvent &event)
+{
+    const Qt::MouseButton button = event.button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton)
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    if (!widget || !isEnabled() ||
+        (widget->window() != this && widget->window() != m_lstSuggestions))
+        return false;
+    actionFor(button == Qt::BackButton ? Control::Back : Control::Forward)->trigger();
+    return true;
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        (watched == m_txtKeyword || watched == m_txtOutput) &&
+        isDeviceKey(*static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        return pressBySideButton(watched, *static_cast<QMouseEvent *>(event));
+    return false;
 }
 
 void Form1::createSuggestions()

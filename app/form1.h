@@ -10,17 +10,20 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 
 namespace faunapad {
 
 class BusyLight;
+class FavouriteLamp;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
@@ -31,7 +34,8 @@ class TextPane;
 // keyword box and the busy light. It builds one element and one action for each row of the
 // table of controls and forwards every press to the Device, which holds the device's state and
 // shows what it does through this window. A right click on the picture display opens a menu to
-// copy or save the picture.
+// copy or save the picture; a right click elsewhere on the device's face, or F10, opens the
+// device menu with every command that has no painted button.
 class Form1 : public QWidget, private DeviceView, private PictureDisplay
 {
     Q_OBJECT
@@ -83,6 +87,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUpWindow();
@@ -97,6 +103,11 @@ private:
     void createSuggestions();
     void createPictureMenu();
     void openPictureMenu(const QPoint &position);
+    void createDeviceMenu();
+    void createFavouriteLamp();
+    void keepDeviceKeysFromTextBoxes();
+    bool isDeviceKey(const QKeyEvent &event) const;
+    bool pressBySideButton(QObject *watched, const QMouseEvent &event);
 
     // What the device shows and asks of the window.
     QString keyword() const override;
@@ -110,6 +121,10 @@ private:
     void showSuggestions(const QStringList &names) override;
     void closeSuggestions() override;
     void changeScale(ScaleStep step) override;
+    int scaleFactor() const override { return m_scale; }
+    void setScaleFactor(int factor) override { setScale(factor); }
+    void showFavouriteMark(bool favourite, const QString &topic) override;
+    void openDeviceMenu() override;
     QDate today() const override;
     void stopInput() override;
     void endProgram() override;
@@ -134,6 +149,10 @@ private:
     TextPane *m_txtOutput = nullptr;
     QLineEdit *m_txtKeyword = nullptr;
     QMenu *m_pictureMenu = nullptr;
+    QMenu *m_deviceMenu = nullptr;
+    // Where a right click asked for the device menu, in global coordinates; empty for a key.
+    std::optional<QPoint> m_deviceMenuAt;
+    FavouriteLamp *m_favouriteLamp = nullptr;
     // What screen readers hear about the display when it shows no topic's pictures in turn.
     QString m_displayDescription;
     ScaledScrollBarStyle *m_scrollBarStyle = nullptr;

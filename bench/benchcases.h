@@ -49,6 +49,10 @@ public:
     void showSuggestions(const QStringList &) override {}
     void closeSuggestions() override {}
     void changeScale(ScaleStep) override {}
+    int scaleFactor() const override { return 1; }
+    void setScaleFactor(int) override {}
+    void showFavouriteMark(bool, const QString &) override {}
+    void openDeviceMenu() override {}
     QDate today() const override { return QDate::currentDate(); }
     void stopInput() override {}
     void endProgram() override {}

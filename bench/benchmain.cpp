@@ -1,5 +1,7 @@
 #include "bench/benchmain.h"
 
+#include "tests/support/runtimefolder.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,8 @@ int runBenchmarkProgram(int argc, char **argv, const OwnOptions &options,
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     takeOwnOptions(argc, argv, options);
+    // The devices measured remember their state in a private folder, not the user's.
+    const auto memoryFolders = faunapad::test::usePrivateMemoryFolders();
     QApplication app(argc, argv);
     if (!prepare())
         return 1;

@@ -5,6 +5,7 @@
 #include "data/validity.h"
 #include "data/workingdata.h"
 #include "device/deviceview.h"
+#include "device/memory.h"
 #include "device/messages.h"
 #include "scramble/devicefolder.h"
 #include "scramble/picturefiles.h"
@@ -43,6 +44,7 @@ bool Device::startUp()
         header.read(HeaderField::Unused);
         showPicture(StartPicture);
         data.close();
+        restoreState();
         return true;
     } catch (const std::exception &failure) {
         m_view.showMessage(MessageKind::Error, messages::failureMessage(failure));
@@ -71,6 +73,7 @@ void Device::press(Control control)
     } catch (const std::exception &failure) {
         reportFailure(failure);
     }
+    updateFavouriteMark();
 }
 
 // A failure stops the action and is reported; the data file is closed by then, and the light
@@ -137,16 +140,25 @@ void Device::SearchTopic()
     const TopicMatch match = findTopic(data, keyword, 0);
     m_topicIndex = match.ordinal;
 
-    if (match.found) {
-        m_view.setKeyword(fromDataText(match.name));
-        const std::string pictureLine(readRecordLine(data, match.name, "picture"));
-        showPicture(pictureFileFor(pictureLine, match.name));
-        notePicture(FirstPictureNumber, countTopicPictures(pictureLine, match.name));
-        m_view.setOutputText(fromDataText(readRecordLine(data, match.name, "description")));
-    } else {
+    if (match.found)
+        showFoundTopic(data, match.name);
+    else
         m_view.setOutputText(messages::NoSuchTopic);
-    }
     data.close();
+}
+
+void Device::showFoundTopic(DataReader &data, const std::string &name)
+{
+    m_shownName = fromDataText(name);
+    m_view.setKeyword(m_shownName);
+    const std::string pictureLine(readRecordLine(data, name, "picture"));
+    showPicture(pictureFileFor(pictureLine, name));
+    notePicture(FirstPictureNumber, countTopicPictures(pictureLine, name));
+    m_view.setOutputText(fromDataText(readRecordLine(data, name, "description")));
+    if (!m_openingHistory) {
+        m_history.record({m_shownName, m_topicIndex});
+        m_stateChanged = true;
+    }
 }
 
 void Device::ShowHelp(HelpTopic topic)
@@ -177,6 +189,7 @@ void Device::powerOff()
 {
     m_poweredOff = true;
     m_view.stopInput();
+    rememberState();
     if (std::remove(WorkingDataFile) != 0 && errno != ENOENT)
         m_view.showMessage(MessageKind::Error, messages::cannotRemoveWorkingFile());
     m_view.endProgram();
@@ -283,6 +296,152 @@ void Device::shrink()
 void Device::showActualSize()
 {
     m_view.changeScale(ScaleStep::OwnSize);
+}
+
+bool Device::topicOnDisplay() const
+{
+    return m_pictureNumber >= FirstPictureNumber;
+}
+
+// Every topic shown is the history's current entry: noted as it is shown, or opened from it.
+bool Device::historyEntryOnDisplay() const
+{
+    return topicOnDisplay() && m_history.currentIndex() >= 0;
+}
+
+// Back returns to the topic last shown while something else is on display (a miss, the chart,
+// a help picture), and otherwise to the one shown before it.
+void Device::goBack()
+{
+    if (const std::optional<HistoryEntry> entry = m_history.back(historyEntryOnDisplay())) {
+        m_stateChanged = true;
+        openHistoryEntry(*entry);
+    }
+}
+
+void Device::goForward()
+{
+    if (const std::optional<HistoryEntry> entry = m_history.forward()) {
+        m_stateChanged = true;
+        openHistoryEntry(*entry);
+    }
+}
+
+// A step to the entry's ordinal would count to the name there and search it, landing on its
+// first topic line. While the data file still has the entry's name there, that is where the
+// name is first found up to the ordinal, which one pass finds; where another name stands there
+// now, that name is searched as a step would, and a file with fewer topics is stepped in.
+void Device::openHistoryEntry(const HistoryEntry &entry)
+{
+    m_openingHistory = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_openingHistory};
+
+    const std::optional<std::string> name = toDataText(entry.name);
+    if (!name)
+        return stepToTopic(entry.ordinal);
+    m_topicIndex = 0;
+    notePicture(0, 0);
+    DataReader data = openWorkingBody();
+    const TopicMatch match = findTopicUpTo(data, *name, entry.ordinal);
+    if (match.found) {
+        m_topicIndex = match.ordinal;
+        showFoundTopic(data, match.name);
+        data.close();
+        return;
+    }
+    data.close();
+    if (match.ordinal != entry.ordinal)
+        return stepToTopic(entry.ordinal);
+    m_view.setKeyword(fromDataText(match.name));
+    SearchTopic();
+}
+
+// One pass counts the topics, a second shows the one picked at its own topic line, so that
+// every topic line has its turn, those of a name written twice included.
+void Device::showRandomTopic()
+{
+    DataReader counting = openWorkingBody();
+    const int count = countTopicLines(counting);
+    counting.close();
+    const int ordinal = m_random.next(count);
+    if (ordinal == 0)
+        return;
+    m_stateChanged = true;
+
+    SetBusyLight(true);
+    m_topicIndex = 0;
+    notePicture(0, 0);
+    DataReader data = openWorkingBody();
+    const TopicMatch match = moveToTopic(data, ordinal);
+    m_topicIndex = match.ordinal;
+    if (match.found)
+        showFoundTopic(data, match.name);
+    data.close();
+    SetBusyLight(false);
+}
+
+void Device::toggleFavourite()
+{
+    if (!topicOnDisplay())
+        return;
+    m_favourites.toggle(m_shownName);
+    if (m_memory)
+        m_memory->saveFavourites(m_favourites);
+}
+
+void Device::openDeviceMenu()
+{
+    m_view.openDeviceMenu();
+}
+
+void Device::setRandomSeeds(RandomOrder::SeedSource seeds)
+{
+    const RandomOrder::State state = m_random.state();
+    m_random = RandomOrder(std::move(seeds));
+    m_random.restore(state);
+}
+
+void Device::updateFavouriteMark()
+{
+    const bool favourite = topicOnDisplay() && m_favourites.contains(m_shownName);
+    if (favourite == m_favouriteMark || m_poweredOff)
+        return;
+    m_favouriteMark = favourite;
+    m_view.showFavouriteMark(favourite, topicOnDisplay() ? m_shownName : QString());
+}
+
+// Nothing read from the state files reaches the working data file: the history is checked
+// against it only when an entry is opened.
+void Device::restoreState()
+{
+    m_memory = std::make_unique<DeviceMemory>(QString::fromLocal8Bit(ScrambledDataFile));
+    RememberedState state = m_memory->loadState();
+    m_history = std::move(state.history);
+    m_random.restore(state.random);
+    m_favourites = m_memory->loadFavourites();
+    m_rememberedScale = state.scale;
+    if (state.scale > 1)
+        m_view.setScaleFactor(state.scale);
+}
+
+void Device::rememberState()
+{
+    if (!m_memory)
+        return;
+    // What the device remembers only helps: a place it cannot write must not stop it.
+    const int scale = m_view.scaleFactor();
+    if (!m_stateChanged && scale == m_rememberedScale)
+        return;
+    try {
+        m_memory->saveState({m_history, m_random.state(), scale});
+    } catch (const std::exception &) {
+    }
+    m_stateChanged = false;
+    m_rememberedScale = scale;
 }
 
 } // namespace faunapad

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "device/controls.h"
+#include "device/favourites.h"
+#include "device/history.h"
+#include "device/randomorder.h"
 #include "help/helptable.h"
 
 #include <QString>
@@ -11,6 +14,8 @@
 
 namespace faunapad {
 
+class DataReader;
+class DeviceMemory;
 class DeviceView;
 class DeviceFolder;
 
@@ -53,6 +58,18 @@ public:
     // for its further pictures, 0 when the display shows none of them.
     int pictureNumber() const { return m_pictureNumber; }
     bool poweredOff() const { return m_poweredOff; }
+    // Where the reader has been, what they like and the order of the random picks, remembered
+    // between runs of the same content.
+    const History &history() const { return m_history; }
+    const Favourites &favourites() const { return m_favourites; }
+    const RandomOrder &randomOrder() const { return m_random; }
+    // Where the device remembers them; nullptr before start-up.
+    const DeviceMemory *memory() const { return m_memory.get(); }
+    // Writes what the device remembers between runs where it changed since it was last
+    // written; power-off does this itself, and the window when it closes any other way.
+    void rememberState();
+    // Takes the random picks' seeds from `seeds` from now on (for tests).
+    void setRandomSeeds(RandomOrder::SeedSource seeds);
 
     // The device's own operations, shared by the actions.
     void SetBusyLight(bool on);
@@ -81,6 +98,11 @@ public:
     void enlarge();
     void shrink();
     void showActualSize();
+    void goBack();
+    void goForward();
+    void showRandomTopic();
+    void toggleFavourite();
+    void openDeviceMenu();
 
 private:
     void checkValidUntil(const std::string &field);
@@ -91,6 +113,17 @@ private:
     // display until the caller says otherwise.
     void showPicture(const std::string &scrambledName);
     void notePicture(int number, int count);
+    // Shows the topic `name` found at TopicIndex, the reader at the rest of its record: its
+    // name in the keyword box, its picture, its description; notes it in the history.
+    void showFoundTopic(DataReader &data, const std::string &name);
+    // Opens a topic of the history as a step to its ordinal does, without noting it again.
+    void openHistoryEntry(const HistoryEntry &entry);
+    // Whether a picture of the topic last found is on display, which makes it the topic on
+    // display that favourites and the history speak of.
+    bool topicOnDisplay() const;
+    bool historyEntryOnDisplay() const;
+    void updateFavouriteMark();
+    void restoreState();
 
     DeviceView &m_view;
     // The folder and its working files, held from start-up until the device is gone, which is
@@ -101,6 +134,20 @@ private:
     // TopicIndex: 32 bits, so that large data files step correctly.
     int m_topicIndex = 0;
     int m_pictureNumber = 0;
+    // The name of the topic last found, as the data file writes it.
+    QString m_shownName;
+
+    std::unique_ptr<DeviceMemory> m_memory;
+    History m_history;
+    Favourites m_favourites;
+    RandomOrder m_random;
+    // Set while the history itself opens a topic, which it does not note again.
+    bool m_openingHistory = false;
+    // Whether the history or the random order changed since they were remembered.
+    bool m_stateChanged = false;
+    int m_rememberedScale = 1;
+    // What the favourite mark last showed.
+    bool m_favouriteMark = false;
 };
 
 } // namespace faunapad

@@ -50,6 +50,15 @@ public:
     virtual void closeSuggestions() = 0;
     // Enlarges or shrinks the whole device; what it shows is kept.
     virtual void changeScale(ScaleStep step) = 0;
+    // The whole factor the device is enlarged by, 1 at its own size; setting it keeps within
+    // what fits the screen.
+    virtual int scaleFactor() const = 0;
+    virtual void setScaleFactor(int factor) = 0;
+    // Whether the topic on display (named `topic`; empty when none is) is a favourite: the
+    // device shows it, and tells screen readers when it changes.
+    virtual void showFavouriteMark(bool favourite, const QString &topic) = 0;
+    // Opens the menu of the commands that have no painted button.
+    virtual void openDeviceMenu() = 0;
     // Today's date, as the calendar gives it.
     virtual QDate today() const = 0;
     // The device is going off: the window takes no more input from now on.

@@ -15,6 +15,15 @@ QString picturePosition(int number, int count)
     return QStringLiteral("Picture %1 of %2").arg(number).arg(count);
 }
 
+QString favouriteMark(bool favourite, const QString &topic)
+{
+    if (topic.isEmpty())
+        return QStringLiteral("No topic is on display.");
+    if (favourite)
+        return QStringLiteral("%1 is one of your favourites.").arg(topic);
+    return QStringLiteral("%1 is not one of your favourites.").arg(topic);
+}
+
 QString failureMessage(const std::exception &failure)
 {
     if (dynamic_cast<const std::bad_alloc *>(&failure))

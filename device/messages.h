@@ -28,6 +28,13 @@ inline const QString HelpTurnedOn =
                    "help, click the 'Help' button again.");
 inline const QString HelpTurnedOff = QStringLiteral("You have turned off Help.");
 
+// The favourites command in menus while the topic on display is a favourite (otherwise the
+// command's own text, "Add to Favourites").
+inline const QString RemoveFromFavourites = QStringLiteral("Remove from Favourites");
+// What screen readers hear of the favourite light: "GLIMMOX is one of your favourites.", or
+// that the topic on display is not, or that no topic is on display.
+QString favouriteMark(bool favourite, const QString &topic);
+
 // Where the display is among a topic's pictures: "Picture 2 of 3", or an empty text when the
 // topic has one picture or none of its pictures is shown.
 QString picturePosition(int number, int count);

@@ -35,6 +35,20 @@ constexpr HelpEntry HelpTable[] = {
      "for them?",
      "", "spiffy lights"},
     {HelpTopic::imgChart, "imgChart", "Brings up a Battle Chart.", "", "Chart button"},
+    {HelpTopic::actBack, "actBack",
+     "Takes you back to the topic you looked at before. Your faunapad remembers where you have "
+     "been, even after you turn it off.",
+     "", "Back command"},
+    {HelpTopic::actForward, "actForward",
+     "Takes you forward again to the topic you went back from.", "", "Forward command"},
+    {HelpTopic::actRandomTopic, "actRandomTopic",
+     "Shows you a creature picked at random. Your faunapad shows you every creature once before "
+     "it picks one again.",
+     "", "Random Creature command"},
+    {HelpTopic::actToggleFavourite, "actToggleFavourite",
+     "Adds the topic on the screen to your favourites, or takes it off again. The yellow light "
+     "is on while one of your favourites is on the screen.",
+     "", "favourites command"},
 };
 
 // helpFor finds an entry by its topic's place in the table.

@@ -7,7 +7,8 @@
 namespace faunapad {
 
 // The subjects help mode explains, one per entry of the help table, in table order. Buttons
-// with one meaning share a subject; each is named after its help key.
+// with one meaning share a subject; each is named after its help key. The commands without a
+// painted button come after the device's own parts.
 enum class HelpTopic {
     ImgSearch,
     imgOutput,
@@ -18,6 +19,10 @@ enum class HelpTopic {
     imgTopics,
     imgSpiffy,
     imgChart,
+    actBack,
+    actForward,
+    actRandomTopic,
+    actToggleFavourite,
 };
 
 // One explanation shown in help mode: its text for the text pane and, where it has one, the

@@ -62,6 +62,55 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
     return match;
 }
 
+TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt)
+{
+    TopicMatch match;
+    if (stopAt <= 0)
+        return match;
+    TopicWalk walk(data);
+    while (match.ordinal < stopAt) {
+        const std::uint64_t passed =
+            walk.skip({static_cast<std::uint64_t>(stopAt - match.ordinal), nameLead(name)});
+        if (passed == 0)
+            return match;
+        match.ordinal = ordinalAfter(match.ordinal, passed);
+        if (walk.nameIs(name)) {
+            match.found = true;
+            // Reads the topic line, which leaves the reader at the rest of the record.
+            match.name = walk.name();
+            return match;
+        }
+    }
+    match.name = walk.name();
+    return match;
+}
+
+TopicMatch moveToTopic(DataReader &data, int ordinal)
+{
+    TopicMatch match;
+    TopicWalk walk(data);
+    while (match.ordinal < ordinal) {
+        const std::uint64_t passed =
+            walk.skip({static_cast<std::uint64_t>(ordinal - match.ordinal), {}});
+        if (passed == 0)
+            return match;
+        match.ordinal = ordinalAfter(match.ordinal, passed);
+    }
+    match.found = match.ordinal == ordinal && ordinal > 0;
+    if (match.found)
+        match.name = walk.name();
+    return match;
+}
+
+int countTopicLines(DataReader &data)
+{
+    TopicWalk walk(data);
+    int count = 0;
+    while (const std::uint64_t passed = walk.skip({countBeyondMaximum(count), {}}))
+        count = ordinalAfter(count, passed);
+    return count;
+}
+
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role)
 {
     if (data.atEnd())

@@ -49,6 +49,20 @@ struct TopicMatch
 // record.
 TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal);
 
+// Looks for the topic `name` up to the topic line with ordinal `stopAt`, from the start of the
+// body: found when a topic line up to that one is named `name` (the first such one). Otherwise
+// the ordinal counted, which is `stopAt` when the file holds that many topics, with the name of
+// that topic line. On a hit the reader is left at the rest of the record, as findTopic leaves it.
+TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt);
+
+// Moves to the topic line with ordinal `ordinal`, from the start of the body, and reads its
+// name, leaving the reader at the rest of its record; found is false when the file holds fewer
+// topics.
+TopicMatch moveToTopic(DataReader &data, int ordinal);
+
+// How many topic lines the file holds from the reader's position on.
+int countTopicLines(DataReader &data);
+
 // Reads the next line of the record of `topicName` ("picture", "description"), which must be
 // there.
 std::string_view readRecordLine(DataReader &data, const std::string &topicName, const char *role);

@@ -41,7 +41,7 @@ std::string rowLabel(const AccessibleCase &c)
 }
 
 const AccessibleCase AccessibleElements[] = {
-    {"imgPower", QAccessible::Button, "Power button", "imgPower", "Ctrl+Q", "Power (Ctrl+Q)"},
+    {"imgPower", QAccessible::Button, "Power button", "imgPower", "Ctrl+Q", "Power Off (Ctrl+Q)"},
     {"imgSpiffy", QAccessible::Button, "Spiffy lights", "imgSpiffy", nullptr, nullptr},
     {"imgPrevImg", QAccessible::Button, "Previous picture", "imgArrowImg", "Alt+Up",
      "Previous picture (Alt+Up)"},

@@ -57,6 +57,13 @@ inline constexpr QRect imgHelp{264, 264, 41, 33};
 inline constexpr QRect imgVersion{304, 264, 57, 33};
 inline constexpr QRect ImgSearch{400, 280, 33, 33};
 
+// The three spiffy lights under imgSpiffy, left to right, each a dome about its rectangle's
+// centre; the middle one lights while one of the reader's favourites is on display.
+inline constexpr QRect SpiffyLamps[] = {{80, 24, 9, 9}, {96, 24, 9, 9}, {112, 24, 9, 9}};
+inline constexpr QRect FavouriteLamp = SpiffyLamps[1];
+// The lit lamp's colour at its middle.
+inline constexpr QColor FavouriteLampLit{255, 236, 96};
+
 // The busy light: navy when idle, cyan while busy.
 inline constexpr QColor BusyLightIdle{0, 0, 128};
 inline constexpr QColor BusyLightLit{0, 255, 255};

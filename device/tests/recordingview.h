@@ -29,6 +29,12 @@ public:
     QStringList suggestions;
     bool suggestionsOpen = false;
     std::vector<ScaleStep> scaleSteps;
+    int scale = 1;
+    // The favourite mark: lit or not, and the topic it spoke of; every change noted.
+    bool favouriteMark = false;
+    QString favouriteTopic;
+    int favouriteMarkChanges = 0;
+    int menusOpened = 0;
     bool inputStopped = false;
     bool ended = false;
     QDate todayDate{2026, 12, 22};
@@ -74,6 +80,15 @@ public:
     }
     void closeSuggestions() override { suggestionsOpen = false; }
     void changeScale(ScaleStep step) override { scaleSteps.push_back(step); }
+    int scaleFactor() const override { return scale; }
+    void setScaleFactor(int factor) override { scale = factor; }
+    void showFavouriteMark(bool favourite, const QString &topic) override
+    {
+        favouriteMark = favourite;
+        favouriteTopic = topic;
+        ++favouriteMarkChanges;
+    }
+    void openDeviceMenu() override { ++menusOpened; }
     QDate today() const override { return todayDate; }
     void stopInput() override { inputStopped = true; }
     void endProgram() override { ended = true; }

@@ -36,6 +36,7 @@ protected:
     {
         writeSampleContent();
         ASSERT_TRUE(device.startUp());
+        device.setRandomSeeds([] { return std::uint64_t{7}; });
         view.events.clear();
     }
 
@@ -183,6 +184,32 @@ const PressCase PressCases[] = {
      {Welcome, "start", Glimmox, 0, false, {}, {}},
      {"This light turns on when your faunapad is searching its memory.", "access", Bee, 1, true,
       {}, {}}},
+    {"Back",
+     Control::Back,
+     {Welcome, "start", Glimmox, 0, false, {}, {}},
+     {"Takes you back to the topic you looked at before. Your faunapad remembers where you have "
+      "been, even after you turn it off.",
+      "ant", Bee, 1, true, {}, {}}},
+    {"Forward",
+     Control::Forward,
+     {Welcome, "start", Glimmox, 0, false, {}, {}},
+     {"Takes you forward again to the topic you went back from.", "ant", Bee, 1, true, {}, {}}},
+    {"RandomTopic",
+     Control::RandomTopic,
+     {"Sleeps in the sun.", "cat", "CAT", 3, false, {}, {}},
+     {"Shows you a creature picked at random. Your faunapad shows you every creature once "
+      "before it picks one again.",
+      "ant", Bee, 1, true, {}, {}}},
+    {"ToggleFavourite",
+     Control::ToggleFavourite,
+     {Welcome, "start", Glimmox, 0, false, {}, {}},
+     {"Adds the topic on the screen to your favourites, or takes it off again. The yellow light "
+      "is on while one of your favourites is on the screen.",
+      "ant", Bee, 1, true, {}, {}}},
+    {"DeviceMenu",
+     Control::DeviceMenu,
+     {Welcome, "start", Glimmox, 0, false, {}, {}},
+     {HelpOn, "ant", Bee, 1, true, {}, {}}},
     {"Enlarge",
      Control::Enlarge,
      {Welcome, "start", Glimmox, 0, false, {}, ScaleStep::Larger},

@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     const auto runtimeFolder = faunapad::test::ensureRuntimeFolder();
+    const auto memoryFolders = faunapad::test::usePrivateMemoryFolders();
     ::testing::InitGoogleMock(&argc, argv);
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -21,4 +21,18 @@ inline std::unique_ptr<QTemporaryDir> ensureRuntimeFolder()
     return folder;
 }
 
+// Points the folders where the device remembers things between runs ($XDG_DATA_HOME and
+// $XDG_STATE_HOME) at a private folder of the test process, so that no test reads or writes the
+// user's own; the programs it starts inherit them. The folder lives as long as the returned
+// object.
+inline std::unique_ptr<QTemporaryDir> usePrivateMemoryFolders()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (folder->isValid()) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder->filePath(QStringLiteral("data"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(folder->filePath(QStringLiteral("state"))));
+    }
+    return folder;
+}
+
 } // namespace faunapad::test

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto runtimeFolder = faunapad::test::ensureRuntimeFolder();
+    const auto memoryFolders = faunapad::test::usePrivateMemoryFolders();
     ::testing::InitGoogleMock(&argc, argv);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -105,7 +105,7 @@ void drawSpiffyLights(QPainter &p)
     drawRecess(p, strip.adjusted(-3, -3, 3, 3), 7.5, tone::body.dark, 1.5);
     const Tone *lamps[] = {&tone::lampRed, &tone::lampYellow, &tone::lampGreen};
     for (int i = 0; i < 3; ++i)
-        drawDome(p, QPointF(strip.left() + 4.5 + 16 * i, strip.center().y()), 5.0, *lamps[i]);
+        drawDome(p, QRectF(layout::SpiffyLamps[i]).center(), 5.0, *lamps[i]);
 }
 
 // Rows of small holes moulded through the shell over the speaker.

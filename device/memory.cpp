@@ -1,0 +1,199 @@
+#include "device/memory.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace faunapad {
+
+namespace {
+
+const QString MemoryFolder = QStringLiteral("Faunapad/faunapad");
+const QString FavouritesFolder = QStringLiteral("favourites");
+
+// "device-3f2a9c0e1b7d4a55": the name of the folder that holds the data file, for a person to
+// recognise, then a hash of the data file's canonical path, which keeps two folders apart.
+QString contentKey(const QString &dataFile)
+{
+    const QFileInfo file(dataFile);
+    QString path = file.canonicalFilePath();
+    if (path.isEmpty())
+        path = file.absoluteFilePath();
+    QString folder = QFileInfo(QFileInfo(path).path()).fileName();
+    folder.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    if (folder.isEmpty() || folder.startsWith(QLatin1Char('.')))
+        folder.prepend(QStringLiteral("content"));
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+    return folder.left(40) + QLatin1Char('-') + QString::fromLatin1(hash.toHex().left(16));
+}
+
+enum class Presence { Missing, Readable, Unreadable };
+
+// Whether `fileName` can be read as one of ours: a regular file (or a link to one) of at most
+// MaxFileSize bytes.
+Presence presenceOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists() && !info.isSymLink())
+        return Presence::Missing;
+    if (!info.isFile() || info.size() > DeviceMemory::MaxFileSize || !info.isReadable())
+        return Presence::Unreadable;
+    return Presence::Readable;
+}
+
+bool makeFolderFor(const QString &fileName)
+{
+    return QDir().mkpath(QFileInfo(fileName).path());
+}
+
+std::optional<QByteArray> readWhole(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(DeviceMemory::MaxFileSize + 1);
+    if (bytes.size() > DeviceMemory::MaxFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+const QString HistoryGroup = QStringLiteral("history");
+const QString RandomGroup = QStringLiteral("random");
+const QString WindowGroup = QStringLiteral("window");
+
+History readHistory(QSettings &settings)
+{
+    std::vector<HistoryEntry> entries;
+    const int size = std::min(settings.beginReadArray(HistoryGroup + QStringLiteral("/entries")),
+                              History::MaxEntries * 2);
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        HistoryEntry entry{settings.value(QStringLiteral("name")).toString(),
+                           settings.value(QStringLiteral("ordinal")).toInt()};
+        if (entry.ordinal > 0)
+            entries.push_back(std::move(entry));
+    }
+    settings.endArray();
+    const int current = settings.value(HistoryGroup + QStringLiteral("/current"), -1).toInt();
+    return History(std::move(entries), current);
+}
+
+void writeHistory(QSettings &settings, const History &history)
+{
+    settings.remove(HistoryGroup);
+    settings.beginWriteArray(HistoryGroup + QStringLiteral("/entries"),
+                             static_cast<int>(history.entries().size()));
+    int i = 0;
+    for (const HistoryEntry &entry : history.entries()) {
+        settings.setArrayIndex(i++);
+        settings.setValue(QStringLiteral("name"), entry.name);
+        settings.setValue(QStringLiteral("ordinal"), entry.ordinal);
+    }
+    settings.endArray();
+    settings.setValue(HistoryGroup + QStringLiteral("/current"), history.currentIndex());
+}
+
+RandomOrder::State readRandom(QSettings &settings)
+{
+    settings.beginGroup(RandomGroup);
+    RandomOrder::State state;
+    state.seed = settings.value(QStringLiteral("seed")).toULongLong();
+    state.position = settings.value(QStringLiteral("position")).toInt();
+    state.topicCount = settings.value(QStringLiteral("topics")).toInt();
+    state.last = settings.value(QStringLiteral("last")).toInt();
+    settings.endGroup();
+    return state;
+}
+
+void writeRandom(QSettings &settings, const RandomOrder::State &state)
+{
+    settings.beginGroup(RandomGroup);
+    settings.setValue(QStringLiteral("seed"), QVariant::fromValue<qulonglong>(state.seed));
+    settings.setValue(QStringLiteral("position"), state.position);
+    settings.setValue(QStringLiteral("topics"), state.topicCount);
+    settings.setValue(QStringLiteral("last"), state.last);
+    settings.endGroup();
+}
+
+} // namespace
+
+QString stateHome()
+{
+    const QString home = qEnvironmentVariable("XDG_STATE_HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home);
+    return QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+DeviceMemory::DeviceMemory(const QString &dataFile)
+{
+    const QString key = contentKey(dataFile);
+    m_stateFile = stateHome() + QLatin1Char('/') + MemoryFolder + QLatin1Char('/') + key +
+                  QStringLiteral(".ini");
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    m_favouritesFile = dataHome + QLatin1Char('/') + MemoryFolder + QLatin1Char('/') +
+                       FavouritesFolder + QLatin1Char('/') + key + QStringLiteral(".txt");
+}
+
+RememberedState DeviceMemory::loadState()
+{
+    const Presence presence = presenceOf(m_stateFile);
+    m_stateWritable = presence != Presence::Unreadable;
+    if (presence != Presence::Readable)
+        return {};
+    QSettings settings(m_stateFile, QSettings::IniFormat);
+    // A file that is there but broken holds nothing to keep: the next state replaces it.
+    if (settings.status() != QSettings::NoError)
+        return {};
+    RememberedState state;
+    state.history = readHistory(settings);
+    state.random = readRandom(settings);
+    state.scale = std::max(1, settings.value(WindowGroup + QStringLiteral("/scale"), 1).toInt());
+    return state;
+}
+
+void DeviceMemory::saveState(const RememberedState &state)
+{
+    if (!m_stateWritable || !makeFolderFor(m_stateFile))
+        return;
+    QSettings settings(m_stateFile, QSettings::IniFormat);
+    writeHistory(settings, state.history);
+    writeRandom(settings, state.random);
+    settings.setValue(WindowGroup + QStringLiteral("/scale"), state.scale);
+    settings.sync();
+}
+
+Favourites DeviceMemory::loadFavourites()
+{
+    const Presence presence = presenceOf(m_favouritesFile);
+    m_favouritesWritable = presence != Presence::Unreadable;
+    if (presence != Presence::Readable)
+        return {};
+    // A file with NUL bytes is no text of names: it is left alone.
+    const std::optional<QByteArray> text = readWhole(m_favouritesFile);
+    if (!text || text->contains('\0')) {
+        m_favouritesWritable = false;
+        return {};
+    }
+    return Favourites::fromText(*text);
+}
+
+void DeviceMemory::saveFavourites(const Favourites &favourites)
+{
+    if (!m_favouritesWritable || !makeFolderFor(m_favouritesFile))
+        return;
+    QSaveFile file(m_favouritesFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(favourites.toText());
+    file.commit();
+}
+
+} // namespace faunapad
