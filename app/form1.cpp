@@ -281,8 +281,9 @@ void Form1::showFavouriteMark(bool favourite, const QString &topic)
                               : QLatin1String(controlRow(Control::ToggleFavourite).text));
 }
 
-// A text box takes some keys for itself before the window's shortcuts see them (a line edit on
-// X11 takes Ctrl+D as Delete); the device's keys go to the device wherever the focus is.
+// A text box may claim a key for itself before the window's shortcuts see it; the device's keys
+// are never left to it (a line edit on X11 would take Ctrl+D as Delete), so they press the
+// device wherever the focus is.
 void Form1::keepDeviceKeysFromTextBoxes()
 {
     m_txtKeyword->installEventFilter(this);

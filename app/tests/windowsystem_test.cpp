@@ -3,6 +3,7 @@
 // runs on Qt's xcb platform; where Xvfb or xprop is not installed every test is skipped.
 
 #include "app/platform.h"
+#include "device/device.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/runtimefolder.h"
 
@@ -139,6 +140,25 @@ TEST_F(WindowSystemTest, MessageBoxesCarryTheApplicationsTitleAndTheirKindsIcon)
     }
 }
 
+// On X11 a line edit takes Ctrl+D as Delete (the desktop's key scheme, which the offscreen
+// platform lacks); in the keyword box the device's key for favourites wins.
+TEST_F(WindowSystemTest, CtrlDInTheKeywordBoxMarksAFavouriteInsteadOfDeleting)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    // Without a window manager the window takes the input focus itself.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    search(QStringLiteral("bee"));
+    keywordBox()->setFocus();
+    keywordBox()->setCursorPosition(0);
+    QTest::keyClick(keywordBox(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(keywordText(), QStringLiteral("BEE"));
+    EXPECT_EQ(window->device().favourites().names(), QStringList{QStringLiteral("BEE")});
+    QTest::keyClick(keywordBox(), Qt::Key_Delete);
+    EXPECT_EQ(keywordText(), QStringLiteral("EE"));
+}
+
 } // namespace
 } // namespace faunapad::test
 
@@ -146,6 +166,7 @@ TEST_F(WindowSystemTest, MessageBoxesCarryTheApplicationsTitleAndTheirKindsIcon)
 int main(int argc, char *argv[])
 {
     const auto runtimeFolder = faunapad::test::ensureRuntimeFolder();
+    const auto memoryFolders = faunapad::test::usePrivateMemoryFolders();
     ::testing::InitGoogleTest(&argc, argv);
     auto virtualDisplay = std::make_unique<faunapad::test::VirtualDisplay>();
     faunapad::test::display = virtualDisplay.get();
