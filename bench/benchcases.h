@@ -133,6 +133,8 @@ void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)
 
 // The benchmarks of each part, registered in the order they run.
 void registerHeadlessBenchmarks();
+// Back, forward, the random creature, the favourite light and the device menu.
+void registerNavigationBenchmarks();
 void registerWindowBenchmarks();
 void registerShippedBenchmarks();
 

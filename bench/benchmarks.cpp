@@ -5,7 +5,8 @@
 // and on the shipped content. Window benchmarks click the real hotspots of Form1 on the
 // offscreen platform and stop the clock once the window has painted the result. The passes
 // without a window are in headlessbenchmarks.cpp, the window on the generated content in
-// windowbenchmarks.cpp and on the shipped content in shippedbenchmarks.cpp.
+// windowbenchmarks.cpp and on the shipped content in shippedbenchmarks.cpp; back, forward, the
+// random creature, the favourite light and the device menu in navigationbenchmarks.cpp.
 #include "bench/benchcases.h"
 #include "bench/benchcontent.h"
 #include "bench/benchmain.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
         registerHeadlessBenchmarks();
         registerWindowBenchmarks();
         registerShippedBenchmarks();
+        registerNavigationBenchmarks();
     };
     return runBenchmarkProgram(argc, argv,
                                {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}},

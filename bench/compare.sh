@@ -9,7 +9,8 @@
 # the machine's speed between rounds moves both sides of a ratio alike. The verdict goes by the
 # median ratio. References:
 #   - an in-process read() of the working data file through a buffer of the reader's size, for
-#     the search miss and the step at the last topic (the benchmark ReadReference);
+#     the search miss, the step at the last topic, back and forward to the last topic and a
+#     random pick (the benchmark ReadReference);
 #   - a minimal Qt Widgets program that opens the device's window with the skin and one line
 #     edit and ends at its first frame (faunapad-minimalwindow), for the device's start-up to
 #     its first painted frame (an unattended run, which ends there too);
@@ -97,6 +98,7 @@ cp -r "$SHIPPED" "$WORK/startup"
 
 PAIRED='^(DecodeFile/100MB|ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
 PAIRED="$PAIRED|^DecodeFile/100MB"
+PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
 start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
@@ -114,7 +116,9 @@ while [ $round -le "$ROUNDS" ]; do
         >"$WORK/paired.csv"
     for name in DecodeFile/100MB ReadReference/topics:100000 SearchTopic/miss/topics:100000 \
         StepAtLastTopic/topics:100000 ReadReference/topics:1000000 \
-        SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000; do
+        SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000 \
+        BackToLastTopic/topics:1000000 ForwardToLastTopic/topics:1000000 \
+        RandomPick/topics:1000000; do
         values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
     done
     i=0
@@ -141,6 +145,12 @@ paired_row "SearchTopic miss, 1,000,000, vs read() (ms)" "$WORK/SearchTopic_miss
 paired_row "Step at the last topic, 100,000, vs read()" "$WORK/StepAtLastTopic_topics_100000" \
     "$WORK/ReadReference_topics_100000" 2.0
 paired_row "Step at the last topic, 1,000,000, vs read()" "$WORK/StepAtLastTopic_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 2.0
+paired_row "Back to the last topic, 1,000,000, vs read()" "$WORK/BackToLastTopic_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 2.0
+paired_row "Forward to the last topic, 1,000,000, vs read()" \
+    "$WORK/ForwardToLastTopic_topics_1000000" "$WORK/ReadReference_topics_1000000" 2.0
+paired_row "Random pick, 1,000,000, vs read()" "$WORK/RandomPick_topics_1000000" \
     "$WORK/ReadReference_topics_1000000" 2.0
 paired_row "Start-up to first frame vs minimal window" "$WORK/start-device" \
     "$WORK/start-minimal" 1.15 1
