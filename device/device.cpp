@@ -408,10 +408,12 @@ void Device::setRandomSeeds(RandomOrder::SeedSource seeds)
 void Device::updateFavouriteMark()
 {
     const bool favourite = topicOnDisplay() && m_favourites.contains(m_shownName);
-    if (favourite == m_favouriteMark || m_poweredOff)
+    const QString topic = topicOnDisplay() ? m_shownName : QString();
+    if ((favourite == m_favouriteMark && topic == m_favouriteMarkTopic) || m_poweredOff)
         return;
     m_favouriteMark = favourite;
-    m_view.showFavouriteMark(favourite, topicOnDisplay() ? m_shownName : QString());
+    m_favouriteMarkTopic = topic;
+    m_view.showFavouriteMark(favourite, topic);
 }
 
 // Nothing read from the state files reaches the working data file: the history is checked

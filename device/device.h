@@ -146,8 +146,9 @@ private:
     // Whether the history or the random order changed since they were remembered.
     bool m_stateChanged = false;
     int m_rememberedScale = 1;
-    // What the favourite mark last showed.
+    // What the favourite mark last showed, and of which topic.
     bool m_favouriteMark = false;
+    QString m_favouriteMarkTopic;
 };
 
 } // namespace faunapad

@@ -204,6 +204,11 @@ TEST_F(NavigationWindowTest, ScreenReadersHearWhetherTheTopicOnDisplayIsAFavouri
     click("imgPrevTopic");
     EXPECT_EQ(light->text(QAccessible::Description),
               QStringLiteral("BEE is not one of your favourites."));
+    click("imgPrevTopic");
+    EXPECT_EQ(light->text(QAccessible::Description),
+              QStringLiteral("ANT is not one of your favourites."));
+    click("imgChart");
+    EXPECT_EQ(light->text(QAccessible::Description), QStringLiteral("No topic is on display."));
     EXPECT_EQ(window->actionFor(Control::ToggleFavourite)->text(),
               QStringLiteral("Add to Favourites"));
 }
