@@ -383,6 +383,17 @@ void Form1::moveEvent(QMoveEvent *)
     closeSuggestions();
 }
 
+// When the window first shows, the initial keyword is selected, so that what the user types
+// first replaces it.
+void Form1::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        m_txtKeyword->selectAll();
+    }
+    QWidget::showEvent(event);
+}
+
 // The device has its own size: a request to maximise it or fill the screen, such as the
 // maximise button that Qt's own decorations draw on Wayland, is turned down.
 void Form1::changeEvent(QEvent *event)
@@ -421,17 +432,16 @@ void Form1::savePictureAs()
     }
 }
 
-// A topic's picture is offered under the topic's name, as the keyword box shows it.
+// A topic's picture is offered under the topic's name as the keyword box shows it, in lower
+// case, with its picture number: "shiverfin-2.png". Spaces and slashes become dashes.
 QString Form1::suggestedPictureFileName() const
 {
     const int number = m_device.pictureNumber();
-    QString name = number > 0 ? keyword() : QString();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("picture");
-    else if (number > 1)
-        name += QStringLiteral(" %1").arg(number);
-    return name + QStringLiteral(".png");
+    QString name = number > 0 ? keyword().trimmed().toLower() : QString();
+    if (name.isEmpty())
+        return QStringLiteral("picture.png");
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('-'));
+    return QStringLiteral("%1-%2.png").arg(name).arg(number);
 }
 
 QString Form1::keyword() const

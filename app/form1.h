@@ -89,6 +89,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setUpWindow();
@@ -140,6 +141,7 @@ private:
     Device m_device{*this};
     SkinPixmaps m_skins{Skin(QStringLiteral(":/faunapad"))};
     int m_scale = 1;
+    bool m_shownBefore = false;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;
     // One action per row of the table of controls, in its order.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -164,11 +165,21 @@ QStringList savedPictureFilters()
     return filters;
 }
 
+// The user's Pictures folder, made where it is missing (the dialog would otherwise open in
+// the device's working folder); the home folder where it cannot be made.
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir().mkpath(pictures))
+        return pictures;
+    return QDir::homePath();
+}
+
 } // namespace
 
 QString DesktopPlatform::askSaveFileName(QWidget *parent, const QString &suggestedName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = m_lastSaveFolder.isEmpty() ? picturesFolder() : m_lastSaveFolder;
     QFileDialog dialog(parent, QStringLiteral("Save Picture As"),
                        QDir(folder).filePath(suggestedName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -184,7 +195,9 @@ QString DesktopPlatform::askSaveFileName(QWidget *parent, const QString &suggest
         });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastSaveFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 void UnattendedPlatform::showMessage(QWidget *, MessageKind, const QString &text)

@@ -30,7 +30,8 @@ public:
 };
 
 // The real thing: the system clock, QMessageBox, the application's event loop, the system
-// clipboard and QFileDialog.
+// clipboard and QFileDialog, which opens in the user's Pictures folder and then in the folder
+// a picture was last saved in.
 class DesktopPlatform : public Platform
 {
 public:
@@ -39,6 +40,9 @@ public:
     void endProgram(int status) override;
     void copyToClipboard(const QImage &picture) override;
     QString askSaveFileName(QWidget *parent, const QString &suggestedName) override;
+
+private:
+    QString m_lastSaveFolder;
 };
 
 // The real thing with no one at the screen, for checking an installation: each message is

@@ -129,7 +129,7 @@ TEST_P(PictureSaveTest, WritesOnlyTheChosenFile)
     platform.saveFileAnswer = QStringLiteral("saved/") + QLatin1String(GetParam().fileName);
     choose(SavePictureAs);
 
-    EXPECT_EQ(platform.suggestedSaveNames, QStringList{QStringLiteral("ANT 2.png")});
+    EXPECT_EQ(platform.suggestedSaveNames, QStringList{QStringLiteral("ant-2.png")});
     EXPECT_EQ(savedFiles(), QStringList{QLatin1String(GetParam().fileName)});
     EXPECT_EQ(QDir().entryList(QDir::Files), contentBefore);
     QImageReader reader(platform.saveFileAnswer);
@@ -157,7 +157,7 @@ TEST_F(PictureMenuTest, TheSuggestedNameFollowsWhatIsShown)
     choose(SavePictureAs);
     click("imgChart");
     choose(SavePictureAs);
-    EXPECT_EQ(platform.suggestedSaveNames, (QStringList{"picture.png", "ANT.png", "picture.png"}));
+    EXPECT_EQ(platform.suggestedSaveNames, (QStringList{"picture.png", "ant-1.png", "picture.png"}));
 }
 
 TEST_F(PictureMenuTest, CancellingTheDialogWritesNothing)
