@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <cstdint>
+#include <cstring>
 
 namespace faunapad {
 
@@ -40,52 +41,49 @@ const std::array<char16_t, 256> &codePageTable()
     return table;
 }
 
+// Whether every byte stands for the character of the same value (Latin-1): all but the C1
+// range 0x80-0x9F, where the code page has its typographic characters. Eight bytes at a time:
+// a byte is in the range when its top three bits are 100.
+bool isLatin1Alike(std::string_view bytes)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        // Zero bytes where the byte is in the range, then the classic test for a zero byte.
+        const std::uint64_t marked = (word & 0xE0E0E0E0E0E0E0E0) ^ Highs;
+        if (((marked - Ones) & ~marked & Highs) != 0)
+            return false;
+    }
+    for (; at != end; ++at) {
+        if ((static_cast<unsigned char>(*at) & 0xE0) == 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
-
-void appendDataText(QString &text, std::string_view bytes)
-{
-    const std::array<char16_t, 256> &table = codePageTable();
-    const qsizetype start = text.size();
-    text.resize(start + static_cast<qsizetype>(bytes.size()));
-    char16_t *out = reinterpret_cast<char16_t *>(text.data()) + start;
-    for (const char byte : bytes)
-        *out++ = table[static_cast<unsigned char>(byte)];
-}
-
-DataTextBuilder::DataTextBuilder()
-    : m_codePage(codePageTable().data())
-{}
-
-void DataTextBuilder::append(std::string_view bytes)
-{
-    append({}, bytes);
-}
-
-void DataTextBuilder::append(std::string_view separator, std::string_view bytes)
-{
-    const qsizetype needed =
-        m_used + static_cast<qsizetype>(separator.size()) + static_cast<qsizetype>(bytes.size());
-    if (needed > m_text.size())
-        m_text.resize(std::max(needed, 2 * m_text.size() + 64));
-    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + m_used;
-    for (const char ascii : separator)
-        *out++ = static_cast<char16_t>(ascii);
-    for (const char byte : bytes)
-        *out++ = m_codePage[static_cast<unsigned char>(byte)];
-    m_used = needed;
-}
 
 QString DataTextBuilder::take()
 {
-    m_text.resize(m_used);
-    m_used = 0;
-    return std::exchange(m_text, QString());
+    QString text = fromDataText(m_bytes);
+    m_bytes = std::string();
+    return text;
 }
 
 QString fromDataText(std::string_view bytes)
 {
-    QString text;
-    appendDataText(text, bytes);
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (isLatin1Alike(bytes))
+        return QString::fromLatin1(bytes.data(), size);
+    const std::array<char16_t, 256> &table = codePageTable();
+    QString text(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = table[static_cast<unsigned char>(byte)];
     return text;
 }
 

@@ -13,27 +13,25 @@ namespace faunapad {
 // The data file's bytes are Windows-1252 text. Bytes that code page leaves undefined map to
 // the code point of the same value.
 QString fromDataText(std::string_view bytes);
-// Appends `bytes`, decoded the same way, to `text`: one table look-up per byte, straight into
-// the string, so long texts such as the topic list are built without a copy in between.
-void appendDataText(QString &text, std::string_view bytes);
 // Builds a long text from pieces of the data file, decoded as fromDataText() does, such as the
-// topic list from its names: the string grows by doubling, so a piece costs no reallocation
-// or conversion of its own.
+// topic list from its names: the pieces are gathered as the file's own bytes, one byte a
+// character, and decoded once, at the end, into a string of exactly their size.
 class DataTextBuilder
 {
 public:
-    DataTextBuilder();
-    void append(std::string_view bytes);
-    // `separator` (ASCII) then `bytes`, as one piece.
-    void append(std::string_view separator, std::string_view bytes);
-    qsizetype size() const { return m_used; }
+    void append(std::string_view bytes) { m_bytes.append(bytes); }
+    // `separator` (ASCII) then `bytes`.
+    void append(std::string_view separator, std::string_view bytes)
+    {
+        m_bytes.append(separator);
+        m_bytes.append(bytes);
+    }
+    qsizetype size() const { return static_cast<qsizetype>(m_bytes.size()); }
     // The text built; the builder is empty afterwards.
     QString take();
 
 private:
-    const char16_t *m_codePage;
-    QString m_text;
-    qsizetype m_used = 0;
+    std::string m_bytes;
 };
 
 // The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot

@@ -104,24 +104,25 @@ private:
 
 #ifdef FAUNAPAD_VECTOR_MARK_SCAN
 
-bool processorHasVectorScan()
-{
-    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    return has;
-}
+// The block loops (markblocks.inc), compiled once for each instruction set, each with its own
+// startsIn64() and leadsIn64().
 
-__attribute__((target("avx2"))) inline __m256i bytesAt(const unsigned char *at)
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt")
+namespace avx2 {
+
+inline __m256i bytesAt(const unsigned char *at)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
 }
 
-__attribute__((target("avx2"))) inline std::uint32_t bitsOf(__m256i bytes)
+inline std::uint32_t bitsOf(__m256i bytes)
 {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
 }
 
 // Bits of the 32 bytes at `p` that are marks starting a line.
-__attribute__((target("avx2"))) inline std::uint32_t marksIn32(const unsigned char *p)
+inline std::uint32_t startsIn32(const unsigned char *p)
 {
     const __m256i previous = bytesAt(p - 1);
     const __m256i afterCr = _mm256_cmpeq_epi8(previous, _mm256_set1_epi8('\r'));
@@ -132,92 +133,79 @@ __attribute__((target("avx2"))) inline std::uint32_t marksIn32(const unsigned ch
     return bitsOf(_mm256_and_si256(marks, _mm256_or_si256(afterCr, afterCrLf)));
 }
 
-// Bits of the 32 bytes at `p` that are followed by `lead`.
-__attribute__((target("avx2"))) inline std::uint32_t leadsIn32(const unsigned char *p,
-                                                               unsigned char lead)
+// Bits of the 64 bytes at `p` that are marks starting a line.
+inline std::uint64_t startsIn64(const unsigned char *p)
 {
-    return bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 1), _mm256_set1_epi8(static_cast<char>(lead))));
+    return startsIn32(p) | std::uint64_t{startsIn32(p + 32)} << 32;
 }
 
-// Looks 64 bytes at a time from `at` (at least two bytes into the range) while the byte after a
-// block lies in `to`, and leaves `at` where it ended. Topic lines that cannot be stops are
-// counted in bulk, without a branch for each.
-__attribute__((target("avx2,popcnt"))) std::optional<MarkStop> inBlocks(Scan &scan, std::size_t &at,
-                                                                        std::size_t to)
+// Bits of the 64 bytes at `p` that are followed by `lead`.
+inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 {
-    const unsigned char *bytes = scan.range().bytes;
-    const MarkStopRule &rule = scan.rule();
-    const unsigned char lead = rule.lead.value_or(0);
-    const std::uint64_t leadBits = rule.lead ? ~std::uint64_t{0} : 0;
-    // Topic lines that may pass uncounted before the limit is reached.
-    const std::uint64_t room = rule.limit - scan.count();
-    std::uint64_t found = 0;
-    // The last block with a topic line, and its topic lines, kept without a branch.
-    std::size_t lastBlock = 0;
-    std::uint64_t lastStarts = 0;
-    const auto countFound = [&] {
-        if (found > 0) {
-            const auto highest = static_cast<std::size_t>(63 - __builtin_clzll(lastStarts));
-            scan.countPassed(found, lastBlock + highest);
-        }
-    };
-    std::size_t block = at;
-    for (; block + 65 <= to; block += 64) {
-        const std::uint64_t starts =
-            marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)} << 32;
-        const std::uint64_t leads = (leadsIn32(bytes + block, lead) |
-                                     std::uint64_t{leadsIn32(bytes + block + 32, lead)} << 32) &
-                                    leadBits;
-        const auto inBlock = static_cast<std::uint64_t>(__builtin_popcountll(starts));
-        if ((starts & leads) != 0 || found + inBlock >= room) {
-            countFound();
-            for (std::uint64_t bits = starts; bits != 0; bits &= bits - 1) {
-                const std::size_t mark = block + static_cast<std::size_t>(__builtin_ctzll(bits));
-                if (scan.countsAsStop(mark))
-                    return scan.last();
-            }
-        }
-        found += inBlock;
-        const std::uint64_t any = starts != 0 ? ~std::uint64_t{0} : 0;
-        lastBlock = (block & any) | (lastBlock & ~any);
-        lastStarts = (starts & any) | (lastStarts & ~any);
-    }
-    countFound();
-    at = block;
-    return std::nullopt;
+    const __m256i wanted = _mm256_set1_epi8(static_cast<char>(lead));
+    return bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 1), wanted)) |
+           std::uint64_t{bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 33), wanted))} << 32;
 }
 
-// Appends the topic lines of the blocks from `at` while they lie whole in `to`, and leaves
-// `at` where they end. The first two of a block are written without a branch, since most
-// blocks hold none, one or two; the count says how many of them stand.
-__attribute__((target("avx2,popcnt"))) void collectInBlocks(const Scan &scan, std::size_t &at,
-                                                            std::size_t to,
-                                                            std::vector<std::uint32_t> &marks)
+#include "data/markblocks.inc"
+
+} // namespace avx2
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw,avx2,popcnt")
+namespace avx512 {
+
+inline __m512i bytesAt(const unsigned char *at)
 {
-    const unsigned char *bytes = scan.range().bytes;
-    constexpr std::uint64_t Sentinel = std::uint64_t{1} << 63;
-    std::size_t count = marks.size();
-    std::size_t block = at;
-    for (; block + 64 <= to; block += 64) {
-        if (marks.size() < count + 64)
-            marks.resize(std::max(count + 64, 2 * marks.size()));
-        std::uint32_t *out = marks.data() + count;
-        std::uint64_t bits = marksIn32(bytes + block) | std::uint64_t{marksIn32(bytes + block + 32)}
-                                                            << 32;
-        const auto found = static_cast<std::size_t>(__builtin_popcountll(bits));
-        const auto offset = static_cast<std::uint32_t>(block);
-        out[0] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits | Sentinel));
-        bits &= bits - 1;
-        out[1] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits | Sentinel));
-        if (found > 2) {
-            bits &= bits - 1;
-            for (std::size_t i = 2; bits != 0; ++i, bits &= bits - 1)
-                out[i] = offset + static_cast<std::uint32_t>(__builtin_ctzll(bits));
-        }
-        count += found;
+    return _mm512_loadu_si512(at);
+}
+
+// Bits of the 64 bytes at `p` that are marks starting a line: each comparison is made only
+// where the one before it held, straight into a mask.
+inline std::uint64_t startsIn64(const unsigned char *p)
+{
+    const __m512i previous = bytesAt(p - 1);
+    const __mmask64 marks = _mm512_cmpeq_epi8_mask(bytesAt(p), _mm512_set1_epi8(TopicMark));
+    const __mmask64 afterCr = _mm512_mask_cmpeq_epi8_mask(marks, previous, _mm512_set1_epi8('\r'));
+    const __mmask64 afterLf = _mm512_mask_cmpeq_epi8_mask(marks, previous, _mm512_set1_epi8('\n'));
+    const __mmask64 afterCrLf =
+        _mm512_mask_cmpeq_epi8_mask(afterLf, bytesAt(p - 2), _mm512_set1_epi8('\r'));
+    return afterCr | afterCrLf;
+}
+
+// Bits of the 64 bytes at `p` that are followed by `lead`.
+inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
+{
+    return _mm512_cmpeq_epi8_mask(bytesAt(p + 1), _mm512_set1_epi8(static_cast<char>(lead)));
+}
+
+#include "data/markblocks.inc"
+
+} // namespace avx512
+#pragma GCC pop_options
+
+bool processorHas(MarkScanner scanner)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    static const bool avx512 =
+        avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    switch (scanner) {
+    case MarkScanner::Plain:
+        return true;
+    case MarkScanner::Avx2:
+        return avx2;
+    case MarkScanner::Avx512:
+        return avx512;
     }
-    marks.resize(count);
-    at = block;
+    return false;
+}
+
+#else
+
+bool processorHas(MarkScanner scanner)
+{
+    return scanner == MarkScanner::Plain;
 }
 
 #endif
@@ -233,50 +221,73 @@ std::size_t firstBlock(const MarkRange &range)
 
 } // namespace
 
+std::vector<MarkScanner> availableMarkScanners()
+{
+    std::vector<MarkScanner> scanners;
+    for (const MarkScanner scanner : {MarkScanner::Plain, MarkScanner::Avx2, MarkScanner::Avx512}) {
+        if (processorHas(scanner))
+            scanners.push_back(scanner);
+    }
+    return scanners;
+}
+
+MarkScanner fastestMarkScanner()
+{
+    static const MarkScanner fastest = availableMarkScanners().back();
+    return fastest;
+}
+
 std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule &rule)
 {
-#ifdef FAUNAPAD_VECTOR_MARK_SCAN
-    if (processorHasVectorScan()) {
-        Scan scan(range, rule);
-        std::size_t at = firstBlock(range);
-        if (const auto stop = scan.plainly(range.from, at))
-            return stop;
-        if (const auto stop = inBlocks(scan, at, range.end))
-            return stop;
-        if (const auto stop = scan.plainly(at, range.end))
-            return stop;
-        return scan.last();
-    }
-#endif
-    return findMarkStopPlainly(range, rule);
+    return findMarkStopWith(fastestMarkScanner(), range, rule);
 }
 
 void collectMarks(const MarkRange &range, std::vector<std::uint32_t> &marks)
 {
-#ifdef FAUNAPAD_VECTOR_MARK_SCAN
-    if (processorHasVectorScan()) {
-        const Scan scan(range, {});
-        std::size_t at = firstBlock(range);
-        scan.collectPlainly(range.from, at, marks);
-        collectInBlocks(scan, at, range.end, marks);
-        scan.collectPlainly(at, range.end, marks);
-        return;
-    }
-#endif
-    collectMarksPlainly(range, marks);
+    collectMarksWith(fastestMarkScanner(), range, marks);
 }
 
-void collectMarksPlainly(const MarkRange &range, std::vector<std::uint32_t> &marks)
-{
-    Scan(range, {}).collectPlainly(range.from, range.end, marks);
-}
-
-std::optional<MarkStop> findMarkStopPlainly(const MarkRange &range, const MarkStopRule &rule)
+std::optional<MarkStop> findMarkStopWith(MarkScanner scanner, const MarkRange &range,
+                                         const MarkStopRule &rule)
 {
     Scan scan(range, rule);
-    if (const auto stop = scan.plainly(range.from, range.end))
+    std::size_t at = range.from;
+#ifdef FAUNAPAD_VECTOR_MARK_SCAN
+    if (scanner != MarkScanner::Plain && processorHas(scanner)) {
+        at = firstBlock(range);
+        if (const auto stop = scan.plainly(range.from, at))
+            return stop;
+        const auto stop = scanner == MarkScanner::Avx512 ? avx512::inBlocks(scan, at, range.end)
+                                                         : avx2::inBlocks(scan, at, range.end);
+        if (stop)
+            return stop;
+    }
+#else
+    (void)scanner;
+#endif
+    if (const auto stop = scan.plainly(at, range.end))
         return stop;
     return scan.last();
+}
+
+void collectMarksWith(MarkScanner scanner, const MarkRange &range,
+                      std::vector<std::uint32_t> &marks)
+{
+    const Scan scan(range, {});
+    std::size_t at = range.from;
+#ifdef FAUNAPAD_VECTOR_MARK_SCAN
+    if (scanner != MarkScanner::Plain && processorHas(scanner)) {
+        at = firstBlock(range);
+        scan.collectPlainly(range.from, at, marks);
+        if (scanner == MarkScanner::Avx512)
+            avx512::collectInBlocks(scan, at, range.end, marks);
+        else
+            avx2::collectInBlocks(scan, at, range.end, marks);
+    }
+#else
+    (void)scanner;
+#endif
+    scan.collectPlainly(at, range.end, marks);
 }
 
 } // namespace faunapad

@@ -44,10 +44,15 @@ std::optional<MarkStop> findMarkStop(const MarkRange &range, const MarkStopRule 
 // Appends the offsets of every topic line in the range to `marks`, in order, for walks that
 // stop at each one.
 void collectMarks(const MarkRange &range, std::vector<std::uint32_t> &marks);
-void collectMarksPlainly(const MarkRange &range, std::vector<std::uint32_t> &marks);
 
-// The same byte by byte between the marks, without vector instructions; it gives the same
-// stops everywhere.
-std::optional<MarkStop> findMarkStopPlainly(const MarkRange &range, const MarkStopRule &rule);
+// The ways to look: byte by byte between memchr jumps, or 64 bytes at a time with AVX2 or with
+// AVX-512. All give the same stops and marks; the functions above take the fastest the
+// processor has.
+enum class MarkScanner { Plain, Avx2, Avx512 };
+std::vector<MarkScanner> availableMarkScanners();
+std::optional<MarkStop> findMarkStopWith(MarkScanner scanner, const MarkRange &range,
+                                         const MarkStopRule &rule);
+void collectMarksWith(MarkScanner scanner, const MarkRange &range,
+                      std::vector<std::uint32_t> &marks);
 
 } // namespace faunapad

@@ -19,6 +19,21 @@ TEST(DataTextTest, DecodesWindows1252)
               QStringLiteral("caf\u00e9 \u20ac \u201cx\u201d"));
 }
 
+// Each byte of the code page, alone and among others at every place of a word, decodes alike.
+TEST(DataTextTest, DecodesEveryByteAtEveryPlace)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const QChar alone = fromDataText(std::string(1, static_cast<char>(byte))).front();
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(17, 'a');
+            text[at] = static_cast<char>(byte);
+            QString expected(17, QLatin1Char('a'));
+            expected[static_cast<qsizetype>(at)] = alone;
+            ASSERT_EQ(fromDataText(text), expected) << byte << " at " << at;
+        }
+    }
+}
+
 TEST(DataTextTest, UndefinedBytesKeepTheirValue)
 {
     for (const unsigned char byte : {0x81, 0x8d, 0x8f, 0x90, 0x9d}) {

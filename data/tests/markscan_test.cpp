@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -64,6 +65,20 @@ std::string describe(const std::optional<MarkStop> &stop)
 
 // Random bytes full of marks, line ends and the lead, in a buffer aligned as the reader's is,
 // looked through from every start near a cache line and with every kind of byte before it.
+// The vector scanners run wherever the processor has them, so that none goes untested.
+TEST(MarkScanTest, EveryScannerTheProcessorHasIsAvailable)
+{
+    const std::vector<MarkScanner> scanners = availableMarkScanners();
+    ASSERT_FALSE(scanners.empty());
+    EXPECT_EQ(scanners.front(), MarkScanner::Plain);
+#if defined(__x86_64__) && defined(__GNUC__)
+    EXPECT_EQ(__builtin_cpu_supports("avx2") != 0,
+              std::count(scanners.begin(), scanners.end(), MarkScanner::Avx2) == 1);
+    EXPECT_EQ(__builtin_cpu_supports("avx512bw") != 0,
+              std::count(scanners.begin(), scanners.end(), MarkScanner::Avx512) == 1);
+#endif
+}
+
 TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
 {
     std::mt19937 random(5);
@@ -89,10 +104,17 @@ TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
                                           std::to_string(from) + " to " + std::to_string(end) +
                                           ", limit " + std::to_string(rule.limit) +
                                           (rule.lead ? ", lead Z" : "");
+                const std::vector<std::uint32_t> marks = expectedMarks(range);
                 EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expected)) << where;
-                EXPECT_EQ(describe(findMarkStopPlainly(range, rule)), describe(expected)) << where;
-                EXPECT_EQ(collected(range, collectMarks), expectedMarks(range)) << where;
-                EXPECT_EQ(collected(range, collectMarksPlainly), expectedMarks(range)) << where;
+                EXPECT_EQ(collected(range, collectMarks), marks) << where;
+                for (const MarkScanner scanner : availableMarkScanners()) {
+                    const std::string how = where + ", scanner " + std::to_string(int(scanner));
+                    EXPECT_EQ(describe(findMarkStopWith(scanner, range, rule)), describe(expected))
+                        << how;
+                    std::vector<std::uint32_t> found;
+                    collectMarksWith(scanner, range, found);
+                    EXPECT_EQ(found, marks) << how;
+                }
             }
         }
     }
@@ -110,8 +132,11 @@ TEST(MarkScanTest, CountsLongRunsOfRecords)
     for (const MarkStopRule &rule :
          {MarkStopRule{1, {}}, MarkStopRule{77, {}}, MarkStopRule{500, {}},
           MarkStopRule{100000, {}}, MarkStopRule{100000, 'B'}, MarkStopRule{100000, 'A'}}) {
-        EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expectedStop(range, rule)))
-            << "limit " << rule.limit;
+        for (const MarkScanner scanner : availableMarkScanners()) {
+            EXPECT_EQ(describe(findMarkStopWith(scanner, range, rule)),
+                      describe(expectedStop(range, rule)))
+                << "limit " << rule.limit << ", scanner " << int(scanner);
+        }
     }
 }
 
