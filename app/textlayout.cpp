@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace faunapad {
@@ -13,19 +15,49 @@ bool isBreakSpace(char16_t c)
     return c == u' ' || c == u'\t';
 }
 
+// A width in 1/1024 pixel.
+std::int64_t toFixed(qreal width)
+{
+    return std::llround(width * 1024);
+}
+
+bool allLatin1(const QString &text)
+{
+    char16_t any = 0;
+    for (const QChar c : text)
+        any |= c.unicode();
+    return any < 256;
+}
+
 } // namespace
 
 TextLayout::TextLayout(CharacterWidth width)
     : m_measure(std::move(width))
 {
-    m_latinAdvance.fill(-1);
     restart();
 }
 
 void TextLayout::setText(const QString &text)
 {
-    m_text = text;
+    m_isLatin1 = allLatin1(text);
+    m_latin1 = m_isLatin1 ? text.toLatin1() : QByteArray();
+    m_wide = m_isLatin1 ? QString() : text;
+    m_size = static_cast<int>(text.size());
     restart();
+}
+
+QString TextLayout::text() const
+{
+    return mid(0, m_size);
+}
+
+QString TextLayout::mid(int start, int length) const
+{
+    start = std::clamp(start, 0, m_size);
+    length = std::clamp(length, 0, m_size - start);
+    if (m_isLatin1)
+        return QString::fromLatin1(m_latin1.constData() + start, length);
+    return m_wide.mid(start, length);
 }
 
 void TextLayout::setWidth(qreal width)
@@ -33,12 +65,13 @@ void TextLayout::setWidth(qreal width)
     if (width == m_width)
         return;
     m_width = width;
+    m_fixedWidth = toFixed(width);
     restart();
 }
 
 void TextLayout::remeasure()
 {
-    m_latinAdvance.fill(-1);
+    m_latinMeasured = false;
     m_otherAdvance.clear();
     restart();
 }
@@ -47,16 +80,25 @@ void TextLayout::restart()
 {
     m_lines.clear();
     m_nextStart = 0;
+    m_paragraphEnd = -1;
     m_complete = false;
+}
+
+void TextLayout::measureLatin1() const
+{
+    for (std::size_t c = 0; c < m_latinAdvance.size(); ++c) {
+        m_latinAdvance[c] = m_measure(static_cast<char16_t>(c));
+        m_latinFixed[c] = toFixed(m_latinAdvance[c]);
+    }
+    m_latinMeasured = true;
 }
 
 qreal TextLayout::advance(char16_t c) const
 {
     if (c < m_latinAdvance.size()) {
-        qreal &width = m_latinAdvance[c];
-        if (width < 0)
-            width = m_measure(c);
-        return width;
+        if (!m_latinMeasured)
+            measureLatin1();
+        return m_latinAdvance[c];
     }
     auto found = m_otherAdvance.find(c);
     if (found == m_otherAdvance.end())
@@ -64,37 +106,57 @@ qreal TextLayout::advance(char16_t c) const
     return found.value();
 }
 
+// Calls `visit` with each character from `start` to `end`, in the text's own storage.
+template <typename Visit> void TextLayout::eachUnit(int start, int end, Visit visit) const
+{
+    if (m_isLatin1) {
+        const auto *units = reinterpret_cast<const unsigned char *>(m_latin1.constData());
+        for (int i = start; i < end; ++i)
+            visit(i, static_cast<char16_t>(units[i]));
+    } else {
+        const auto *units = reinterpret_cast<const char16_t *>(m_wide.constData());
+        for (int i = start; i < end; ++i)
+            visit(i, units[i]);
+    }
+}
+
 qreal TextLayout::widthOf(int start, int end) const
 {
-    const char16_t *units = reinterpret_cast<const char16_t *>(m_text.constData());
     qreal width = 0;
-    for (int i = start; i < end; ++i)
-        width += advance(units[i]);
+    eachUnit(start, end, [&](int, char16_t c) { width += advance(c); });
     return width;
+}
+
+void TextLayout::breakNextLine()
+{
+    if (!m_latinMeasured)
+        measureLatin1();
+    if (m_isLatin1)
+        breakNextLineOf(reinterpret_cast<const unsigned char *>(m_latin1.constData()));
+    else
+        breakNextLineOf(reinterpret_cast<const char16_t *>(m_wide.constData()));
 }
 
 // Greedy word wrap: a line ends after the last space that fits; a word wider than the width
 // is broken where it reaches the edge. Spaces at a line's end may hang past the edge. A line
 // feed ends a paragraph; it is found as the line is measured, so a long paragraph is never
-// searched ahead.
-void TextLayout::breakNextLine()
+// searched ahead. A width change breaks every line up to the one in view again, so widths are
+// summed as integers of 1/1024 pixel, Latin-1 ones straight from their table: an addition of
+// floating-point numbers waits for the one before it several times as long.
+template <typename Unit> void TextLayout::breakNextLineOf(const Unit *units)
 {
-    const char16_t *units = reinterpret_cast<const char16_t *>(m_text.constData());
+    const std::int64_t *latin = m_latinFixed.data();
     const int start = m_nextStart;
-    const int end = size();
+    const int end = paragraphEnd(start);
+    // The first character always fits, however wide.
     int lastBreak = start;
-    qreal lineWidth = 0;
+    std::int64_t lineWidth = 0;
     for (int i = start; i < end; ++i) {
         const char16_t c = units[i];
-        if (c == u'\n') {
-            m_lines.push_back({start, i - start});
-            m_nextStart = i + 1;
-            return;
-        }
-        const qreal width = advance(c);
-        if (isBreakSpace(c)) {
-            lastBreak = i + 1;
-        } else if (lineWidth + width > m_width && i > start) {
+        const std::int64_t width = c < 256 ? latin[c] : toFixed(advance(c));
+        const bool space = isBreakSpace(c);
+        lastBreak = space ? i + 1 : lastBreak;
+        if (!space && lineWidth + width > m_fixedWidth && i > start) {
             const int breakAt = lastBreak > start ? lastBreak : i;
             m_lines.push_back({start, breakAt - start});
             m_nextStart = breakAt;
@@ -103,8 +165,25 @@ void TextLayout::breakNextLine()
         lineWidth += width;
     }
     m_lines.push_back({start, end - start});
-    m_complete = true;
     m_nextStart = end + 1;
+    m_complete = end == size();
+}
+
+int TextLayout::paragraphEnd(int from)
+{
+    if (m_paragraphEnd < from) {
+        if (m_isLatin1) {
+            const char *text = m_latin1.constData();
+            const void *feed =
+                std::memchr(text + from, '\n', static_cast<std::size_t>(size() - from));
+            m_paragraphEnd =
+                feed ? static_cast<int>(static_cast<const char *>(feed) - text) : size();
+        } else {
+            const auto feed = m_wide.indexOf(QLatin1Char('\n'), from);
+            m_paragraphEnd = feed < 0 ? size() : static_cast<int>(feed);
+        }
+    }
+    return m_paragraphEnd;
 }
 
 void TextLayout::breakThroughLine(int index)
@@ -159,10 +238,9 @@ qreal TextLayout::xOf(int offset)
 int TextLayout::offsetAt(int index, qreal x)
 {
     const Line l = line(index);
-    const char16_t *units = reinterpret_cast<const char16_t *>(m_text.constData());
     qreal left = 0;
     for (int i = l.start; i < l.end(); ++i) {
-        const qreal width = advance(units[i]);
+        const qreal width = advance(at(i));
         if (x < left + width / 2)
             return i;
         left += width;

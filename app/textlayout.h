@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,7 +17,8 @@ namespace faunapad {
 // Lines are broken lazily, as far as someone asks for (the lines in view, the line of an
 // offset), so a text of millions of characters is ready at once and only the part that is
 // looked at costs anything. Each character is measured once, on first use; Latin-1 ones into a
-// table.
+// table. A text whose characters are all Latin-1, such as the topic list, is held one byte a
+// character.
 class TextLayout
 {
 public:
@@ -34,8 +37,14 @@ public:
 
     // The text, broken again from its start.
     void setText(const QString &text);
-    const QString &text() const { return m_text; }
-    int size() const { return static_cast<int>(m_text.size()); }
+    QString text() const;
+    int size() const { return m_size; }
+    char16_t at(int offset) const
+    {
+        return m_isLatin1 ? static_cast<unsigned char>(m_latin1[offset]) : m_wide[offset].unicode();
+    }
+    // `length` characters from `start`.
+    QString mid(int start, int length) const;
     // The width lines must fit in; a new width breaks the text again.
     void setWidth(qreal width);
     // Forgets every measured width (the font changed) and breaks the text again.
@@ -74,16 +83,29 @@ private:
     void breakThroughLine(int index);
     void breakThroughOffset(int offset);
     void breakNextLine();
+    template <typename Unit> void breakNextLineOf(const Unit *units);
+    // Where the paragraph that holds `from` ends: at its line feed or at the end of the text.
+    int paragraphEnd(int from);
+    template <typename Visit> void eachUnit(int start, int end, Visit visit) const;
+    void measureLatin1() const;
 
     CharacterWidth m_measure;
-    QString m_text;
+    // The text: its bytes when every character is Latin-1, else its UTF-16.
+    bool m_isLatin1 = true;
+    QByteArray m_latin1;
+    QString m_wide;
+    int m_size = 0;
     qreal m_width = 1;
+    std::int64_t m_fixedWidth = 1024; // m_width in 1/1024 pixel
     std::vector<Line> m_lines;
-    // Where the next line to break starts.
+    // Where the next line to break starts, and the line feed (or the end) after it.
     int m_nextStart = 0;
+    int m_paragraphEnd = -1;
     bool m_complete = false;
-    // Advances of Latin-1 characters (negative until measured), and of others.
+    // Advances of Latin-1 characters, all measured at once on first use, and of others.
+    mutable bool m_latinMeasured = false;
     mutable std::array<qreal, 256> m_latinAdvance{};
+    mutable std::array<std::int64_t, 256> m_latinFixed{};
     mutable QHash<char16_t, qreal> m_otherAdvance;
 };
 

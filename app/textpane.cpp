@@ -41,7 +41,9 @@ QSize TextPane::sizeHint() const
 
 void TextPane::setPlainText(const QString &text)
 {
-    const QString old = m_layout.text();
+    m_pendingTop.reset();
+    // The old text is built again only for a screen reader that is listening.
+    const QString old = QAccessible::isActive() ? m_layout.text() : QString();
     m_names = {};
     m_hits = {};
     m_pressedName.reset();
@@ -80,7 +82,7 @@ bool TextPane::openNameAtCursor()
 // The pane's text may be replaced while the name is opened, so nothing is looked at after.
 void TextPane::openName(const CharacterRange &name)
 {
-    emit nameOpened(toPlainText().mid(name.start, name.length()));
+    emit nameOpened(m_layout.mid(name.start, name.length()));
 }
 
 // The name whose character lies under the point, not merely nearest it.
@@ -98,7 +100,7 @@ std::optional<CharacterRange> TextPane::nameUnder(const QPoint &point) const
 
 QString TextPane::selectedText() const
 {
-    return toPlainText().mid(selectionStart(), selectionEnd() - selectionStart());
+    return m_layout.mid(selectionStart(), selectionEnd() - selectionStart());
 }
 
 void TextPane::setSelection(int anchor, int cursor)
@@ -170,11 +172,12 @@ void TextPane::updateScrollRange()
 QString TextPane::lineText(int line) const
 {
     const TextLayout::Line l = m_layout.line(line);
-    return toPlainText().mid(l.start, l.length);
+    return m_layout.mid(l.start, l.length);
 }
 
 int TextPane::firstVisibleLine() const
 {
+    settle();
     return verticalScrollBar()->value();
 }
 
@@ -182,8 +185,7 @@ QRect TextPane::characterRect(int offset) const
 {
     const int line = m_layout.lineOf(offset);
     const int x = Margin + qRound(m_layout.xOf(offset));
-    const int width =
-        offset < m_layout.size() ? qRound(m_layout.advance(toPlainText().at(offset).unicode())) : 1;
+    const int width = offset < m_layout.size() ? qRound(m_layout.advance(m_layout.at(offset))) : 1;
     const int y = Margin + (line - firstVisibleLine()) * lineHeight();
     return {x, y, std::max(1, width), lineHeight()};
 }
@@ -196,6 +198,7 @@ int TextPane::offsetAt(const QPoint &point) const
 
 void TextPane::ensureVisible(int offset)
 {
+    settle();
     const int line = m_layout.lineOf(offset);
     QScrollBar *bar = verticalScrollBar();
     updateScrollRange();
@@ -239,7 +242,6 @@ void TextPane::drawLine(QPainter &painter, int line, int y) const
 // colour, hits in the bright colour, the rest as plain text.
 void TextPane::drawLinkedLine(QPainter &painter, const TextLayout::Line &line, int baseline) const
 {
-    const QString &text = m_layout.text();
     const int end = line.end();
     for (int at = line.start; at < end;) {
         int next = end;
@@ -256,24 +258,47 @@ void TextPane::drawLinkedLine(QPainter &painter, const TextLayout::Line &line, i
                                        : name ? QPalette::Link
                                               : QPalette::Text));
         painter.drawText(QPointF(Margin + m_layout.widthOf(line.start, at), baseline),
-                         text.mid(at, next - at));
+                         m_layout.mid(at, next - at));
         at = next;
     }
 }
 
+// A new width or font keeps the same text at the top of the pane. The lines are broken anew
+// only up to the one that holds it, and only once the pane is looked at again, so that the new
+// width and the new font of one enlargement step cost one breaking.
 void TextPane::resizeEvent(QResizeEvent *event)
 {
+    keepTopLine();
     QAbstractScrollArea::resizeEvent(event);
-    layOut();
+    m_layout.setWidth(availableWidth());
 }
 
 void TextPane::changeEvent(QEvent *event)
 {
-    QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        keepTopLine();
         m_layout.remeasure();
-        layOut();
     }
+    QAbstractScrollArea::changeEvent(event);
+}
+
+void TextPane::keepTopLine()
+{
+    if (!m_pendingTop)
+        m_pendingTop = m_layout.line(verticalScrollBar()->value()).start;
+}
+
+void TextPane::settle() const
+{
+    if (!m_pendingTop)
+        return;
+    const int top = *std::exchange(m_pendingTop, std::nullopt);
+    auto *self = const_cast<TextPane *>(this);
+    self->m_layout.setWidth(availableWidth());
+    const int line = m_layout.lineOf(top);
+    self->updateScrollRange();
+    self->verticalScrollBar()->setValue(line);
+    self->breakLinesInView();
 }
 
 void TextPane::scrollContentsBy(int, int)
@@ -322,11 +347,10 @@ void TextPane::mouseDoubleClickEvent(QMouseEvent *event)
     const int at = offsetAt(event->position().toPoint());
     int start = at;
     int end = at;
-    const QString &text = m_layout.text();
     const int size = m_layout.size();
-    while (start > 0 && !text.at(start - 1).isSpace())
+    while (start > 0 && !QChar(m_layout.at(start - 1)).isSpace())
         --start;
-    while (end < size && !text.at(end).isSpace())
+    while (end < size && !QChar(m_layout.at(end)).isSpace())
         ++end;
     setSelection(start, end);
 }

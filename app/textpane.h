@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <optional>
+
 namespace faunapad {
 
 // The right screen: a read-only, word-wrapped, selectable text pane that scrolls vertically.
@@ -23,10 +25,14 @@ class TextPane : public QAbstractScrollArea
 public:
     explicit TextPane(QWidget *parent = nullptr);
 
+    // The text is held one byte a character where it can be (textlayout.h).
     void setPlainText(const QString &text);
     // The text with its names and the hits to emphasise.
     void setLinkedText(const LinkedText &text);
     QString toPlainText() const { return m_layout.text(); }
+    int textLength() const { return m_layout.size(); }
+    // `length` characters of the text from `start`.
+    QString textPart(int start, int length) const { return m_layout.mid(start, length); }
 
     // Selection and keyboard cursor, as offsets into the text.
     int cursorPosition() const { return m_cursor; }
@@ -76,6 +82,10 @@ private:
     using Move = TextLayout::Move;
 
     void layOut();
+    // Notes the first character in view before the lines are broken anew, once; settle()
+    // scrolls so that the line that holds it is the first in view again.
+    void keepTopLine();
+    void settle() const;
     void breakLinesInView();
     void updateScrollRange();
     qreal availableWidth() const;
@@ -91,6 +101,7 @@ private:
 
     // Broken further whenever more of the text is looked at, from const queries too.
     mutable TextLayout m_layout;
+    mutable std::optional<int> m_pendingTop;
     int m_anchor = 0;
     int m_cursor = 0;
     bool m_selecting = false;

@@ -86,9 +86,9 @@ public:
     void setCursorPosition(int position) override { pane()->setSelection(position, position); }
     QString text(int start, int end) const override
     {
-        return pane()->toPlainText().mid(start, std::max(0, end - start));
+        return pane()->textPart(start, std::max(0, end - start));
     }
-    int characterCount() const override { return static_cast<int>(pane()->toPlainText().size()); }
+    int characterCount() const override { return pane()->textLength(); }
     QRect characterRect(int offset) const override
     {
         const QRect rect = pane()->characterRect(offset);

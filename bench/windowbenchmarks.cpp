@@ -1,5 +1,6 @@
 // The device window's clicks and keystrokes on the generated content: the real hotspots of
 // Form1 are clicked, and the clock stops once the window has painted the result.
+#include "app/textpane.h"
 #include "bench/benchcases.h"
 
 #include "app/elements.h"
@@ -7,6 +8,10 @@
 #include "bench/benchcontent.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace faunapad::bench {
 
@@ -98,6 +103,50 @@ void BM_ClickListTopics(benchmark::State &state)
     }
 }
 
+// The first character on the pane's top line: where a click at its left edge lands.
+int textPaneTop(BenchDevice &device)
+{
+    return device.textPane()->offsetAt(QPoint(0, 5));
+}
+
+// One step of enlargement or back with the topic list shown and scrolled to its end, until the
+// window has painted itself at the new size, with the same text at the top of the pane.
+void BM_ScaleWithListAtEnd(benchmark::State &state, int from, int to)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    if (device.form().largestFittingScale() < std::max(from, to)) {
+        state.SkipWithError("The screen is too small for the device at this size.");
+        return;
+    }
+    const QSize ownSize = device.form().size();
+    device.form().setScale(from);
+    device.clickAndPaint("imgListTopics");
+    TextPane *pane = device.textPane();
+    for (auto _ : state) {
+        state.PauseTiming();
+        device.form().setScale(from);
+        pane->setSelection(pane->textLength(), pane->textLength());
+        device.paint();
+        const int top = textPaneTop(device);
+        state.ResumeTiming();
+        device.form().setScale(to);
+        device.paint();
+        state.PauseTiming();
+        // Where fewer lines follow the top line than the pane holds, the end of the list stays
+        // at the bottom instead.
+        const int shownTop = textPaneTop(device);
+        const bool keptTop =
+            shownTop <= top && shownTop + pane->lineText(pane->firstVisibleLine()).size() > top;
+        const QScrollBar *bar = pane->verticalScrollBar();
+        const bool right = device.form().size() == ownSize * to &&
+                           (keptTop || (shownTop < top && bar->value() == bar->maximum()));
+        if (!checked(state, right, "The pane did not keep its top line at the new size."))
+            break;
+        state.ResumeTiming();
+    }
+}
+
 void BM_ClickPictureArrow(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
@@ -135,6 +184,10 @@ void registerWindowBenchmarks()
     benchmark::RegisterBenchmark("Click/imgNextTopic/atEnd", BM_ClickNextTopicAtEnd)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgListTopics", BM_ClickListTopics)->Apply(sized);
     benchmark::RegisterBenchmark("Click/imgNextImg/lastTopic", BM_ClickPictureArrow)->Apply(sized);
+    benchmark::RegisterBenchmark("Enlarge/listAtEnd/to:2", BM_ScaleWithListAtEnd, 1, 2)
+        ->Apply(sized);
+    benchmark::RegisterBenchmark("Shrink/listAtEnd/to:1", BM_ScaleWithListAtEnd, 2, 1)
+        ->Apply(sized);
     const std::pair<const char *, Typing> typings[] = {{"oneLetter", Typing::OneLetter},
                                                        {"fifthLetter", Typing::FifthLetter},
                                                        {"miss", Typing::Miss}};

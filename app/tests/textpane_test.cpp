@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace faunapad::test {
 namespace {
 
@@ -62,6 +65,45 @@ TEST_F(TextPaneTest, ScrollsOverEveryLineOfALongListAndShowsItsEnd)
     EXPECT_EQ(bar->maximum() + bar->pageStep(), pane.lineCount());
     EXPECT_TRUE(pane.lineText(pane.lineCount() - 1).endsWith(QStringLiteral("GLIMMOX99999")));
     EXPECT_EQ(pane.cursorPosition(), list.size());
+}
+
+// A wider or narrower pane, or a larger font, as enlarging the device gives, keeps the text that
+// was at the top of the pane at its top, in the middle of a long list and at its end.
+TEST_F(TextPaneTest, KeepsTheTopLineWhenTheWidthOrTheFontChanges)
+{
+    pane.setPlainText(nameList(100000));
+    QScrollBar *bar = pane.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QFont larger = pane.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"wider",
+         [&] {
+             pane.resize(338, 81);
+         }},
+        {"larger font",
+         [&] {
+             pane.setFont(larger);
+         }},
+        {"narrower",
+         [&] {
+             pane.resize(169, 81);
+         }},
+    };
+    for (const auto &[label, change] : changes) {
+        const int topBefore = pane.offsetAt(QPoint(0, 5));
+        change();
+        const int top = pane.offsetAt(QPoint(0, 5));
+        EXPECT_LE(top, topBefore) << label;
+        EXPECT_GT(top + pane.lineText(pane.firstVisibleLine()).size(), topBefore) << label;
+    }
+    // Scrolled to its end, the pane stays there.
+    QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
+    pane.setFont(QFont());
+    pane.resize(300, 81);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(
+        pane.lineText(bar->maximum() + bar->pageStep() - 1).endsWith(QStringLiteral("99999")));
 }
 
 TEST_F(TextPaneTest, NewTextStartsAtTheTopWithNothingSelected)
