@@ -57,6 +57,9 @@ Form1::Form1(Platform &platform, QWidget *parent)
 Form1::~Form1()
 {
     m_device.rememberState();
+    // The device goes before the window's children do, and the list tells it when it loses the
+    // focus, as it does while the children go.
+    m_lstSuggestions->disconnect(this);
 }
 
 void Form1::setUpWindow()
@@ -173,7 +176,7 @@ void Form1::setScale(int factor)
     if (factor == m_scale)
         return;
     m_scale = factor;
-    closeSuggestions();
+    m_device.dropSuggestions();
     setFixedSize(layout::ClientSize * m_scale);
     placeElements();
     keepOnScreen();
@@ -334,6 +337,8 @@ void Form1::createSuggestions()
     connect(m_txtKeyword, &QLineEdit::textEdited, this, &Form1::txtKeyword_Edited);
     connect(m_lstSuggestions, &SuggestionList::chosen, this,
             [this](const QString &name) { m_device.chooseSuggestion(name); });
+    connect(m_lstSuggestions, &SuggestionList::dismissed, this,
+            [this] { m_device.dropSuggestions(); });
 }
 
 void Form1::setFocusOrder()
@@ -374,13 +379,13 @@ void Form1::prepareNextSize()
 // A click on the device's face closes the suggestions, as a click outside a list does.
 void Form1::mousePressEvent(QMouseEvent *)
 {
-    closeSuggestions();
+    m_device.dropSuggestions();
 }
 
 // The list is a window of its own: it would stay behind where the device was.
 void Form1::moveEvent(QMoveEvent *)
 {
-    closeSuggestions();
+    m_device.dropSuggestions();
 }
 
 // When the window first shows, the initial keyword is selected, so that what the user types
@@ -481,9 +486,9 @@ void Form1::describePicturePosition(const QString &position)
     m_imgOutput->setAccessibleDescription(position.isEmpty() ? m_displayDescription : position);
 }
 
-void Form1::showSuggestions(const QStringList &names)
+void Form1::showSuggestions(const QStringList &names, bool more)
 {
-    m_lstSuggestions->showNames(names);
+    m_lstSuggestions->showNames(names, more);
 }
 
 void Form1::closeSuggestions()

@@ -119,7 +119,7 @@ private:
     void describePicturePosition(const QString &position) override;
     void setHelpPointer(bool on) override;
     void showMessage(MessageKind kind, const QString &text) override;
-    void showSuggestions(const QStringList &names) override;
+    void showSuggestions(const QStringList &names, bool more) override;
     void closeSuggestions() override;
     void changeScale(ScaleStep step) override;
     int scaleFactor() const override { return m_scale; }

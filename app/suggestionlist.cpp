@@ -112,6 +112,7 @@ bool SuggestionList::eventFilter(QObject *watched, QEvent *event)
         return handleKey(*static_cast<QKeyEvent *>(event));
     case QEvent::FocusOut:
         hide();
+        emit dismissed();
         break;
     default:
         break;
@@ -158,12 +159,14 @@ bool SuggestionList::handleKey(const QKeyEvent &key)
         return true;
     case Qt::Key_Escape:
         hide();
+        emit dismissed();
         return true;
     case Qt::Key_Tab:
         // With no row chosen, Tab moves the focus on as it always does.
         if (chooseCurrent())
             return true;
         hide();
+        emit dismissed();
         return false;
     default: // Enter: with no row chosen it does nothing, as in the box without a list.
         return chooseCurrent();

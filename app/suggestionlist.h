@@ -31,6 +31,8 @@ public:
 
 signals:
     void chosen(const QString &name);
+    // The user closed the list without choosing (Escape, or the focus left the box).
+    void dismissed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,6 +9,10 @@
 #include "scramble/decodefile.h"
 #include "scramble/workingfiles.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <filesystem>
 
 namespace faunapad::bench {
@@ -159,17 +163,48 @@ void checkSuggestions(benchmark::State &state, const Suggestions &shown,
     checked(state, shown == expected, "The suggestions were wrong.");
 }
 
+// Escape in the keyword box, as the user closes the list.
+void closeSuggestionList(BenchDevice &device)
+{
+    if (device.suggestionList()->isVisible())
+        QTest::keyClick(device.keywordBox(), Qt::Key_Escape);
+}
+
 void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keystroke)
 {
+    const Suggestions expected = expectedSuggestions(keystroke, allTopicNames());
     for (auto _ : state) {
         state.PauseTiming();
-        device.suggestionList()->hide();
+        closeSuggestionList(device);
         device.setKeywordText(keystroke.before);
         state.ResumeTiming();
         device.typeAndPaint(keystroke.key);
+        state.PauseTiming();
+        const Suggestions shown{device.suggestions(), device.suggestionList()->saysThereAreMore()};
+        if (!checked(state, shown == expected, "The suggestions were wrong."))
+            break;
+        state.ResumeTiming();
     }
-    checkSuggestions(state, {device.suggestions(), false},
-                     {expectedSuggestions(keystroke, allTopicNames()).names, false});
+}
+
+void typeCharacterIn(benchmark::State &state, BenchDevice &device, const Keystroke &keystroke)
+{
+    const QString typed = keystroke.before + QLatin1Char(keystroke.key);
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeSuggestionList(device);
+        device.setKeywordText(keystroke.before);
+        state.ResumeTiming();
+        device.typeAndPaintKey(keystroke.key);
+        state.PauseTiming();
+        const bool shown = device.keywordText() == typed;
+        // The rest of the pass, untimed, so that it does not run into the next keystroke.
+        while (device.form().device().suggesting())
+            QCoreApplication::processEvents();
+        if (!checked(state, shown, "The character was not typed."))
+            break;
+        state.ResumeTiming();
+    }
 }
 
 void pressPictureArrowsOnLastTopic(benchmark::State &state, BenchDevice &device)

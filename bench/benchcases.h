@@ -46,7 +46,7 @@ public:
     void describePicturePosition(const QString &) override {}
     void setHelpPointer(bool) override {}
     void showMessage(MessageKind, const QString &) override {}
-    void showSuggestions(const QStringList &) override {}
+    void showSuggestions(const QStringList &, bool) override {}
     void closeSuggestions() override {}
     void changeScale(ScaleStep) override {}
     int scaleFactor() const override { return 1; }
@@ -126,6 +126,9 @@ void checkSuggestions(benchmark::State &state, const Suggestions &shown,
 // From the key pressed in the keyword box until the list is painted; the list is closed
 // before each keystroke.
 void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keystroke);
+// From the key pressed until the keyword box is painted with it: what the user waits for
+// before the next key.
+void typeCharacterIn(benchmark::State &state, BenchDevice &device, const Keystroke &keystroke);
 
 // The picture arrows on the last topic, which every press finds again from the first byte of
 // the data file: down and up in turn, so that each press loads and shows another picture.

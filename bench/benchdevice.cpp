@@ -5,6 +5,7 @@
 #include "app/textpane.h"
 #include "scramble/error.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -64,10 +65,18 @@ void BenchDevice::paint()
 
 void BenchDevice::typeAndPaint(char key)
 {
-    QTest::keyClick(keywordBox(), key);
-    paint();
+    typeAndPaintKey(key);
+    // The pass runs in slices between events, the list shown when it is done.
+    while (window->device().suggesting())
+        QCoreApplication::processEvents();
     if (QWidget *list = suggestionList(); list->isVisible())
         list->repaint();
+}
+
+void BenchDevice::typeAndPaintKey(char key)
+{
+    QTest::keyClick(keywordBox(), key);
+    keywordBox()->repaint();
 }
 
 void BenchDevice::setKeywordText(const QString &text)

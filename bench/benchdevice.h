@@ -33,9 +33,13 @@ public:
     bool displayShows(const QImage &picture) const;
     // Whether the painted text pane shows some text, white on its black.
     bool textPaneShowsText() const;
-    // Types one key into the keyword box, then paints the window and the suggestion list, so
-    // the call returns once the suggestions are on screen.
+    // Types one key into the keyword box, lets the window handle its events until the
+    // suggestions for the text are found, and paints the list, so the call returns once the
+    // suggestions are on screen.
     void typeAndPaint(char key);
+    // Types one key and paints the keyword box, so the call returns once the character is on
+    // screen; the suggestions may still be on their way.
+    void typeAndPaintKey(char key);
 
     Form1 &form() { return *window; }
     void setKeywordText(const QString &text);

@@ -161,6 +161,13 @@ void BM_Keystroke(benchmark::State &state, Typing typing)
     typeIn(state, device, keystrokeFor(typing, allTopicNames()));
 }
 
+void BM_KeystrokeCharacter(benchmark::State &state)
+{
+    CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
+    BenchDevice device;
+    typeCharacterIn(state, device, keystrokeFor(Typing::Miss, allTopicNames()));
+}
+
 } // namespace
 
 void registerWindowBenchmarks()
@@ -196,6 +203,7 @@ void registerWindowBenchmarks()
                                      typing)
             ->Apply(sized);
     }
+    benchmark::RegisterBenchmark("Keystroke/characterShown", BM_KeystrokeCharacter)->Apply(sized);
 }
 
 } // namespace faunapad::bench

@@ -1,6 +1,7 @@
 #include "device/device.h"
 
 #include "data/datatext.h"
+#include "data/namefolding.h"
 #include "data/upcase.h"
 #include "data/validity.h"
 #include "data/workingdata.h"
@@ -23,7 +24,11 @@ namespace faunapad {
 
 Device::Device(DeviceView &view)
     : m_view(view)
-{}
+{
+    m_suggestionSlices.setSingleShot(true);
+    m_suggestionSlices.setInterval(0);
+    QObject::connect(&m_suggestionSlices, &QTimer::timeout, [this] { runSuggestionSlice(); });
+}
 
 Device::~Device() = default;
 
@@ -63,7 +68,7 @@ void Device::press(Control control)
     if (m_poweredOff)
         return;
     // The press that closes the suggestions also does what it was aimed at.
-    m_view.closeSuggestions();
+    dropSuggestions();
     const ControlRow &row = controlRow(control);
     try {
         if (m_helpMode && row.help)
@@ -87,23 +92,79 @@ void Device::reportFailure(const std::exception &failure)
 
 void Device::keywordEdited()
 {
+    m_suggestionPass.reset();
+    m_suggestionSlices.stop();
     if (m_helpMode)
-        return m_view.closeSuggestions();
-    QStringList names;
+        return dropSuggestions();
     try {
-        names = suggestionsFor(m_view.keyword()).names;
+        m_suggestionPass = std::make_unique<SuggestionPass>(m_view.keyword());
     } catch (const std::exception &) {
         // Suggestions only help with typing; the search that follows reports the file.
+        return dropSuggestions();
     }
-    if (names.isEmpty())
+    if (!runSuggestionSlice())
+        showNamesStillMatching();
+}
+
+bool Device::runSuggestionSlice()
+{
+    try {
+        if (!m_suggestionPass->advance(m_suggestionSlice)) {
+            m_suggestionSlices.start();
+            return false;
+        }
+    } catch (const std::exception &) {
+        dropSuggestions();
+        return true;
+    }
+    const Suggestions found = m_suggestionPass->result();
+    m_suggestionPass.reset();
+    showSuggestionsFound(found);
+    return true;
+}
+
+void Device::showSuggestionsFound(const Suggestions &found)
+{
+    if (found.names.isEmpty())
+        return dropSuggestions();
+    m_shownSuggestions = found;
+    m_view.showSuggestions(found.names, found.more);
+}
+
+// While the pass runs, the names on show that still begin with the text stay: all of the
+// answer when the user typed on, part of it when they deleted.
+void Device::showNamesStillMatching()
+{
+    if (m_shownSuggestions.names.isEmpty())
+        return;
+    const FoldedText typed = foldTypedText(m_view.keyword());
+    Suggestions still;
+    still.more = m_shownSuggestions.more;
+    for (const QString &name : m_shownSuggestions.names) {
+        const std::optional<std::string> bytes = toDataText(name);
+        if (!typed.empty() && bytes && startsWithFolded(*bytes, typed))
+            still.names.append(name);
+    }
+    if (still.names.isEmpty()) {
+        m_shownSuggestions = {};
         m_view.closeSuggestions();
-    else
-        m_view.showSuggestions(names);
+    } else if (still.names.size() != m_shownSuggestions.names.size()) {
+        m_shownSuggestions = still;
+        m_view.showSuggestions(still.names, still.more);
+    }
 }
 
 void Device::chooseSuggestion(const QString &name)
 {
     m_view.setKeyword(name);
+    dropSuggestions();
+}
+
+void Device::dropSuggestions()
+{
+    m_suggestionPass.reset();
+    m_suggestionSlices.stop();
+    m_shownSuggestions = {};
     m_view.closeSuggestions();
 }
 

@@ -5,9 +5,12 @@
 #include "device/history.h"
 #include "device/randomorder.h"
 #include "help/helptable.h"
+#include "topics/suggestions.h"
 
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
@@ -42,13 +45,23 @@ public:
     void press(Control control);
 
     // The user has edited the keyword box (typing, deleting, pasting): offers the topic names
-    // that begin with what it holds, or closes the list.
+    // that begin with what it holds, or closes the list. The pass over the data file runs in
+    // slices between the window's events, so typing never waits for it: until it is done the
+    // list shows those of its names that still begin with the text, and a new edit drops the
+    // pass for the old text.
     void keywordEdited();
     // A name chosen from the suggestions goes into the keyword box; it does not search.
     void chooseSuggestion(const QString &name);
     // A name opened in the text pane (clicked, or Enter on it): it goes into the keyword box
     // and the search button is pressed, exactly as if the user had typed it there.
     void openName(const QString &name);
+    // Closes the list and drops the pass that would fill it, as the window does when the user
+    // closes the list or leaves the box.
+    void dropSuggestions();
+    // Whether a pass for suggestions is still running.
+    bool suggesting() const { return m_suggestionPass != nullptr; }
+    // How long each slice of the pass reads on (tests make it short).
+    void setSuggestionSlice(std::chrono::nanoseconds slice) { m_suggestionSlice = slice; }
 
     // The device's state.
     bool helpMode() const { return m_helpMode; }
@@ -124,6 +137,11 @@ private:
     bool historyEntryOnDisplay() const;
     void updateFavouriteMark();
     void restoreState();
+    // Reads on for one slice; once the pass is done, shows what it found. Returns whether it
+    // is done.
+    bool runSuggestionSlice();
+    void showSuggestionsFound(const Suggestions &found);
+    void showNamesStillMatching();
 
     DeviceView &m_view;
     // The folder and its working files, held from start-up until the device is gone, which is
@@ -149,6 +167,12 @@ private:
     // What the favourite mark last showed, and of which topic.
     bool m_favouriteMark = false;
     QString m_favouriteMarkTopic;
+    // The pass for the suggestions of the text last edited, the slices it runs in (a timer of
+    // no delay, which fires once the window has handled its events) and what the list shows.
+    std::unique_ptr<SuggestionPass> m_suggestionPass;
+    QTimer m_suggestionSlices;
+    std::chrono::nanoseconds m_suggestionSlice = std::chrono::milliseconds(5);
+    Suggestions m_shownSuggestions;
 };
 
 } // namespace faunapad

@@ -45,8 +45,9 @@ public:
     // A modal message with one OK button.
     virtual void showMessage(MessageKind kind, const QString &text) = 0;
     // The list of suggestions under the keyword box: opened with these names in this order,
-    // or its names replaced; and closed.
-    virtual void showSuggestions(const QStringList &names) = 0;
+    // or its names replaced, saying so when more names than these begin with the text; and
+    // closed.
+    virtual void showSuggestions(const QStringList &names, bool more) = 0;
     virtual void closeSuggestions() = 0;
     // Enlarges or shrinks the whole device; what it shows is kept.
     virtual void changeScale(ScaleStep step) = 0;

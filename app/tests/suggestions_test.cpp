@@ -5,8 +5,10 @@
 #include "scramble/workingfiles.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/testrows.h"
+#include "topics/suggestions.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -324,6 +326,39 @@ TEST_F(SuggestionTest, ShowsAtMostEightRowsAndScrollsToTheRest)
         list()->viewport()->rect().contains(list()->visualRect(list()->model()->index(10, 0))));
     press(Qt::Key_Return);
     EXPECT_EQ(keywordText(), QStringLiteral("OTTER K"));
+}
+
+// More names than the list holds: it holds the first of them and a last row, which no key and
+// no click chooses, says there are more; typing on narrows them.
+TEST_F(SuggestionTest, SaysWhenMoreNamesBeginWithTheText)
+{
+    std::vector<Topic> topics;
+    for (std::size_t i = 0; i <= MaxSuggestions; ++i)
+        topics.push_back({"OTTER " + std::to_string(1000 + i), "ant", "An otter"});
+    startWith(topics);
+    type(QStringLiteral("ott"));
+    while (window->device().suggesting())
+        QCoreApplication::processEvents();
+    ASSERT_EQ(suggestions().size(), static_cast<qsizetype>(MaxSuggestions));
+    EXPECT_TRUE(list()->saysThereAreMore());
+    const int noteRow = static_cast<int>(MaxSuggestions);
+    EXPECT_EQ(list()->model()->index(noteRow, 0).data().toString(),
+              SuggestionList::moreNamesText());
+
+    for (std::size_t i = 0; i < MaxSuggestions + 5; ++i)
+        press(Qt::Key_Down);
+    EXPECT_EQ(list()->currentIndex().row(), noteRow - 1);
+    list()->scrollToBottom();
+    clickRow(noteRow);
+    EXPECT_TRUE(listOpen());
+    EXPECT_EQ(keywordText(), QStringLiteral("ott"));
+
+    type(QStringLiteral("otter 13"));
+    while (window->device().suggesting())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(suggestions().size(), 1);
+    EXPECT_FALSE(list()->saysThereAreMore());
+    expectNoSearch();
 }
 
 TEST_F(SuggestionTest, OpensJustBelowTheBoxWithItsWidthAndFont)

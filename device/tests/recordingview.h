@@ -28,6 +28,7 @@ public:
     QStringList messages;
     QStringList suggestions;
     bool suggestionsOpen = false;
+    bool moreSuggestions = false;
     std::vector<ScaleStep> scaleSteps;
     int scale = 1;
     // The favourite mark: lit or not, and the topic it spoke of; every change noted.
@@ -73,9 +74,10 @@ public:
         messages << value;
         events.push_back("message " + value.toStdString());
     }
-    void showSuggestions(const QStringList &names) override
+    void showSuggestions(const QStringList &names, bool more) override
     {
         suggestions = names;
+        moreSuggestions = more;
         suggestionsOpen = true;
     }
     void closeSuggestions() override { suggestionsOpen = false; }
