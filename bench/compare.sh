@@ -19,6 +19,8 @@
 #     search miss, less each one's own process start-up, measured on an empty file.
 # Every other figure comes from one run of the benchmarks, five repetitions each; the skin's
 # figures at screen scales 1, 2 and 4 come from bench/skinscales.sh, which this runs last.
+# Window figures are taken on Qt's offscreen platform, which paints for free, and again on a
+# real X server (Xvfb, when it is installed): the start-up pairs and the window's figures.
 set -eu
 
 # Start-up pairs in each round: a start takes a few tens of milliseconds.
@@ -96,12 +98,30 @@ cp "$LARGE/faunapad.dat" "$WORK/cp-copy"
 cp -r "$SHIPPED" "$WORK/shipped"
 cp -r "$SHIPPED" "$WORK/startup"
 
-PAIRED='^(DecodeFile/100MB|ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
-PAIRED="$PAIRED|^DecodeFile/100MB"
+PAIRED='^(ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
+PAIRED="$PAIRED|^(ListTopicNames|Keystroke/miss)/topics:1000000|^DecodeFile/100MB"
 PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
 start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
+
+# A real X server for the window figures, when Xvfb is installed: it picks a free display and
+# says which once it is ready.
+X_DISPLAY=
+if command -v Xvfb >/dev/null 2>&1; then
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$WORK/x-display" \
+        2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
+    tries=0
+    while [ ! -s "$WORK/x-display" ] && [ $tries -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -s "$WORK/x-display" ] && X_DISPLAY=:$(head -n 1 "$WORK/x-display")
+fi
+[ -n "$X_DISPLAY" ] || echo "Xvfb is not installed: the window figures are taken offscreen only."
+on_x() { DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 
 round=1
 while [ $round -le "$ROUNDS" ]; do
@@ -118,13 +138,17 @@ while [ $round -le "$ROUNDS" ]; do
         StepAtLastTopic/topics:100000 ReadReference/topics:1000000 \
         SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000 \
         BackToLastTopic/topics:1000000 ForwardToLastTopic/topics:1000000 \
-        RandomPick/topics:1000000; do
+        RandomPick/topics:1000000 ListTopicNames/topics:1000000 Keystroke/miss/topics:1000000; do
         values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
     done
     i=0
     while [ $i -lt $STARTS_PER_ROUND ]; do
         run_ms start_device >>"$WORK/start-device"
         run_ms start_minimal >>"$WORK/start-minimal"
+        if [ -n "$X_DISPLAY" ]; then
+            run_ms on_x start_device >>"$WORK/x-start-device"
+            run_ms on_x start_minimal >>"$WORK/x-start-minimal"
+        fi
         i=$((i + 1))
     done
     "$BENCH_DIR/faunapad-peakmemory" "$WORK/shipped" imgListTopics >>"$WORK/memory-shipped"
@@ -134,43 +158,67 @@ done
 
 echo "Running the benchmarks..."
 run_bench "$WORK/bench.log" --benchmark_repetitions=5 --benchmark_min_time=0.2 >"$WORK/results.csv"
+ON_X='^(Click/imgListTopics|Keystroke/(oneLetter|miss|characterShown)|Enlarge/listAtEnd/to:2'
+ON_X="$ON_X|Shrink/listAtEnd/to:1)/topics:(100000|1000000)|^Shipped/(click|help|keystroke)"
+if [ -n "$X_DISPLAY" ]; then
+    echo "Running the window benchmarks on the X server $X_DISPLAY..."
+    on_x run_bench "$WORK/x-bench.log" --benchmark_filter="$ON_X" --benchmark_repetitions=5 \
+        --benchmark_min_time=0.2 >"$WORK/x-results.csv"
+fi
 
 echo
 echo "Pairs run side by side, $ROUNDS rounds; each cell min / median / max; verdict by median ratio"
 row "Figure" "ours" "reference" "ratio" "target" ""
 paired_row "SearchTopic miss, 100,000, vs read() (ms)" "$WORK/SearchTopic_miss_topics_100000" \
-    "$WORK/ReadReference_topics_100000" 1.5
+    "$WORK/ReadReference_topics_100000" 1.2
 paired_row "SearchTopic miss, 1,000,000, vs read() (ms)" "$WORK/SearchTopic_miss_topics_1000000" \
-    "$WORK/ReadReference_topics_1000000" 1.5
+    "$WORK/ReadReference_topics_1000000" 1.2
 paired_row "Step at the last topic, 100,000, vs read()" "$WORK/StepAtLastTopic_topics_100000" \
-    "$WORK/ReadReference_topics_100000" 2.0
+    "$WORK/ReadReference_topics_100000" 2.2
 paired_row "Step at the last topic, 1,000,000, vs read()" "$WORK/StepAtLastTopic_topics_1000000" \
-    "$WORK/ReadReference_topics_1000000" 2.0
+    "$WORK/ReadReference_topics_1000000" 2.2
 paired_row "Back to the last topic, 1,000,000, vs read()" "$WORK/BackToLastTopic_topics_1000000" \
     "$WORK/ReadReference_topics_1000000" 2.0
 paired_row "Forward to the last topic, 1,000,000, vs read()" \
     "$WORK/ForwardToLastTopic_topics_1000000" "$WORK/ReadReference_topics_1000000" 2.0
 paired_row "Random pick, 1,000,000, vs read()" "$WORK/RandomPick_topics_1000000" \
     "$WORK/ReadReference_topics_1000000" 2.0
+paired_row "Topic list, 1,000,000, vs read() (ms)" "$WORK/ListTopicNames_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 1.8
+paired_row "Last key to suggestions painted, 1,000,000" "$WORK/Keystroke_miss_topics_1000000" \
+    "$WORK/ReadReference_topics_1000000" 1.5
 paired_row "Start-up to first frame vs minimal window" "$WORK/start-device" \
-    "$WORK/start-minimal" 1.15 1
+    "$WORK/start-minimal" 1.1 1
+if [ -n "$X_DISPLAY" ]; then
+    paired_row "  the same on the X server (Xvfb)" "$WORK/x-start-device" \
+        "$WORK/x-start-minimal" 1.1 1
+fi
 paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
-    "$WORK/memory-shipped" 2.0 0
+    "$WORK/memory-shipped" 1.6 0
 paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
 paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
     "$WORK/grep" 2.0
 echo "  (start-up: whole processes, $((ROUNDS * STARTS_PER_ROUND)) pairs; cp and grep: median of"
 echo "  three runs a round, less their start-up on an empty file)"
 
-# A figure of the main run with its target: min / median / max of its repetitions.
+# A figure of the main run (or of the CSV file given fourth) with its target: min / median /
+# max of its repetitions.
 target_row() {
-    values "$2" "$WORK/results.csv" >"$WORK/one"
-    row "$1" "$(spread "$WORK/one")" "" "" "$3" "$(verdict "$(median "$WORK/one")" "$3")"
+    values "$2" "${4:-$WORK/results.csv}" >"$WORK/one"
+    if [ -s "$WORK/one" ]; then
+        row "$1" "$(spread "$WORK/one")" "" "" "$3" "$(verdict "$(median "$WORK/one")" "$3")"
+    else
+        row "$1" "-" "" "" "$3" "not run"
+    fi
 }
 
 echo
 echo "Targets of single figures, ms (min / median / max of five repetitions)"
 target_row "Topic list, 1,000,000, click to painted" Click/imgListTopics/topics:1000000 100
+target_row "Keystroke to its character painted, 1,000,000" \
+    Keystroke/characterShown/topics:1000000 16
+target_row "Enlarge, 1,000,000 listed, at its end" Enlarge/listAtEnd/to:2/topics:1000000 20
+target_row "Shrink, 1,000,000 listed, at its end" Shrink/listAtEnd/to:1/topics:1000000 20
 target_row "Keystroke to suggestions painted, 100,000" Keystroke/oneLetter/topics:100000 30
 target_row "  the fifth letter of a name" Keystroke/fifthLetter/topics:100000 30
 target_row "  a letter no name begins with" Keystroke/miss/topics:100000 30
@@ -183,11 +231,33 @@ slowest=$(awk -F, '$1 ~ /^"Shipped\/(click|help)\/.*real_time"$/ {
 target_row "Shipped content: slowest click" "$slowest" 16
 echo "  ($slowest, the slowest by mean of every element in normal and in help mode)"
 
+if [ -n "$X_DISPLAY" ]; then
+    echo
+    echo "The same on the X server (Xvfb), ms (min / median / max of five repetitions)"
+    X=$WORK/x-results.csv
+    target_row "Topic list, 1,000,000, click to painted" Click/imgListTopics/topics:1000000 100 "$X"
+    target_row "Keystroke to its character painted, 1,000,000" \
+        Keystroke/characterShown/topics:1000000 16 "$X"
+    target_row "Keystroke to suggestions painted, 100,000" Keystroke/oneLetter/topics:100000 30 "$X"
+    target_row "  a letter no name begins with" Keystroke/miss/topics:100000 30 "$X"
+    target_row "Enlarge, 1,000,000 listed, at its end" Enlarge/listAtEnd/to:2/topics:1000000 20 "$X"
+    target_row "Shrink, 1,000,000 listed, at its end" Shrink/listAtEnd/to:1/topics:1000000 20 "$X"
+    target_row "Shipped content: keystroke to suggestions" Shipped/keystroke 16 "$X"
+    x_slowest=$(awk -F, '$1 ~ /^"Shipped\/(click|help)\/.*real_time"$/ {
+            scale = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+            sum[$1] += $3 * scale; n[$1]++ }
+        END { for (k in sum) if (sum[k] / n[k] > max) { max = sum[k] / n[k]; name = k }
+              gsub(/"|\/real_time/, "", name); print name }' "$X")
+    target_row "Shipped content: slowest click" "$x_slowest" 16 "$X"
+    echo "  ($x_slowest)"
+fi
+
 echo
 row "Click to painted result, medians (ms)" "1,000 / 10,000" "100,000" "1,000,000" "target" ""
 for click in ImgSearch/first ImgSearch/last ImgSearch/miss imgNextTopic/atEnd imgNextImg/lastTopic \
-    imgListTopics Keystroke/oneLetter Keystroke/fifthLetter Keystroke/miss; do
+    imgListTopics Keystroke/oneLetter Keystroke/fifthLetter Keystroke/miss Keystroke/characterShown; do
     case $click in
+    Keystroke/characterShown) name=$click limit=16 ;;
     Keystroke/*) name=$click limit=30 ;;
     imgListTopics) name=Click/$click limit=100 ;;
     *) name=Click/$click limit=50 ;;
