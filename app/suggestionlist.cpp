@@ -82,7 +82,7 @@ bool SuggestionList::saysThereAreMore() const
 
 QString SuggestionList::moreNamesText()
 {
-    return tr("More names begin so: type on");
+    return tr("More names: type on");
 }
 
 void SuggestionList::placeBesideBox()
