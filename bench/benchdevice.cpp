@@ -53,7 +53,7 @@ bool BenchDevice::textPaneShowsText() const
     int light = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x)
-            light += shown.pixelColor(x, y).lightness() > 200;
+            light += shown.pixelColor(x, y).lightness() > 100;
     }
     return light > 50;
 }

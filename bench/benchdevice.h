@@ -31,7 +31,8 @@ public:
     void paint();
     // Whether the painted display shows `picture`, read back from the screen.
     bool displayShows(const QImage &picture) const;
-    // Whether the painted text pane shows some text, white on its black.
+    // Whether the painted text pane shows some text, light (white, or the names' light blue)
+    // on its black.
     bool textPaneShowsText() const;
     // Types one key into the keyword box, lets the window handle its events until the
     // suggestions for the text are found, and paints the list, so the call returns once the
