@@ -35,6 +35,8 @@ enum class Control {
     Forward,
     RandomTopic,
     ToggleFavourite,
+    ListFavourites,
+    ListRecentTopics,
     DeviceMenu,
     Enlarge,
     Shrink,

@@ -454,6 +454,47 @@ void Device::toggleFavourite()
         m_memory->saveFavourites(m_favourites);
 }
 
+namespace {
+
+// One name a line, each of those in `opening` a name that opens its topic, the others followed
+// by `note`.
+LinkedText nameLines(const QStringList &names, const QSet<QString> &opening, const QString &note)
+{
+    LinkedText shown;
+    for (const QString &name : names) {
+        if (opening.contains(name)) {
+            shown.names.mark(static_cast<int>(shown.text.size()), static_cast<int>(name.size()));
+            shown.text += name;
+        } else {
+            shown.text += name + note;
+        }
+        shown.text += QLatin1Char('\n');
+    }
+    shown.text.chop(1);
+    return shown;
+}
+
+} // namespace
+
+// A favourite the data file no longer holds stays in the list, marked, and opens nothing.
+void Device::listFavourites()
+{
+    const QStringList &names = m_favourites.names();
+    if (names.isEmpty())
+        return m_view.setOutputText(messages::NoFavourites);
+    m_view.showLinkedText(nameLines(names, topicNamesAmong(names), messages::NotInThisFaunapad));
+}
+
+void Device::listRecentTopics()
+{
+    QStringList names;
+    for (const HistoryEntry &entry : m_history.recentTopics())
+        names << entry.name;
+    if (names.isEmpty())
+        return m_view.setOutputText(messages::NoRecentTopics);
+    m_view.showLinkedText(nameLines(names, QSet<QString>(names.begin(), names.end()), {}));
+}
+
 void Device::openDeviceMenu()
 {
     m_view.openDeviceMenu();

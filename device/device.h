@@ -115,6 +115,8 @@ public:
     void goForward();
     void showRandomTopic();
     void toggleFavourite();
+    void listFavourites();
+    void listRecentTopics();
     void openDeviceMenu();
 
 private:

@@ -28,6 +28,13 @@ inline const QString HelpTurnedOn =
                    "help, click the 'Help' button again.");
 inline const QString HelpTurnedOff = QStringLiteral("You have turned off Help.");
 
+// The lists of favourites and of recent topics.
+inline const QString NoFavourites =
+    QStringLiteral("You have no favourites yet. Press Ctrl+D to add the topic on the screen.");
+inline const QString NoRecentTopics = QStringLiteral("You have not looked at any topics yet.");
+// After a favourite the data file no longer holds.
+inline const QString NotInThisFaunapad = QStringLiteral(" (not in this faunapad)");
+
 // The favourites command in menus while the topic on display is a favourite (otherwise the
 // command's own text, "Add to Favourites").
 inline const QString RemoveFromFavourites = QStringLiteral("Remove from Favourites");

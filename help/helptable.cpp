@@ -49,6 +49,13 @@ constexpr HelpEntry HelpTable[] = {
      "Adds the topic on the screen to your favourites, or takes it off again. The yellow light "
      "is on while one of your favourites is on the screen.",
      "", "favourites command"},
+    {HelpTopic::actListFavourites, "actListFavourites",
+     "This will display all your favourite topics. Click on a name to see it again.", "",
+     "Favourites command"},
+    {HelpTopic::actListRecentTopics, "actListRecentTopics",
+     "This will display the topics you looked at last, newest first. Click on a name to see it "
+     "again.",
+     "", "Recent Topics command"},
 };
 
 // helpFor finds an entry by its topic's place in the table.

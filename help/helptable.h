@@ -23,6 +23,8 @@ enum class HelpTopic {
     actForward,
     actRandomTopic,
     actToggleFavourite,
+    actListFavourites,
+    actListRecentTopics,
 };
 
 // One explanation shown in help mode: its text for the text pane and, where it has one, the

@@ -1,5 +1,7 @@
 #include "topics/topicreading.h"
 
+#include <set>
+
 #include "data/datatext.h"
 #include "data/topicwalk.h"
 #include "data/workingdata.h"
@@ -192,6 +194,22 @@ LinkedText topicNameList(std::size_t maxLength)
     data.close();
     shown.text = list.take();
     return shown;
+}
+
+QSet<QString> topicNamesAmong(const QStringList &names)
+{
+    std::set<std::string, std::less<>> wanted;
+    for (const QString &name : names)
+        if (const std::optional<std::string> bytes = toDataText(name))
+            wanted.insert(*bytes);
+    QSet<QString> found;
+    DataReader data = openWorkingData();
+    data.skipHeader();
+    for (TopicWalk walk(data); walk.next() && found.size() < static_cast<qsizetype>(wanted.size());)
+        if (const auto name = wanted.find(walk.name()); name != wanted.end())
+            found.insert(fromDataText(*name));
+    data.close();
+    return found;
 }
 
 } // namespace faunapad

@@ -4,7 +4,9 @@
 #include "scramble/picturefiles.h"
 #include "topics/linkedtext.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -96,5 +98,9 @@ std::string nameOfTopic(int target);
 // one that opens its topic. A list longer than `maxLength` characters is refused with Error as
 // soon as it grows past it.
 LinkedText topicNameList(std::size_t maxLength = MaxTopicListLength);
+
+// Which of `names` (as the screen shows them) are topic names of the working data file, read
+// from its first byte.
+QSet<QString> topicNamesAmong(const QStringList &names);
 
 } // namespace faunapad

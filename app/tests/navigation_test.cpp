@@ -4,6 +4,7 @@
 // hear, the menu's entries in both modes, and what a restarted window remembers.
 
 #include "app/elements.h"
+#include "device/memory.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/testrows.h"
 
@@ -246,10 +247,18 @@ TEST_F(NavigationWindowTest, ARightClickOnTheFaceOpensTheDeviceMenuWithEachEntry
             entries.push_back(action->text().toStdString() + " " +
                               action->shortcut().toString(QKeySequence::NativeText).toStdString());
     }
-    const std::vector<std::string> expected{
-        "Back Ctrl+[", "Forward Ctrl+]",  "Random Creature Ctrl+R", "Add to Favourites Ctrl+D",
-        "-",           "Enlarge Ctrl++",  "Shrink Ctrl+-",          "Actual Size Ctrl+0",
-        "-",           "Power Off Ctrl+Q"};
+    const std::vector<std::string> expected{"Back Ctrl+[",
+                                            "Forward Ctrl+]",
+                                            "Random Creature Ctrl+R",
+                                            "Add to Favourites Ctrl+D",
+                                            "Favourites Ctrl+B",
+                                            "Recent Topics Ctrl+H",
+                                            "-",
+                                            "Enlarge Ctrl++",
+                                            "Shrink Ctrl+-",
+                                            "Actual Size Ctrl+0",
+                                            "-",
+                                            "Power Off Ctrl+Q"};
     EXPECT_EQ(entries, expected);
     deviceMenu()->close();
     EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
@@ -295,6 +304,22 @@ TEST_F(NavigationWindowTest, AMenuEntryActsAndInHelpModeExplainsItself)
     }
     EXPECT_FALSE(platform.endStatus);
     EXPECT_TRUE(window->device().favourites().names().isEmpty());
+}
+
+// The lists as the pane shows them, a vanished favourite marked.
+TEST_F(NavigationWindowTest, TheListsShowNamesThatOpenTheirTopic)
+{
+    search(QStringLiteral("ant"));
+    search(QStringLiteral("cat"));
+    press(Qt::CTRL | Qt::Key_D);
+    press(Qt::CTRL | Qt::Key_H);
+    EXPECT_EQ(outputText(), QStringLiteral("CAT\nANT"));
+
+    const QString file = window->device().memory()->favouritesFile();
+    writeFile(file.toStdString(), "GONE\nCAT\n");
+    restart();
+    press(Qt::CTRL | Qt::Key_B);
+    EXPECT_EQ(outputText(), QStringLiteral("GONE (not in this faunapad)\nCAT"));
 }
 
 } // namespace

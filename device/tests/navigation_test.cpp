@@ -435,6 +435,32 @@ TEST_F(NavigationTest, APlaceThatCannotBeWrittenRemembersNothingSilently)
     EXPECT_EQ(view->scale, 1);
 }
 
+// Each name of the lists opens its topic, except a favourite the data file no longer holds.
+TEST_F(NavigationTest, TheListsMarkTheNamesThatOpenTheirTopic)
+{
+    search("ant");
+    search("cat");
+    search("ant");
+    device->press(Control::ListRecentTopics);
+    EXPECT_EQ(view->text, QStringLiteral("ANT\nCAT"));
+    EXPECT_EQ(view->names.runAt(0), (CharacterRange{0, 3}));
+    EXPECT_EQ(view->names.runAt(4), (CharacterRange{4, 7}));
+    EXPECT_FALSE(view->names.isMarked(3));
+
+    const QString file = device->memory()->favouritesFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    writeFile(file.toStdString(), "GONE\nBEE\n");
+    restart();
+    device->press(Control::ListFavourites);
+    EXPECT_EQ(view->text, QStringLiteral("GONE (not in this faunapad)\nBEE"));
+    EXPECT_FALSE(view->names.isMarked(0));
+    const int bee = static_cast<int>(view->text.indexOf(QStringLiteral("BEE")));
+    EXPECT_EQ(view->names.runAt(bee), (CharacterRange{bee, bee + 3}));
+    device->openName(QStringLiteral("BEE"));
+    EXPECT_EQ(shown(), "BEE2");
+    EXPECT_TRUE(view->favouriteMark);
+}
+
 TEST_F(NavigationTest, AStartUpWithNoHistoryAndNothingOnDisplayLeavesBackAndForwardIdle)
 {
     view->events.clear();

@@ -206,6 +206,18 @@ const PressCase PressCases[] = {
      {"Adds the topic on the screen to your favourites, or takes it off again. The yellow light "
       "is on while one of your favourites is on the screen.",
       "ant", Bee, 1, true, {}, {}}},
+    {"ListFavourites",
+     Control::ListFavourites,
+     {"You have no favourites yet. Press Ctrl+D to add the topic on the screen.", "start",
+      Glimmox, 0, false, {}, {}},
+     {"This will display all your favourite topics. Click on a name to see it again.", "ant",
+      Bee, 1, true, {}, {}}},
+    {"ListRecentTopics",
+     Control::ListRecentTopics,
+     {"You have not looked at any topics yet.", "start", Glimmox, 0, false, {}, {}},
+     {"This will display the topics you looked at last, newest first. Click on a name to see it "
+      "again.",
+      "ant", Bee, 1, true, {}, {}}},
     {"DeviceMenu",
      Control::DeviceMenu,
      {Welcome, "start", Glimmox, 0, false, {}, {}},
