@@ -235,7 +235,7 @@ PictureState PictureChecker::loadScrambled(const std::string &stem) const
         return {messages::pictureMissing(file.string()), {}, {}};
     DecodeFile(file.string(), m_decoded.string(), MaxPictureFileSize);
     const QSize size = loadPicture(m_decoded.string(), file.string()).size();
-    return {{}, size, pictureFormatOf(readFileStart(m_decoded.string(), PictureHeaderSize))};
+    return {{}, size, pictureFormatOf(readFileStart(m_decoded.string(), PictureFormatProbeSize))};
 }
 
 PictureState PictureChecker::loadPlain(const std::string &stem) const
@@ -246,7 +246,7 @@ PictureState PictureChecker::loadPlain(const std::string &stem) const
     PictureState state;
     for (const fs::path &file : files->second) {
         state.size = loadPicture(file.string(), file.string()).size();
-        state.format = pictureFormatOf(readFileStart(file.string(), PictureHeaderSize));
+        state.format = pictureFormatOf(readFileStart(file.string(), PictureFormatProbeSize));
     }
     return state;
 }

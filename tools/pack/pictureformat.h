@@ -8,9 +8,6 @@ namespace faunapad::pack {
 // How many bytes of a picture file its format is recognised from.
 inline constexpr std::size_t PictureFormatProbeSize = 8;
 
-// Enough of a picture file's first bytes for pictureFormatOf to tell its format.
-inline constexpr std::size_t PictureHeaderSize = 1024;
-
 // The format of a plain picture, recognised from its content as the device's loader does
 // ("bmp", "gif", "jpeg" or "png"), or empty when it is none of them.
 std::string pictureFormatOf(const std::string &plainBytes);
