@@ -1,11 +1,15 @@
 #include "app/elements.h"
 
 #include "app/accessiblefactory.h"
+#include "app/crispskin.h"
+#include "app/enlargement.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <cmath>
 
 namespace faunapad {
 
@@ -69,10 +73,23 @@ PictureScreen::PictureScreen(QWidget *parent)
 void PictureScreen::setPicture(const QImage &picture)
 {
     m_picture = picture;
-    // Pictures arrive in the screen's format (toScreenFormat), so nothing is converted here.
-    m_pixmap = QPixmap::fromImage(picture, Qt::NoFormatConversion);
+    m_variants = {};
+    m_shown = {};
     resize(picture.size() * m_scale);
     update();
+}
+
+void PictureScreen::setPictureVariants(PictureVariants variants)
+{
+    m_variants = std::move(variants);
+    m_shown = {};
+    update();
+}
+
+QImage PictureScreen::sharpestPicture()
+{
+    const QImage &drawing = m_variants.sharpest();
+    return drawing.isNull() ? m_picture : drawing;
 }
 
 void PictureScreen::setScale(int factor)
@@ -83,13 +100,41 @@ void PictureScreen::setScale(int factor)
     update();
 }
 
+PictureScreen::Shown PictureScreen::shownAt(qreal ratio)
+{
+    // Pictures and drawings arrive in the screen's format (toScreenFormat), so nothing is
+    // converted here.
+    for (const int scale : pictureScalesFor(ratio)) {
+        const QImage &drawing = m_variants.at(scale);
+        if (drawing.isNull())
+            continue;
+        // Between two scales the drawing of the larger one is scaled down smoothly.
+        const bool between = std::abs(scale - ratio) > 1e-6;
+        return {ratio, QPixmap::fromImage(drawing, Qt::NoFormatConversion), between};
+    }
+    // The picture itself covers whole squares of device pixels: at a fractional ratio it is
+    // enlarged to the next whole one, then scaled down smoothly, as the skin is.
+    if (!needsSmoothing(ratio))
+        return {ratio, QPixmap::fromImage(m_picture, Qt::NoFormatConversion), false};
+    const int whole = static_cast<int>(std::ceil(ratio));
+    return {ratio,
+            QPixmap::fromImage(m_picture.scaled(m_picture.size() * whole, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation),
+                               Qt::NoFormatConversion),
+            true};
+}
+
 void PictureScreen::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (m_picture.isNull())
         return;
+    const qreal ratio = devicePixelRatioF() * m_scale;
+    if (m_shown.ratio != ratio)
+        m_shown = shownAt(ratio);
     // Without smooth transformation the painter enlarges by repeating pixels.
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_shown.smooth);
+    painter.drawPixmap(rect(), m_shown.pixmap);
 }
 
 BusyLight::BusyLight(QWidget *parent)

@@ -34,7 +34,9 @@ private:
 void installHotspotAccessibility();
 
 // The left screen: shows one picture at its own size, never scaled; its top-left corner stays
-// put and its size follows the picture.
+// put and its size follows the picture. On a screen with more pixels, or enlarged, it shows the
+// picture's larger drawing for that many pixels when there is one, and otherwise the picture
+// itself enlarged by whole pixels; the place it covers and takes clicks in stays the picture's.
 class PictureScreen : public QAbstractButton, public PictureDisplay
 {
     Q_OBJECT
@@ -42,7 +44,11 @@ public:
     explicit PictureScreen(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture) override;
+    void setPictureVariants(PictureVariants variants) override;
     const QImage &picture() const { return m_picture; }
+    // The sharpest form of the picture at hand: its largest drawing that reads, or the picture
+    // itself, for copying and saving.
+    QImage sharpestPicture();
 
     // Shows the picture enlarged by a whole factor, pixel by pixel; the click area follows.
     void setScale(int factor);
@@ -51,8 +57,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the screen paints at one ratio of device pixels to picture pixels.
+    struct Shown
+    {
+        qreal ratio = 0; // none yet
+        QPixmap pixmap;
+        bool smooth = false;
+    };
+    Shown shownAt(qreal ratio);
+
     QImage m_picture;
-    QPixmap m_pixmap;
+    PictureVariants m_variants;
+    Shown m_shown;
     int m_scale = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "app/enlargement.h"
 
+#include "scramble/picturefiles.h"
+
 #include <algorithm>
 
 namespace faunapad {
@@ -9,6 +11,20 @@ int largestScaleWithin(const QSize &available, const QSize &client)
     const int fitting =
         std::min(available.width() / client.width(), available.height() / client.height());
     return std::clamp(fitting, 1, LargestScale);
+}
+
+std::vector<int> pictureScalesFor(qreal ratio)
+{
+    // Ratios that differ from a whole scale only by rounding count as that scale.
+    constexpr qreal Rounding = 1e-6;
+    std::vector<int> scales;
+    if (ratio <= 1 + Rounding)
+        return scales;
+    for (const int scale : PictureVariantScales) {
+        if (scale >= ratio - Rounding)
+            scales.push_back(scale);
+    }
+    return scales;
 }
 
 QFont scaledFont(QFont font, int factor)

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 namespace faunapad {
 
 // The device enlarges by whole factors, from its own size up to this.
@@ -19,6 +21,12 @@ constexpr QRect scaled(const QRect &place, int factor)
 {
     return {place.topLeft() * factor, place.size() * factor};
 }
+
+// The scales of a picture's larger drawings to show it with at `ratio` device pixels per
+// picture pixel, best first: each drawing at least that large, the smallest first, to be scaled
+// down smoothly when the ratio lies between scales. Empty when no drawing is that large, or
+// the ratio is 1 or less: the picture itself is shown then.
+std::vector<int> pictureScalesFor(qreal ratio);
 
 // `font` at `factor` times its size, so that text is drawn sharp at the larger size.
 QFont scaledFont(QFont font, int factor);

@@ -421,12 +421,12 @@ QAction *Form1::actionFor(Control control) const
 
 void Form1::copyPicture()
 {
-    m_platform.copyToClipboard(m_imgOutput->picture());
+    m_platform.copyToClipboard(m_imgOutput->sharpestPicture());
 }
 
 void Form1::savePictureAs()
 {
-    const QImage picture = m_imgOutput->picture();
+    const QImage picture = m_imgOutput->sharpestPicture();
     const QString fileName = m_platform.askSaveFileName(this, suggestedPictureFileName());
     if (fileName.isEmpty())
         return;
@@ -477,6 +477,11 @@ void Form1::setBusyLight(bool on)
 void Form1::setPicture(const QImage &picture)
 {
     m_imgOutput->setPicture(picture);
+}
+
+void Form1::setPictureVariants(PictureVariants variants)
+{
+    m_imgOutput->setPictureVariants(std::move(variants));
 }
 
 // The tooltip and screen readers tell where the display is among a topic's pictures.

@@ -131,6 +131,7 @@ private:
     void endProgram() override;
     // Every picture reaches the display through here.
     void setPicture(const QImage &picture) override;
+    void setPictureVariants(PictureVariants variants) override;
 
     // The picture menu's actions.
     void copyPicture();

@@ -35,9 +35,9 @@ public:
 // strips below one segment are always converted on the calling thread.
 constexpr qsizetype SingleThreadConversionBytes = 64 * 1024 - 1;
 
-bool isWithinSizeLimit(const QSize &size)
+bool isWithinSizeLimit(const QSize &size, int side)
 {
-    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
+    return size.width() <= side && size.height() <= side;
 }
 
 std::string describe(const QImageReader &reader)
@@ -45,9 +45,10 @@ std::string describe(const QImageReader &reader)
     return reader.errorString().toStdString();
 }
 
-[[noreturn]] void throwFileTooLarge(const std::string &shownName)
+[[noreturn]] void throwFileTooLarge(const std::string &shownName,
+                                    std::uint64_t limit = MaxPictureFileSize)
 {
-    throw Error(messages::pictureFileTooLarge(shownName, MaxPictureFileSize / (1024 * 1024)));
+    throw Error(messages::pictureFileTooLarge(shownName, limit / (1024 * 1024)));
 }
 
 [[noreturn]] void throwUnknownFormat(const std::string &shownName)
@@ -112,10 +113,10 @@ QImage toScreenFormat(const QImage &picture)
     return converted;
 }
 
-QImage decodePicture(std::string_view bytes, const std::string &shownName)
+QImage decodePicture(std::string_view bytes, const std::string &shownName, int scale)
 {
-    if (bytes.size() > MaxPictureFileSize)
-        throwFileTooLarge(shownName);
+    if (bytes.size() > maxPictureFileSizeAt(scale))
+        throwFileTooLarge(shownName, maxPictureFileSizeAt(scale));
     checkStructure(bytes, shownName);
 
     // Only the documented formats reach a decoder, each only its own: the format is decided
@@ -133,14 +134,14 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName)
     if (!reader.canRead())
         throwUnknownFormat(shownName);
     const QSize size = reader.size();
-    if (size.isValid() && !isWithinSizeLimit(size))
-        throw Error(
-            messages::pictureTooManyPixels(shownName, size.width(), size.height(), MaxPictureSide));
+    const int side = maxPictureSideAt(scale);
+    if (size.isValid() && !isWithinSizeLimit(size, side))
+        throw Error(messages::pictureTooManyPixels(shownName, size.width(), size.height(), side));
 
     QImage picture = reader.read();
     if (picture.isNull())
         throw Error(messages::cannotLoadPicture(shownName, describe(reader)));
-    if (!isWithinSizeLimit(picture.size()))
+    if (!isWithinSizeLimit(picture.size(), side))
         throw Error(messages::pictureTooLarge(shownName));
     return toScreenFormat(picture);
 }
@@ -154,7 +155,9 @@ void ShowPicture(const std::string &scrambledName, PictureDisplay &display)
 {
     WorkingPictureGuard removeWhenDone;
     DecodeWorkingFile(scrambledName, WorkingPictureFile, MaxPictureFileSize);
-    display.setPicture(loadPicture(WorkingPictureFile, scrambledName));
+    const QImage picture = loadPicture(WorkingPictureFile, scrambledName);
+    display.setPicture(picture);
+    display.setPictureVariants(PictureVariants(scrambledName, picture.size()));
 }
 
 } // namespace faunapad

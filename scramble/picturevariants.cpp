@@ -1,0 +1,82 @@
+#include "scramble/picturevariants.h"
+
+#include "scramble/decodefile.h"
+#include "scramble/error.h"
+#include "scramble/picturefiles.h"
+#include "scramble/regularfile.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace faunapad {
+
+namespace {
+
+const QImage NoDrawing;
+
+// The plain bytes of a scrambled file of at most `limit` bytes, decoded in memory: a drawing
+// needs no working file, since nothing but the display ever reads it.
+std::string decodedBytes(const std::string &scrambledName, std::uint64_t limit)
+{
+    FileHandle file = openRegularFile(scrambledName, "the picture " + inQuotes(scrambledName));
+    std::string bytes(limit + 1, '\0');
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get()) || got > limit)
+        throw Error("The picture " + inQuotes(scrambledName) + " cannot be read whole.");
+    bytes.resize(got);
+    complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+PictureVariants::PictureVariants(const std::string &scrambledName, QSize size)
+    : m_size(size)
+{
+    const std::string_view ending(PictureFileEnding);
+    if (scrambledName.size() > ending.size() &&
+        scrambledName.compare(scrambledName.size() - ending.size(), ending.size(), ending) == 0)
+        m_stem = scrambledName.substr(0, scrambledName.size() - ending.size());
+}
+
+const QImage &PictureVariants::at(int scale)
+{
+    if (m_stem.empty())
+        return NoDrawing;
+    auto known = m_read.find(scale);
+    if (known == m_read.end())
+        known = m_read.emplace(scale, read(scale)).first;
+    return known->second;
+}
+
+const QImage &PictureVariants::sharpest()
+{
+    for (auto scale = PictureVariantScales.rbegin(); scale != PictureVariantScales.rend();
+         ++scale) {
+        if (const QImage &drawing = at(*scale); !drawing.isNull())
+            return drawing;
+    }
+    return NoDrawing;
+}
+
+QImage PictureVariants::read(int scale) const
+{
+    const std::string name = pictureVariantStem(m_stem, scale) + PictureFileEnding;
+    if (!isInFolder(name))
+        return {};
+    try {
+        QImage drawing =
+            decodePicture(decodedBytes(name, maxPictureFileSizeAt(scale)), name, scale);
+        if (drawing.size() != m_size * scale)
+            return {};
+        return drawing;
+    } catch (const std::exception &) {
+        // Error for a broken file, bad_alloc for one too large to hold: either way the
+        // picture itself is shown instead.
+        return {};
+    }
+}
+
+} // namespace faunapad
