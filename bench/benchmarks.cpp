@@ -10,6 +10,7 @@
 #include "bench/benchcases.h"
 #include "bench/benchcontent.h"
 #include "bench/benchmain.h"
+#include "bench/picturescalebenchmarks.h"
 
 #include <QTemporaryDir>
 
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
         registerWindowBenchmarks();
         registerShippedBenchmarks();
         registerNavigationBenchmarks();
+        registerPictureScaleBenchmarks();
     };
     return runBenchmarkProgram(argc, argv,
                                {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}},

@@ -287,6 +287,17 @@ done
 echo "  (steps between two sizes shown before; the first step to each size, which reads its"
 echo "  skin, is among the skin's figures at the end)"
 
+# A search at 4x shows the picture and then reads and shows its drawing at 4x; it must take at
+# most one frame more than the same search at the device's own size.
+echo
+row "Search, shipped content, medians (ms)" "at 1x" "at 4x" "4x - 1x" "target" ""
+for format in gif bmp jpeg; do
+    own=$(figure "Shipped/search/$format/scale:1")
+    four=$(figure "Shipped/search/$format/scale:4")
+    more=$(awk -v a="$four" -v b="$own" 'BEGIN { printf "%.2f", a - b }')
+    row "A creature whose picture is $format" "$own" "$four" "$more" "16.7" "$(verdict "$more" 16.7)"
+done
+
 echo
 echo "The skin at screen scales 1, 2 and 4 (bench/skinscales.sh):"
 ROUNDS=$ROUNDS sh "$(dirname "$0")/skinscales.sh" "$BUILD_DIR" >"$WORK/skinscales.txt"

@@ -17,15 +17,20 @@ namespace {
 const QImage NoDrawing;
 
 // The plain bytes of a scrambled file of at most `limit` bytes, decoded in memory: a drawing
-// needs no working file, since nothing but the display ever reads it.
+// needs no working file, since nothing but the display ever reads it. Read in chunks, so that
+// a small file costs what it holds, not what the limit allows.
 std::string decodedBytes(const std::string &scrambledName, std::uint64_t limit)
 {
     FileHandle file = openRegularFile(scrambledName, "the picture " + inQuotes(scrambledName));
-    std::string bytes(limit + 1, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get()) || got > limit)
-        throw Error("The picture " + inQuotes(scrambledName) + " cannot be read whole.");
-    bytes.resize(got);
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
+        bytes.append(chunk, got);
+        if (bytes.size() > limit)
+            throw Error("The picture " + inQuotes(scrambledName) + " is too large.");
+    }
+    if (std::ferror(file.get()))
+        throw Error("The picture " + inQuotes(scrambledName) + " cannot be read.");
     complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
     return bytes;
 }
