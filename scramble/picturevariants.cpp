@@ -2,6 +2,7 @@
 
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
+#include "scramble/messages.h"
 #include "scramble/picturefiles.h"
 #include "scramble/regularfile.h"
 #include "scramble/showpicture.h"
@@ -27,10 +28,10 @@ std::string decodedBytes(const std::string &scrambledName, std::uint64_t limit)
     while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
         bytes.append(chunk, got);
         if (bytes.size() > limit)
-            throw Error("The picture " + inQuotes(scrambledName) + " is too large.");
+            throw Error(messages::pictureFileTooLarge(scrambledName, limit / (1024 * 1024)));
     }
     if (std::ferror(file.get()))
-        throw Error("The picture " + inQuotes(scrambledName) + " cannot be read.");
+        throwSystemError("read the picture", scrambledName);
     complementBytes(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size());
     return bytes;
 }
