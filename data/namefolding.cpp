@@ -19,14 +19,13 @@ void appendFolded(FoldedText &folded, const QString &text)
     }
 }
 
-using FoldingTable = std::array<char32_t, 256>;
+} // namespace
 
-// The folded character of every byte of the data file's code page, worked out once from the
-// same folding as typed text gets.
-const FoldingTable &dataByteFolding()
+// Worked out once from the same folding as typed text gets.
+const ByteFolding &dataByteFolding()
 {
-    static const FoldingTable table = [] {
-        FoldingTable folding{};
+    static const ByteFolding table = [] {
+        ByteFolding folding{};
         for (std::size_t byte = 0; byte < folding.size(); ++byte) {
             const char text[] = {static_cast<char>(byte)};
             const QString character = fromDataText(std::string_view(text, 1));
@@ -39,8 +38,6 @@ const FoldingTable &dataByteFolding()
     return table;
 }
 
-} // namespace
-
 FoldedText foldTypedText(const QString &typed)
 {
     FoldedText folded;
@@ -52,7 +49,7 @@ bool startsWithFolded(std::string_view name, const FoldedText &prefix)
 {
     if (name.size() < prefix.size())
         return false;
-    const FoldingTable &folding = dataByteFolding();
+    const ByteFolding &folding = dataByteFolding();
     for (std::size_t i = 0; i < prefix.size(); ++i) {
         if (folding[static_cast<unsigned char>(name[i])] != prefix[i])
             return false;

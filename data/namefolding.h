@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ using FoldedText = std::u32string;
 
 // What the user typed, folded.
 FoldedText foldTypedText(const QString &typed);
+
+// The folded character of every byte of the data file's code page.
+using ByteFolding = std::array<char32_t, 256>;
+const ByteFolding &dataByteFolding();
 
 // True when `name`, the data file's bytes, begins with `prefix` once folded.
 bool startsWithFolded(std::string_view name, const FoldedText &prefix);

@@ -41,6 +41,7 @@ enum class Control {
     Enlarge,
     Shrink,
     ActualSize,
+    Find,
 };
 
 // What the window makes for a control.

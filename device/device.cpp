@@ -12,6 +12,7 @@
 #include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
+#include "topics/find.h"
 #include "topics/linkedtext.h"
 #include "topics/suggestions.h"
 #include "topics/topicreading.h"
@@ -342,6 +343,28 @@ void Device::toggleHelp()
     m_view.setOutputText(turningOn ? messages::HelpTurnedOn : messages::HelpTurnedOff);
     m_helpMode = turningOn;
     m_view.setHelpPointer(turningOn);
+}
+
+// The box, TopicIndex and the picture stay as they are, as for the list.
+void Device::findInDescriptions()
+{
+    const QString typed = m_view.keyword();
+    const FindQuery query(typed);
+    if (query.empty())
+        return;
+    SetBusyLight(true);
+    FoundTopics found = findTopics(query);
+    if (found.count == 0) {
+        m_view.setOutputText(messages::nothingFound(typed));
+    } else {
+        LinkedText &shown = found.shown;
+        const QString heading = messages::findHeading(found.count, typed) + QLatin1Char('\n');
+        shown.text.prepend(heading);
+        shown.names.moveOn(static_cast<int>(heading.size()));
+        shown.hits.moveOn(static_cast<int>(heading.size()));
+        m_view.showLinkedText(shown);
+    }
+    SetBusyLight(false);
 }
 
 void Device::enlarge()

@@ -118,6 +118,9 @@ public:
     void listFavourites();
     void listRecentTopics();
     void openDeviceMenu();
+    // Finds the keyword box's words in every topic's name and description, and shows the
+    // topics found with their names to open; an empty box does nothing.
+    void findInDescriptions();
 
 private:
     void checkValidUntil(const std::string &field);

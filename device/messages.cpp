@@ -24,6 +24,27 @@ QString favouriteMark(bool favourite, const QString &topic)
     return QStringLiteral("%1 is not one of your favourites.").arg(topic);
 }
 
+namespace {
+
+QString quotedQuery(const QString &query)
+{
+    return QString::fromStdString(inQuotes(query.simplified().toStdString()));
+}
+
+} // namespace
+
+QString findHeading(int count, const QString &query)
+{
+    if (count == 1)
+        return QStringLiteral("1 topic mentions %1:").arg(quotedQuery(query));
+    return QStringLiteral("%1 topics mention %2:").arg(count).arg(quotedQuery(query));
+}
+
+QString nothingFound(const QString &query)
+{
+    return QStringLiteral("No topic mentions %1.").arg(quotedQuery(query));
+}
+
 QString failureMessage(const std::exception &failure)
 {
     if (dynamic_cast<const std::bad_alloc *>(&failure))

@@ -41,6 +41,10 @@ inline const QString RemoveFromFavourites = QStringLiteral("Remove from Favourit
 // What screen readers hear of the favourite light: "GLIMMOX is one of your favourites.", or
 // that the topic on display is not, or that no topic is on display.
 QString favouriteMark(bool favourite, const QString &topic);
+// What a find shows above the topics it found ("3 topics mention “stripe”:"), and instead of
+// them when it found none; the words as typed, with their spacing made plain.
+QString findHeading(int count, const QString &query);
+QString nothingFound(const QString &query);
 
 // Where the display is among a topic's pictures: "Picture 2 of 3", or an empty text when the
 // topic has one picture or none of its pictures is shown.

@@ -8,6 +8,7 @@
 #include "scramble/filename.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
+#include "topics/find.h"
 #include "topics/topicreading.h"
 
 #include <cstdio>
@@ -176,6 +177,7 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
         findPicturesOf(2);
     });
     refusalIsFine([] { topicNameList(); });
+    refusalIsFine([] { findTopics(FindQuery(QStringLiteral("a \u00e9 hum 0"))); });
 }
 
 void checkPlainFileName(const std::uint8_t *data, std::size_t size)

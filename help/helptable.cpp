@@ -56,6 +56,10 @@ constexpr HelpEntry HelpTable[] = {
      "This will display the topics you looked at last, newest first. Click on a name to see it "
      "again.",
      "", "Recent Topics command"},
+    {HelpTopic::actFind, "actFind",
+     "Find. Type a word in the textbox and press Ctrl+F. Your faunapad will list every "
+     "creature whose story has that word in it. Click a name to learn more about it.",
+     "", "Find command"},
 };
 
 // helpFor finds an entry by its topic's place in the table.

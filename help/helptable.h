@@ -25,6 +25,7 @@ enum class HelpTopic {
     actToggleFavourite,
     actListFavourites,
     actListRecentTopics,
+    actFind,
 };
 
 // One explanation shown in help mode: its text for the text pane and, where it has one, the

@@ -1,6 +1,7 @@
 #include "topics/linkedtext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace faunapad {
 
@@ -55,6 +56,21 @@ bool CharacterMarks::isMarked(int offset) const
         return false;
     const std::size_t word = static_cast<std::size_t>(offset) / WordBits;
     return word < m_words.size() && (m_words[word] >> (offset % WordBits) & 1) != 0;
+}
+
+void CharacterMarks::moveOn(int count)
+{
+    if (m_words.empty() || count <= 0)
+        return;
+    const std::size_t words = static_cast<std::size_t>(count / WordBits);
+    const int bits = count % WordBits;
+    std::vector<std::uint64_t> moved(m_words.size() + words + 1, 0);
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
+        moved[i + words] |= m_words[i] << bits;
+        if (bits != 0)
+            moved[i + words + 1] |= m_words[i] >> (WordBits - bits);
+    }
+    m_words = std::move(moved);
 }
 
 int CharacterMarks::nextMarked(int from, int limit) const

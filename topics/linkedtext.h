@@ -30,6 +30,8 @@ public:
     // Marks `length` characters from `start`; marking past the end so far grows the marks.
     void mark(int start, int length);
     bool isMarked(int offset) const;
+    // Moves every mark `count` (>= 0) characters on, for text put in front of the marked text.
+    void moveOn(int count);
     bool empty() const { return m_words.empty(); }
 
     // The whole run of marked characters that holds `offset`.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/namefolding.h"
+#include "data/wordscan.h"
+#include "topics/linkedtext.h"
+#include "topics/topicreading.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace faunapad {
+
+// What a find looks for: the typed text folded as suggestions fold names (capitals, no
+// accents) and cut into words at every character that is neither a letter nor a digit. A topic
+// matches when each word begins a word of its name or its description, in any order.
+class FindQuery
+{
+public:
+    explicit FindQuery(const QString &typed);
+    // A text with no letter or digit finds nothing.
+    bool empty() const { return m_words.empty(); }
+
+    // Where `word` (an index into the query's words) first begins a word of `text` at or after
+    // `from`; std::string_view::npos when it does not.
+    std::size_t findWord(std::string_view text, std::size_t word, std::size_t from = 0) const;
+    std::size_t wordCount() const { return m_words.size(); }
+    std::size_t wordLength(std::size_t word) const { return m_words[word].size(); }
+    // The longest word, which the pass looks for first: it rules out the most topics.
+    std::size_t anchor() const { return m_anchor; }
+
+private:
+    bool beginsWordAt(std::string_view text, std::size_t at, const FoldedText &word) const;
+
+    std::vector<FoldedText> m_words;
+    std::vector<WordLead> m_leads;
+    std::size_t m_anchor = 0;
+};
+
+// About this many characters of a description are shown around its first hit.
+inline constexpr std::size_t SnippetLength = 60;
+
+// The topics a find matched, one paragraph each in file order: the name as the data file
+// writes it, marked as a name that opens its topic, then a snippet of the description around
+// its first hit, cut at word boundaries and marked "…" where cut, with the hits in it marked.
+struct FoundTopics
+{
+    LinkedText shown;
+    int count = 0;
+};
+
+// One pass over the working data file from its first byte, with nothing kept afterwards. A
+// result longer than `maxLength` characters is refused with Error as soon as it grows past it,
+// as the topic list is.
+FoundTopics findTopics(const FindQuery &query, std::size_t maxLength = MaxTopicListLength);
+
+} // namespace faunapad
