@@ -233,10 +233,19 @@ std::size_t FindQuery::findWord(std::string_view text, std::size_t word, std::si
 
 FoundTopics findTopics(const FindQuery &query, std::size_t maxLength)
 {
+    if (query.empty())
+        return {};
+    DataReader data = openWorkingBody();
+    FoundTopics found = findTopics(data, query, maxLength);
+    data.close();
+    return found;
+}
+
+FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t maxLength)
+{
     FindResult result(query, maxLength);
     if (query.empty())
         return result.take();
-    DataReader data = openWorkingBody();
     TopicWalk walk(data);
     // The name is kept while the rest of its record is read. A record cut short by the next
     // topic line ends there, and that line begins the next record.
@@ -262,7 +271,6 @@ FoundTopics findTopics(const FindQuery &query, std::size_t maxLength)
         if (atTopic)
             name.assign(walk.name());
     }
-    data.close();
     return result.take();
 }
 

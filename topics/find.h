@@ -55,5 +55,8 @@ struct FoundTopics
 // result longer than `maxLength` characters is refused with Error as soon as it grows past it,
 // as the topic list is.
 FoundTopics findTopics(const FindQuery &query, std::size_t maxLength = MaxTopicListLength);
+// The same pass over a data file whose reader stands at the first line of its body.
+FoundTopics findTopics(DataReader &body, const FindQuery &query,
+                       std::size_t maxLength = MaxTopicListLength);
 
 } // namespace faunapad

@@ -4,6 +4,7 @@
 #include "scramble/decodefile.h"
 #include "tools/pack/contentcheck.h"
 #include "tools/pack/info.h"
+#include "tools/pack/lookup.h"
 #include "tools/pack/messages.h"
 #include "tools/pack/pack.h"
 #include "tools/pack/unpack.h"
@@ -131,6 +132,33 @@ int scramble(const std::vector<std::string> &arguments)
     return Success;
 }
 
+// find and show: "[--plain] DIR WORDS..." and "[--plain] DIR NAME".
+int lookUp(const std::string &command, const std::vector<std::string> &arguments)
+{
+    const bool plain = !arguments.empty() && arguments[0] == "--plain";
+    const std::vector<std::string> rest(arguments.begin() + (plain ? 1 : 0), arguments.end());
+    const bool show = command == "show";
+    if (rest.size() < 2 || (show && rest.size() != 2))
+        return usageError(command +
+                          (show ? " takes a folder and a name" : " takes a folder and words") +
+                          ", optionally after --plain");
+    if (rest[0].rfind('-', 0) == 0)
+        return usageError(messages::unknownOption(rest[0]));
+    const ContentForm form = plain ? ContentForm::Plain : ContentForm::Scrambled;
+    std::string words;
+    for (auto word = rest.begin() + 1; word != rest.end(); ++word)
+        words += (words.empty() ? "" : " ") + *word;
+    const faunapad::pack::Lookup found =
+        show ? faunapad::pack::showTopic(rest[0], form, words)
+             : faunapad::pack::findInContentFolder(rest[0], form, words);
+    std::cout << found.text;
+    if (found.found)
+        return Success;
+    std::cerr << messages::toolLine(show ? messages::noTopicNamed(words)
+                                         : messages::noTopicMentions(words));
+    return Failure;
+}
+
 bool hasOption(const std::vector<std::string> &arguments, const char *longForm,
                const char *shortForm)
 {
@@ -163,6 +191,8 @@ int run(const std::vector<std::string> &arguments)
         return unpack(rest);
     if (command == "info")
         return info(rest);
+    if (command == "find" || command == "show")
+        return lookUp(command, rest);
     return usageError(messages::unknownCommand(command));
 }
 

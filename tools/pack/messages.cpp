@@ -435,6 +435,12 @@ const char Usage[] =
     "  info [--plain] DIR  show the topics, the valid-until date, the version text and the\n"
     "                      pictures by format of a device folder (or, with --plain, sources)\n"
     "  scramble IN OUT     complement every byte of IN into OUT (the same command decodes)\n"
+    "  find [--plain] DIR WORDS...\n"
+    "                      list the topics whose name or description mention every word, as\n"
+    "                      Ctrl+F on the device does: each name with a snippet of its text\n"
+    "  show [--plain] DIR NAME\n"
+    "                      show the topic a search for NAME finds: its name, its description\n"
+    "                      and its picture files, one a line\n"
     "\n"
     "The data file of the sources may be UTF-8 or Windows-1252, with LF or CR LF line ends;\n"
     "build writes it in the device's form, Windows-1252 with CR LF.\n"
@@ -447,7 +453,7 @@ const char Usage[] =
     "  --help              show this text\n"
     "  --version           show the version of faunapad-pack\n"
     "\n"
-    "Exit status: 0 done, 1 errors found or the command failed, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 errors found, nothing found or the command failed, 2 wrong usage.\n";
 
 std::string versionLine(const std::string &version)
 {
@@ -462,6 +468,16 @@ std::string toolLine(const std::string &text)
 std::string usageProblem(const std::string &problem)
 {
     return toolLine(problem) + "\nTry \u201cfaunapad-pack --help\u201d.\n";
+}
+
+std::string noTopicMentions(const std::string &words)
+{
+    return "no topic mentions " + inQuotes(words) + ".";
+}
+
+std::string noTopicNamed(const std::string &name)
+{
+    return "no topic is named " + inQuotes(name) + ".";
 }
 
 std::string unknownCommand(const std::string &command)

@@ -128,6 +128,9 @@ std::string toolLine(const std::string &text);
 std::string usageProblem(const std::string &problem);
 inline const std::string CommandNeeded = "a command is needed";
 std::string unknownCommand(const std::string &command);
+// What find and show say when they find nothing.
+std::string noTopicMentions(const std::string &words);
+std::string noTopicNamed(const std::string &name);
 std::string unknownOption(const std::string &option);
 std::string takesAFolder(const std::string &command);
 std::string takesTwoArguments(const std::string &command);

@@ -23,7 +23,13 @@ set(rows
     "1|check|--plain|${missing}"
     "1|scramble|${missing}/in|${missing}/out"
     "1|unpack|${missing}|${missing}/out"
-    "1|info|${missing}")
+    "1|info|${missing}"
+    "2|find"
+    "2|find|--plain|${missing}"
+    "2|show|${missing}|a|b"
+    "2|show|--bogus|a"
+    "1|find|${missing}|hums"
+    "1|show|--plain|${missing}|bee")
 
 set(failures 0)
 foreach(row IN LISTS rows)
@@ -45,7 +51,7 @@ if(NOT version STREQUAL "faunapad-pack ${VERSION}\n")
 endif()
 execute_process(COMMAND ${PACK} --help OUTPUT_VARIABLE help)
 foreach(command IN ITEMS "check --plain SRC" "build SRC DIR" "unpack DIR SRC" "info [--plain] DIR"
-        "--version")
+        "find [--plain] DIR WORDS..." "show [--plain] DIR NAME" "--version")
     string(FIND "${help}" "${command}" at)
     if(at EQUAL -1)
         message(SEND_ERROR "faunapad-pack --help does not mention ${command}")
