@@ -45,20 +45,32 @@ __attribute__((target("avx2"))) inline std::uint32_t mayBeIn32(const unsigned ch
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(flagged));
 }
 
-// Moves `at` on 32 offsets at a time while the 33 bytes from it lie in the range.
-__attribute__((target("avx2"))) std::size_t inBlocks(const unsigned char *bytes, std::size_t size,
-                                                     std::size_t at, WordLead lead)
+// Where a lead may start among the 32 offsets from `at`.
+__attribute__((target("avx2"))) inline std::uint32_t leadsIn32(const unsigned char *p,
+                                                               WordLead lead)
 {
-    const __m256i first = _mm256_set1_epi8(static_cast<char>(lead.first));
-    const __m256i second = _mm256_set1_epi8(static_cast<char>(lead.second));
-    for (; at + 33 <= size; at += 32) {
-        std::uint32_t candidates = mayBeIn32(bytes + at, first);
-        if (lead.second != 0 && candidates != 0)
-            candidates &= mayBeIn32(bytes + at + 1, second);
-        if (candidates != 0)
+    std::uint32_t candidates = mayBeIn32(p, _mm256_set1_epi8(static_cast<char>(lead.first)));
+    if (lead.second != 0 && candidates != 0)
+        candidates &= mayBeIn32(p + 1, _mm256_set1_epi8(static_cast<char>(lead.second)));
+    return candidates;
+}
+
+// Looks 32 offsets at a time while the bytes they need lie in the range, then once more at the
+// range's last 32 offsets, so that no tail is looked at a byte at a time. The range holds at
+// least `needed` bytes.
+__attribute__((target("avx2"))) std::size_t inBlocks(const unsigned char *bytes, std::size_t size,
+                                                     std::size_t at, WordLead lead,
+                                                     std::size_t needed)
+{
+    for (; at + needed <= size; at += 32) {
+        if (const std::uint32_t candidates = leadsIn32(bytes + at, lead))
             return at + static_cast<std::size_t>(__builtin_ctz(candidates));
     }
-    return at;
+    const std::size_t last = size - needed;
+    if (at - last >= 32)
+        return size;
+    const std::uint32_t candidates = leadsIn32(bytes + last, lead) & (~0u << (at - last));
+    return candidates != 0 ? last + static_cast<std::size_t>(__builtin_ctz(candidates)) : size;
 }
 
 #endif
@@ -85,12 +97,10 @@ std::size_t findWordLead(const unsigned char *bytes, std::size_t size, std::size
                          WordLead lead)
 {
 #ifdef FAUNAPAD_VECTOR_WORD_SCAN
-    if (hasAvx2()) {
-        const std::size_t at = inBlocks(bytes, size, from, lead);
-        if (at + 33 <= size)
-            return at;
-        from = at;
-    }
+    // Each of the 32 offsets of a block needs its byte, and the next one for a second letter.
+    const std::size_t needed = lead.second == 0 ? 32 : 33;
+    if (hasAvx2() && size >= needed && from < size)
+        return inBlocks(bytes, size, from, lead, needed);
 #endif
     return findWordLeadPlainly(bytes, size, from, lead);
 }
