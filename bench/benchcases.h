@@ -140,5 +140,6 @@ void registerHeadlessBenchmarks();
 void registerNavigationBenchmarks();
 void registerWindowBenchmarks();
 void registerShippedBenchmarks();
+void registerFindBenchmarks();
 
 } // namespace faunapad::bench

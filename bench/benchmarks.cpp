@@ -37,6 +37,7 @@ int main(int argc, char **argv)
         registerShippedBenchmarks();
         registerNavigationBenchmarks();
         registerPictureScaleBenchmarks();
+        registerFindBenchmarks();
     };
     return runBenchmarkProgram(argc, argv,
                                {{"--data", &g_dataRoot}, {"--shipped", &g_shippedContent}},

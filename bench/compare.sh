@@ -99,7 +99,7 @@ cp -r "$SHIPPED" "$WORK/shipped"
 cp -r "$SHIPPED" "$WORK/startup"
 
 PAIRED='^(ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
-PAIRED="$PAIRED|^(ListTopicNames|Keystroke/miss)/topics:1000000|^DecodeFile/100MB"
+PAIRED="$PAIRED|^(ListTopicNames|Keystroke/miss|FindInDescriptions/few)/topics:1000000|^DecodeFile/100MB"
 PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
@@ -138,7 +138,8 @@ while [ $round -le "$ROUNDS" ]; do
         StepAtLastTopic/topics:100000 ReadReference/topics:1000000 \
         SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000 \
         BackToLastTopic/topics:1000000 ForwardToLastTopic/topics:1000000 \
-        RandomPick/topics:1000000 ListTopicNames/topics:1000000 Keystroke/miss/topics:1000000; do
+        RandomPick/topics:1000000 ListTopicNames/topics:1000000 Keystroke/miss/topics:1000000 \
+        FindInDescriptions/few/topics:1000000; do
         values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
     done
     i=0
@@ -195,6 +196,8 @@ if [ -n "$X_DISPLAY" ]; then
 fi
 paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
     "$WORK/memory-shipped" 1.6 0
+paired_row "Find, few topics, 1,000,000, vs read() (ms)" \
+    "$WORK/FindInDescriptions_few_topics_1000000" "$WORK/ReadReference_topics_1000000" 1.5
 paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
 paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
     "$WORK/grep" 2.0
@@ -251,6 +254,19 @@ if [ -n "$X_DISPLAY" ]; then
     target_row "Shipped content: slowest click" "$x_slowest" 16 "$X"
     echo "  ($x_slowest)"
 fi
+# A figure of the main run held to another: the ratio of their medians, or their difference.
+held_row() {
+    ours=$(figure "$2") reference=$(figure "$3")
+    value=$(awk -v a="$ours" -v b="$reference" -v how="$4" \
+        'BEGIN { printf "%.2f", how == "ratio" ? a / b : a - b }')
+    row "$1" "$ours" "$reference" "$value" "$5" "$(verdict "$value" "$5")"
+}
+echo
+row "Find and names, medians (ms)" "ours" "reference" "ratio / more" "target" ""
+held_row "Find, every topic, 1,000,000, vs the list" Click/Find/all/topics:1000000 \
+    Click/imgListTopics/topics:1000000 ratio 2.0
+held_row "Click on a listed name, 1,000,000, vs search" Click/ListedName/last/topics:1000000 \
+    Click/ImgSearch/last/topics:1000000 difference 16
 
 echo
 row "Click to painted result, medians (ms)" "1,000 / 10,000" "100,000" "1,000,000" "target" ""
