@@ -214,6 +214,15 @@ constexpr ControlRow Controls[] = {
      {ownKey(QKeyCombination(Qt::Key_F10))},
      NoHelp,
      &Device::openDeviceMenu},
+    {Control::Find,
+     "actFind",
+     Kind::Command,
+     {},
+     "Find in descriptions",
+     "Find",
+     {standardKey(Key::Find)},
+     Topic::actFind,
+     &Device::findInDescriptions},
     // Ctrl+= is Ctrl+Plus typed without Shift.
     {Control::Enlarge,
      "actEnlarge",
@@ -242,15 +251,6 @@ constexpr ControlRow Controls[] = {
      {ownKey(Qt::CTRL | Qt::Key_0)},
      NoHelp,
      &Device::showActualSize},
-    {Control::Find,
-     "actFind",
-     Kind::Command,
-     {},
-     "Find in descriptions",
-     "Find",
-     {standardKey(Key::Find)},
-     Topic::actFind,
-     &Device::findInDescriptions},
 };
 
 constexpr bool everyRowStandsAtItsControl()
@@ -261,7 +261,7 @@ constexpr bool everyRowStandsAtItsControl()
     return true;
 }
 static_assert(everyRowStandsAtItsControl(), "the table lists its controls in the enum's order");
-static_assert(std::size(Controls) == static_cast<std::size_t>(Control::Find) + 1,
+static_assert(std::size(Controls) == static_cast<std::size_t>(Control::ActualSize) + 1,
               "every control has a row");
 
 } // namespace

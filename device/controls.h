@@ -38,10 +38,10 @@ enum class Control {
     ListFavourites,
     ListRecentTopics,
     DeviceMenu,
+    Find,
     Enlarge,
     Shrink,
     ActualSize,
-    Find,
 };
 
 // What the window makes for a control.

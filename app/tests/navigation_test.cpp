@@ -253,6 +253,7 @@ TEST_F(NavigationWindowTest, ARightClickOnTheFaceOpensTheDeviceMenuWithEachEntry
                                             "Add to Favourites Ctrl+D",
                                             "Favourites Ctrl+B",
                                             "Recent Topics Ctrl+H",
+                                            "Find Ctrl+F",
                                             "-",
                                             "Enlarge Ctrl++",
                                             "Shrink Ctrl+-",

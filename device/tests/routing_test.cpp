@@ -222,6 +222,12 @@ const PressCase PressCases[] = {
      Control::DeviceMenu,
      {Welcome, "start", Glimmox, 0, false, {}, {}},
      {HelpOn, "ant", Bee, 1, true, {}, {}}},
+    {"Find",
+     Control::Find,
+     {"No topic mentions \u201cglimmox\u201d.", "start", Glimmox, 0, false, {}, {}},
+     {"Find. Type a word in the textbox and press Ctrl+F. Your faunapad will list every "
+      "creature whose story has that word in it. Click a name to learn more about it.",
+      "ant", Bee, 1, true, {}, {}}},
     {"Enlarge",
      Control::Enlarge,
      {Welcome, "start", Glimmox, 0, false, {}, ScaleStep::Larger},
@@ -234,12 +240,6 @@ const PressCase PressCases[] = {
      Control::ActualSize,
      {Welcome, "start", Glimmox, 0, false, {}, ScaleStep::OwnSize},
      {HelpOn, "ant", Bee, 1, true, {}, ScaleStep::OwnSize}},
-    {"Find",
-     Control::Find,
-     {"No topic mentions \u201cglimmox\u201d.", "start", Glimmox, 0, false, {}, {}},
-     {"Find. Type a word in the textbox and press Ctrl+F. Your faunapad will list every "
-      "creature whose story has that word in it. Click a name to learn more about it.",
-      "ant", Bee, 1, true, {}, {}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, PressTest, ::testing::ValuesIn(PressCases), RowName());
