@@ -56,6 +56,29 @@ QSet<QString> keysInReadme()
     return keys;
 }
 
+// The keys of the manual page's KEYS section: each entry's bold first line, keys joined by
+// ", ", with roff's escaped minus.
+QSet<QString> keysInManualPage()
+{
+    QFile page(QStringLiteral(FAUNAPAD_SOURCE_DIR "/packaging/man/faunapad.1.in"));
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
+    QSet<QString> keys;
+    const qsizetype section = lines.indexOf(QStringLiteral(".SH KEYS"));
+    for (qsizetype i = section + 1; section >= 0 && i + 1 < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String(".SH")))
+            break;
+        if (lines[i] != QLatin1String(".TP") || !lines[i + 1].startsWith(QLatin1String(".B ")))
+            continue;
+        QString entry = lines[i + 1].mid(3);
+        entry.replace(QLatin1String("\\-"), QLatin1String("-"));
+        for (const QString &key : entry.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            keys << key;
+    }
+    return keys;
+}
+
 std::string written(const QSet<QString> &keys)
 {
     QStringList sorted = keys.values();
@@ -63,16 +86,19 @@ std::string written(const QSet<QString> &keys)
     return sorted.join(QStringLiteral(" ")).toStdString();
 }
 
-TEST(ControlTableTest, TheReadmeListsEveryKeyAndNoOther)
+TEST(ControlTableTest, TheReadmeAndTheManualPageListEveryKeyAndNoOther)
 {
     QSet<QString> keys;
     for (const ControlRow &row : controlTable())
         for (const QKeySequence &key : keySequencesOf(row))
             keys << key.toString(QKeySequence::NativeText);
-    const QSet<QString> documented = keysInReadme();
-    EXPECT_EQ(written(QSet(keys).subtract(documented)), "") << "keys the README does not name";
-    EXPECT_EQ(written(QSet(documented).subtract(keys)), "")
-        << "keys the README names that no control has";
+    for (const auto &[where, documented] :
+         {std::pair("README", keysInReadme()), std::pair("manual page", keysInManualPage())}) {
+        EXPECT_EQ(written(QSet(keys).subtract(documented)), "")
+            << "keys the " << where << " does not name";
+        EXPECT_EQ(written(QSet(documented).subtract(keys)), "")
+            << "keys the " << where << " names that no control has";
+    }
 }
 
 } // namespace
