@@ -60,20 +60,7 @@ protected:
     }
 
     // Clicks the entry of the open device menu whose text is `text`.
-    void chooseFromMenu(const QString &text)
-    {
-        QMenu *menu = deviceMenu();
-        ASSERT_TRUE(menu->isVisible());
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                EXPECT_FALSE(menu->isVisible());
-                return;
-            }
-        }
-        FAIL() << "no menu entry " << text.toStdString();
-    }
+    void chooseFromMenu(const QString &text) { DeviceTest::chooseFromMenu(deviceMenu(), text); }
 
     void rightClickFace() { clickWindowAt(QPoint(150, 360), Qt::RightButton); }
 };

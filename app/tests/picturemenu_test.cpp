@@ -49,17 +49,7 @@ protected:
     void choose(const QString &text)
     {
         rightClickDisplay();
-        QMenu *menu = pictureMenu();
-        ASSERT_TRUE(menu->isVisible());
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                EXPECT_FALSE(menu->isVisible());
-                return;
-            }
-        }
-        FAIL() << "no menu entry " << text.toStdString();
+        chooseFromMenu(pictureMenu(), text);
     }
 
     QStringList savedFiles() const
@@ -157,7 +147,8 @@ TEST_F(PictureMenuTest, TheSuggestedNameFollowsWhatIsShown)
     choose(SavePictureAs);
     click("imgChart");
     choose(SavePictureAs);
-    EXPECT_EQ(platform.suggestedSaveNames, (QStringList{"picture.png", "ant-1.png", "picture.png"}));
+    EXPECT_EQ(platform.suggestedSaveNames,
+              (QStringList{"picture.png", "ant-1.png", "picture.png"}));
 }
 
 TEST_F(PictureMenuTest, CancellingTheDialogWritesNothing)

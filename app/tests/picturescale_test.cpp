@@ -279,16 +279,7 @@ protected:
     {
         clickWindowAt(pictureScreen()->mapTo(window.get(), pictureScreen()->rect().center()),
                       Qt::RightButton);
-        QMenu *menu = pictureMenu();
-        ASSERT_TRUE(menu->isVisible());
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        FAIL() << "no menu entry " << text.toStdString();
+        chooseFromMenu(pictureMenu(), text);
     }
 };
 

@@ -98,4 +98,18 @@ bool DeviceTest::lightIsLit() const
     return isLitOnScreen(busyLight());
 }
 
+void DeviceTest::chooseFromMenu(QMenu *menu, const QString &text)
+{
+    ASSERT_TRUE(menu->isVisible());
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            EXPECT_FALSE(menu->isVisible());
+            return;
+        }
+    }
+    FAIL() << "no menu entry " << text.toStdString();
+}
+
 } // namespace faunapad::test

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,9 @@ protected:
 
     // Whether the busy light shows cyan, read from its pixels.
     bool lightIsLit() const;
+
+    // Clicks the entry `text` of the open `menu`, which closes it.
+    static void chooseFromMenu(QMenu *menu, const QString &text);
 
     TestFolder folder;
 };
