@@ -105,10 +105,15 @@ private:
 #ifdef FAUNAPAD_VECTOR_MARK_SCAN
 
 // The block loops (markblocks.inc), compiled once for each instruction set, each with its own
-// startsIn64() and leadsIn64().
+// startsIn64() and leadsIn64(). GCC takes the instruction set for a stretch of functions from
+// its target pragma, clang from an attribute applied to each function in the stretch.
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,popcnt")
+#endif
 namespace avx2 {
 
 inline __m256i bytesAt(const unsigned char *at)
@@ -150,10 +155,18 @@ inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 #include "data/markblocks.inc"
 
 } // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx2,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw,avx2,popcnt")
+#endif
 namespace avx512 {
 
 inline __m512i bytesAt(const unsigned char *at)
@@ -183,7 +196,11 @@ inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 #include "data/markblocks.inc"
 
 } // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool processorHas(MarkScanner scanner)
 {
