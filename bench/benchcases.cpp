@@ -45,8 +45,7 @@ QImage loadedPicture(const std::string &stem)
 
 TopicSample sampleTopics()
 {
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     TopicSample sample;
     std::vector<std::pair<Search, std::string>> last;
     for (TopicWalk walk(data); walk.next();) {
@@ -117,8 +116,7 @@ bool listIsRight(const QString &list, const TopicSample &sample)
 
 QStringList allTopicNames()
 {
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     QStringList names;
     for (TopicWalk walk(data); walk.next();)
         names.append(fromDataText(walk.name()));

@@ -97,8 +97,7 @@ void readAsStartUp()
 // A search for `keyword` with everything a hit reads; returns the ordinal reached.
 int searchFor(const std::string &keyword)
 {
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     const TopicMatch match = findTopic(data, keyword, 0);
     require(match.ordinal >= 0, "ordinals are not negative");
     if (match.found) {

@@ -137,8 +137,7 @@ int countTopicPictures(std::string_view pictureLine, const std::string &topicNam
 
 std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
 {
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     TopicWalk walk(data);
     std::optional<TopicPictureLine> topic;
     for (int count = 0; count < ordinal;) {
@@ -160,8 +159,7 @@ std::string nameOfTopic(int target)
 {
     // The walk stops at the target and at the last topic line of the file, and maybe at a few
     // between them: the name of its last stop is the one wanted.
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     TopicWalk walk(data);
     std::string name;
     for (int ordinal = 0; ordinal < target;) {
@@ -177,8 +175,7 @@ std::string nameOfTopic(int target)
 
 LinkedText topicNameList(std::size_t maxLength)
 {
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     DataTextBuilder list;
     LinkedText shown;
     std::string_view separator;
@@ -203,8 +200,7 @@ QSet<QString> topicNamesAmong(const QStringList &names)
         if (const std::optional<std::string> bytes = toDataText(name))
             wanted.insert(*bytes);
     QSet<QString> found;
-    DataReader data = openWorkingData();
-    data.skipHeader();
+    DataReader data = openWorkingBody();
     for (TopicWalk walk(data); walk.next() && found.size() < static_cast<qsizetype>(wanted.size());)
         if (const auto name = wanted.find(walk.name()); name != wanted.end())
             found.insert(fromDataText(*name));

@@ -30,8 +30,7 @@ TEST(TopicLimitTest, OrdinalsStopAtTheLargestCountableTopic)
     TestFolder folder;
     writeWorkingData(ThreeTopics);
     const auto searchFrom = [](int ordinal, const char *keyword) {
-        DataReader data = openWorkingData();
-        data.skipHeader();
+        DataReader data = openWorkingBody();
         return findTopic(data, std::string(keyword), ordinal);
     };
     EXPECT_EQ(searchFrom(MaxTopicCount - 3, "CAT").ordinal, MaxTopicCount);
