@@ -437,16 +437,10 @@ void Form1::savePictureAs()
     }
 }
 
-// A topic's picture is offered under the topic's name as the keyword box shows it, in lower
-// case, with its picture number: "shiverfin-2.png". Spaces and slashes become dashes.
+// A topic's picture is offered under the topic's name as the keyword box shows it.
 QString Form1::suggestedPictureFileName() const
 {
-    const int number = m_device.pictureNumber();
-    QString name = number > 0 ? keyword().trimmed().toLower() : QString();
-    if (name.isEmpty())
-        return QStringLiteral("picture.png");
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('-'));
-    return QStringLiteral("%1-%2.png").arg(name).arg(number);
+    return pictureFileName(keyword(), m_device.pictureNumber());
 }
 
 QString Form1::keyword() const

@@ -126,6 +126,29 @@ QString messageTitle()
     return QStringLiteral("Faunapad");
 }
 
+QString pictureFileName(const QString &name, int pictureNumber)
+{
+    // Short enough for any file system's limit on a name, in UTF-8 too.
+    constexpr int LongestStem = 60;
+    QString stem;
+    bool dashDue = false;
+    for (const QChar c : name) {
+        if (stem.size() >= LongestStem)
+            break;
+        if (!c.isLetterOrNumber()) {
+            dashDue = !stem.isEmpty();
+            continue;
+        }
+        if (dashDue)
+            stem += QLatin1Char('-');
+        dashDue = false;
+        stem += c.toLower();
+    }
+    if (stem.isEmpty() || pictureNumber <= 0)
+        return QStringLiteral("picture.png");
+    return QStringLiteral("%1-%2.png").arg(stem).arg(pictureNumber);
+}
+
 QDate DesktopPlatform::today() const
 {
     return QDate::currentDate();

@@ -53,6 +53,12 @@ public:
     void showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
 };
 
+// The file name the save dialog proposes for picture `pictureNumber` of the topic `name`: the
+// name in lower case, each run of other characters than letters and digits one dash, with the
+// picture's number ("RED ANT", 1: "red-ant-1.png"), so that it names one file in the folder
+// the dialog opens in, whatever the name holds. "picture.png" where there is no name or number.
+QString pictureFileName(const QString &name, int pictureNumber);
+
 // Names the application to Qt and the window system. The window's caption is its own:
 // no display name is set, since the window system would append it to every caption.
 void setApplicationIdentity();
