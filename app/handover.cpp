@@ -1,6 +1,7 @@
 #include "app/handover.h"
 
 #include "app/form1.h"
+#include "app/handoverx11.h"
 #include "scramble/folderlock.h"
 
 #include <QApplication>
@@ -42,8 +43,15 @@ std::optional<QString> folderBusName()
                        .arg(static_cast<qulonglong>(folder.st_ino), 0, 16);
 }
 
-// What the desktop gave this launch to bring a window to the front, passed on to the device
-// that is brought there: the Wayland activation token and the X11 start-up id.
+QString textOf(const QVariant &value)
+{
+    if (value.canConvert<QDBusVariant>())
+        return value.value<QDBusVariant>().variant().toString();
+    return value.toString();
+}
+
+} // namespace
+
 QVariantMap launchPlatformData()
 {
     QVariantMap data;
@@ -56,15 +64,6 @@ QVariantMap launchPlatformData()
     return data;
 }
 
-QString textOf(const QVariant &value)
-{
-    if (value.canConvert<QDBusVariant>())
-        return value.value<QDBusVariant>().variant().toString();
-    return value.toString();
-}
-
-} // namespace
-
 void searchAsTyped(Form1 &window, const QString &name)
 {
     auto *keyword = window.findChild<QLineEdit *>(QStringLiteral("txtKeyword"));
@@ -73,7 +72,7 @@ void searchAsTyped(Form1 &window, const QString &name)
     window.ImgSearch_Click();
 }
 
-bool handOverToRunningDevice(const std::optional<QString> &name)
+bool handOverToRunningDevice(const std::optional<QString> &name, const QVariantMap &launch)
 {
     if (!FolderLock::heldElsewhere())
         return false;
@@ -87,7 +86,7 @@ bool handOverToRunningDevice(const std::optional<QString> &name)
     call.setAutoStartService(false);
     if (name)
         call << SearchAction << QVariantList{QVariant::fromValue(QDBusVariant(*name))};
-    call << launchPlatformData();
+    call << launch;
     return bus.call(call, QDBus::Block, HandOverTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
@@ -168,11 +167,14 @@ void DeviceService::bringToFront(const QVariantMap &platformData)
     if (!front->isVisible() || !m_window.isEnabled())
         return;
     // Qt's Wayland platform hands the compositor this token with the activation request.
-    const QString token = platformData.value(QStringLiteral("activation-token")).toString();
+    const QString token = textOf(platformData.value(QStringLiteral("activation-token")));
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
     front->raise();
+    // On X11 the window manager is told the launch's id and time, which ends its busy
+    // feedback and lets it bring the window forward past focus-stealing prevention.
+    completeLaunchOnX11(*front, textOf(platformData.value(QStringLiteral("desktop-startup-id"))));
     front->activateWindow();
 }
 

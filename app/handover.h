@@ -17,12 +17,19 @@ class Form1;
 // replacing what the box held, and clicked the orange button.
 void searchAsTyped(Form1 &window, const QString &name);
 
+// What the desktop gave this launch to bring a window to the front, as
+// org.freedesktop.Application's platform data: the Wayland activation token
+// (XDG_ACTIVATION_TOKEN) and the X11 start-up id (DESKTOP_STARTUP_ID). Read before the
+// application object is made, since Qt's X11 platform takes the start-up id out of the
+// environment for its own first window.
+QVariantMap launchPlatformData();
+
 // A second program started in a folder that a running device holds hands its NAME (or none)
 // over to that device on the session bus: the device comes to the front and searches the
-// name. Returns true when the device took it; false when no other device holds the folder or
-// none answers, and the caller then starts as usual (where the folder is held, its lock
-// refuses it). Needs the application object.
-bool handOverToRunningDevice(const std::optional<QString> &name);
+// name, with this launch's platform data. Returns true when the device took it; false when no
+// other device holds the folder or none answers, and the caller then starts as usual (where
+// the folder is held, its lock refuses it). Needs the application object.
+bool handOverToRunningDevice(const std::optional<QString> &name, const QVariantMap &launch);
 
 // The device on the session bus: org.freedesktop.Application at the application's object path,
 // under a name of its working folder, which a second program in that folder calls, and under

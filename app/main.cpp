@@ -76,9 +76,10 @@ int main(int argc, char *argv[])
         faunapad::readCommandLine(faunapad::argumentsOf(argc, argv));
     if (command.exitStatus)
         return faunapad::printCommandLineEnd(command);
+    const QVariantMap launch = faunapad::launchPlatformData();
     const std::unique_ptr<QApplication> app = faunapad::openApplication(argc, argv);
     faunapad::setApplicationIdentity();
-    if (faunapad::handOverToRunningDevice(command.name))
+    if (faunapad::handOverToRunningDevice(command.name, launch))
         return 0;
 
     const bool unattended = runsUnattended();

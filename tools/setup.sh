@@ -17,9 +17,10 @@ BUILD_DIR=${FAUNAPAD_BUILD_DIR:-build}
 
 # Debian 12's packages, by purpose.
 # The program, the pack tool and the device folder, and the font the device draws its text in;
-# the keyboard library's headers, which Qt's build files look for.
+# the keyboard library's headers, which Qt's build files look for; libxcb's, with which a launch
+# handed over on X11 tells the window manager its start-up id.
 BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-libxkbcommon-dev fonts-dejavu-core"
+libxkbcommon-dev libxcb1-dev fonts-dejavu-core"
 # The device on a Wayland desktop: Qt's Wayland platform plug-in.
 RUN_PACKAGES="qt6-wayland"
 # The test suite: Google Test, the checkers of the desktop entry, the metainfo and the Debian

@@ -3,9 +3,12 @@
 // writes "on" (or "failed") as one line. Then it reads lines while its event loop runs, so
 // that it hears the bus meanwhile: each line the object name of an element to click, after
 // which it writes the text pane's text as one line, or a question: "?keyword" (the keyword
-// box's text), "?text" (the text pane's text) or "?bus" (the session bus's address).
-// Messages go to standard error. Clicking "imgPower" ends it with the status the device asks
-// for; so does the end of its input, with status 2.
+// box's text), "?text" (the text pane's text), "?bus" (the session bus's address), "?window"
+// (the window's id in the window system) or "?activation-token" (the Wayland activation token
+// that Qt's Wayland platform hands the compositor at the next activation). It runs on Qt's
+// offscreen platform, or on the one FAUNAPAD_HOST_PLATFORM names. Messages go to standard error.
+// Clicking "imgPower" ends it with the status the device asks for; so does the end of its input,
+// with status 2.
 
 #include "app/form1.h"
 #include "app/handover.h"
@@ -49,6 +52,10 @@ std::string answer(faunapad::Form1 &window, const std::string &line)
         return pane->toPlainText().toStdString();
     if (line == "?bus")
         return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    if (line == "?activation-token")
+        return qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+    if (line == "?window")
+        return std::to_string(window.winId());
     auto *element = window.findChild<QWidget *>(QString::fromStdString(line));
     if (!element)
         return "no element " + line;
@@ -60,7 +67,8 @@ std::string answer(faunapad::Form1 &window, const std::string &line)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platformName = qgetenv("FAUNAPAD_HOST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platformName.isEmpty() ? QByteArray("offscreen") : platformName);
     QApplication app(argc, argv);
     HostPlatform platform;
     platform.todayDate = QDate::currentDate();

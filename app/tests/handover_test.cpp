@@ -1,11 +1,13 @@
 // A second launch hands over to the device running in its folder, tried with real processes on
 // a private session bus: a device run by the test host (devicehost.cpp) under dbus-run-session,
-// and the real program started in the same folder. Skipped, with the reason, where
-// dbus-run-session is not installed.
+// and the real program started in the same folder; on X11, on an X server of the test's own,
+// whose root window the test watches as a window manager does. Skipped, with the reason, where
+// dbus-run-session or Xvfb is not installed.
 
 #include "tests/support/contentfixture.h"
 #include "tests/support/programrun.h"
 #include "tests/support/testrows.h"
+#include "tests/support/xserver.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,7 +18,15 @@
 
 #include <gmock/gmock.h>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace faunapad::test {
 namespace {
@@ -36,8 +46,9 @@ QString dbusRunSession()
 class DeviceOnBus
 {
 public:
-    DeviceOnBus()
-        : m_host(dbusRunSession(), {QStringLiteral("--"), QStringLiteral(FAUNAPAD_DEVICE_HOST)})
+    explicit DeviceOnBus(const QProcessEnvironment &environment = unattendedEnvironment())
+        : m_host(dbusRunSession(), {QStringLiteral("--"), QStringLiteral(FAUNAPAD_DEVICE_HOST)},
+                 environment)
     {
         m_started = m_host.readLine() == "on";
         m_bus = QString::fromStdString(m_host.ask("?bus"));
@@ -46,9 +57,8 @@ public:
     bool started() const { return m_started && !m_bus.isEmpty(); }
     HostedDevice &host() { return m_host; }
     // The environment of a program started on the device's bus.
-    QProcessEnvironment onItsBus() const
+    QProcessEnvironment onItsBus(QProcessEnvironment environment = unattendedEnvironment()) const
     {
-        QProcessEnvironment environment = unattendedEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus);
         return environment;
     }
@@ -189,6 +199,168 @@ TEST_F(HandOverTest, DesktopLaunchersReachTheDeviceByTheApplicationsName)
     EXPECT_EQ(bus.call(unknown).type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(device.host().ask("?text"), "Sleeps in the sun.");
     QDBusConnection::disconnectFromBus(QStringLiteral("launcher"));
+}
+
+// The activation token of a launch on Wayland goes with the hand-over to the device, which
+// puts it where Qt's Wayland platform takes it with the request to activate the window.
+TEST_F(HandOverTest, TheLaunchsActivationTokenReachesTheDevice)
+{
+    QProcessEnvironment environment = unattendedEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    DeviceOnBus device(environment);
+    ASSERT_TRUE(device.started());
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("launch-token-9"));
+
+    const Finished second = secondLaunch({QStringLiteral("cat")}, device.onItsBus(environment));
+
+    EXPECT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(device.host().ask("?activation-token"), "launch-token-9");
+    EXPECT_EQ(device.host().ask("?text"), "Sleeps in the sun.");
+}
+
+// What every client of an X display hears on its root window, as the window manager and the
+// launcher's busy feedback hear it: requests to activate a window, and the start-up
+// notification protocol's messages, put together from their pieces.
+class RootWindowMessages
+{
+public:
+    struct Activation
+    {
+        uint32_t window;
+        uint32_t source;
+        uint32_t time;
+    };
+
+    explicit RootWindowMessages(const QByteArray &display)
+        : m_connection(xcb_connect(display.constData(), nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
+        m_activeWindow = atom("_NET_ACTIVE_WINDOW");
+        m_infoBegin = atom("_NET_STARTUP_INFO_BEGIN");
+        m_info = atom("_NET_STARTUP_INFO");
+        xcb_flush(m_connection);
+    }
+    ~RootWindowMessages() { xcb_disconnect(m_connection); }
+
+    // Collects what arrives until an activation and a whole start-up message have come, for at
+    // most five seconds.
+    void collect()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while ((activations.empty() || startupMessages.empty()) &&
+               std::chrono::steady_clock::now() < end) {
+            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
+            if (!event) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE)
+                take(*reinterpret_cast<xcb_client_message_event_t *>(event));
+            std::free(event);
+        }
+    }
+
+    // A text property of `window`, as its bytes.
+    std::string property(uint32_t window, const char *name)
+    {
+        xcb_get_property_reply_t *reply =
+            xcb_get_property_reply(m_connection,
+                                   xcb_get_property(m_connection, false, window, atom(name),
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                   nullptr);
+        std::string value;
+        if (reply) {
+            value.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                         static_cast<size_t>(xcb_get_property_value_length(reply)));
+        }
+        std::free(reply);
+        return value;
+    }
+
+    std::vector<Activation> activations;
+    std::vector<std::string> startupMessages;
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection,
+            xcb_intern_atom(m_connection, false, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    void take(const xcb_client_message_event_t &message)
+    {
+        if (message.type == m_activeWindow) {
+            activations.push_back({message.window, message.data.data32[0], message.data.data32[1]});
+            return;
+        }
+        if (message.type != m_infoBegin && message.type != m_info)
+            return;
+        std::string &text = m_unfinished[message.window];
+        if (message.type == m_infoBegin)
+            text.clear();
+        const char *bytes = reinterpret_cast<const char *>(message.data.data8);
+        const size_t length = strnlen(bytes, 20);
+        text.append(bytes, length);
+        if (length < 20) {
+            startupMessages.push_back(text);
+            m_unfinished.erase(message.window);
+        }
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_activeWindow = 0;
+    xcb_atom_t m_infoBegin = 0;
+    xcb_atom_t m_info = 0;
+    std::map<uint32_t, std::string> m_unfinished;
+};
+
+// A launch from a desktop's menu on X11 carries a start-up id: the device it hands over to
+// ends the launch's busy feedback and asks the window manager to activate its window with the
+// time of the click on the launcher. The second program runs on X11 too, as it would there.
+TEST_F(HandOverTest, OnX11TheLaunchsStartUpIdEndsItsFeedbackAndActivatesTheDevice)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // Only here does the device run on the xcb platform, whose system libraries are not built
+    // for AddressSanitizer and trip it on their own.
+    GTEST_SKIP() << "the X platform's system libraries are not built for the sanitizers";
+#endif
+    XServer display;
+    if (!display.unavailable().isEmpty())
+        GTEST_SKIP() << display.unavailable().toStdString();
+    QProcessEnvironment onDisplay = unattendedEnvironment();
+    onDisplay.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
+    onDisplay.insert(QStringLiteral("FAUNAPAD_HOST_PLATFORM"), QStringLiteral("xcb"));
+    onDisplay.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    DeviceOnBus first(onDisplay);
+    ASSERT_TRUE(first.started());
+    const auto window = static_cast<uint32_t>(std::stoul(first.host().ask("?window")));
+    RootWindowMessages root(display.name());
+    const std::string startupId = "menu-launcher-7-host-faunapad-0_TIME4242";
+    QProcessEnvironment launch = first.onItsBus(onDisplay);
+    launch.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    launch.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromStdString(startupId));
+
+    const Finished second = secondLaunch({QStringLiteral("bee")}, launch);
+    root.collect();
+
+    EXPECT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(first.host().ask("?text"), "Buzzes, makes honey.");
+    EXPECT_THAT(root.startupMessages, ::testing::ElementsAre("remove: ID=" + startupId));
+    ASSERT_EQ(root.activations.size(), 1u);
+    EXPECT_EQ(root.activations[0].window, window);
+    EXPECT_EQ(root.activations[0].source, 1u) << "an application's request";
+    EXPECT_EQ(root.activations[0].time, 4242u);
+    EXPECT_EQ(root.property(window, "_NET_STARTUP_ID"), startupId);
+    first.host().ask("imgPower");
+    EXPECT_EQ(first.host().exitCode(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/runtimefolder.h"
+#include "tests/support/xserver.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -24,43 +25,23 @@ namespace {
 
 const QString Caption = QStringLiteral("Faunapad \u00df-1 (Beta-One)");
 
-// An X server of its own for this executable, on the first free display number.
+// An X server of its own for this executable, read with xprop.
 class VirtualDisplay
 {
 public:
     VirtualDisplay()
+        : m_xprop(QStandardPaths::findExecutable(QStringLiteral("xprop")))
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        m_xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-        if (xvfb.isEmpty() || m_xprop.isEmpty()) {
-            m_unavailable = QStringLiteral("needs Xvfb and xprop (Debian packages xvfb and "
-                                           "x11-utils), which are not installed");
-            return;
-        }
-        // -displayfd writes the display number it chose once the server is ready.
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("800x600x24")});
-        while (m_server.waitForReadyRead(10'000)) {
-            m_display += m_server.readAllStandardOutput();
-            if (m_display.endsWith('\n'))
-                break;
-        }
-        m_display = m_display.trimmed();
-        if (m_display.isEmpty())
-            m_unavailable = QStringLiteral("Xvfb did not start: ") +
-                            QString::fromLocal8Bit(m_server.readAllStandardError());
-    }
-    ~VirtualDisplay()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
+        if (m_xprop.isEmpty())
+            m_unavailable = QStringLiteral("needs xprop (Debian package x11-utils), which is not "
+                                           "installed");
+        else
+            m_unavailable = m_server.unavailable();
     }
 
     // Empty when the display is up, otherwise why it is not.
     QString unavailable() const { return m_unavailable; }
-    QByteArray name() const { return ':' + m_display; }
+    QByteArray name() const { return m_server.name(); }
 
     // The property as xprop prints it, in UTF-8, without its name and quotes.
     QString property(const QWidget &window, const char *name) const
@@ -80,9 +61,8 @@ public:
     }
 
 private:
-    QProcess m_server;
+    XServer m_server;
     QString m_xprop;
-    QByteArray m_display;
     QString m_unavailable;
 };
 

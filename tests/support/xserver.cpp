@@ -1,0 +1,36 @@
+#include "tests/support/xserver.h"
+
+#include <QStandardPaths>
+
+namespace faunapad::test {
+
+XServer::XServer()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        m_unavailable = QStringLiteral("needs Xvfb (Debian package xvfb), which is not installed");
+        return;
+    }
+    // -displayfd writes the display number it chose once the server is ready.
+    m_server.start(xvfb,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("800x600x24")});
+    while (m_server.waitForReadyRead(10'000)) {
+        m_display += m_server.readAllStandardOutput();
+        if (m_display.endsWith('\n'))
+            break;
+    }
+    m_display = m_display.trimmed();
+    if (m_display.isEmpty())
+        m_unavailable = QStringLiteral("Xvfb did not start: ") +
+                        QString::fromLocal8Bit(m_server.readAllStandardError());
+}
+
+XServer::~XServer()
+{
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
+} // namespace faunapad::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace faunapad::test {
+
+// An X server (Xvfb) of the test's own, on the first free display number, 800 x 600 at 24
+// bits; it ends with the object.
+class XServer
+{
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    // Empty when the server is up, otherwise why it is not.
+    QString unavailable() const { return m_unavailable; }
+    // As DISPLAY names it: ":3".
+    QByteArray name() const { return ':' + m_display; }
+
+private:
+    QProcess m_server;
+    QByteArray m_display;
+    QString m_unavailable;
+};
+
+} // namespace faunapad::test
