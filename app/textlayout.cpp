@@ -21,12 +21,11 @@ std::int64_t toFixed(qreal width)
     return std::llround(width * 1024);
 }
 
-bool allLatin1(const QString &text)
+// Characters a byte of the code page and a unit of UTF-16 both stand for: all below 256 but
+// the C1 range, where the code page has typographic characters.
+bool sameInBothForms(char16_t c)
 {
-    char16_t any = 0;
-    for (const QChar c : text)
-        any |= c.unicode();
-    return any < 256;
+    return c < 0x80 || (c >= 0xA0 && c < 0x100);
 }
 
 } // namespace
@@ -37,27 +36,17 @@ TextLayout::TextLayout(CharacterWidth width)
     restart();
 }
 
-void TextLayout::setText(const QString &text)
+void TextLayout::setText(const CompactText &text)
 {
-    m_isLatin1 = allLatin1(text);
-    m_latin1 = m_isLatin1 ? text.toLatin1() : QByteArray();
-    m_wide = m_isLatin1 ? QString() : text;
-    m_size = static_cast<int>(text.size());
+    m_text = text;
+    if (m_measuredForBytes != text.isBytes())
+        m_unitsMeasured = false;
     restart();
-}
-
-QString TextLayout::text() const
-{
-    return mid(0, m_size);
 }
 
 QString TextLayout::mid(int start, int length) const
 {
-    start = std::clamp(start, 0, m_size);
-    length = std::clamp(length, 0, m_size - start);
-    if (m_isLatin1)
-        return QString::fromLatin1(m_latin1.constData() + start, length);
-    return m_wide.mid(start, length);
+    return m_text.mid(start, length);
 }
 
 void TextLayout::setWidth(qreal width)
@@ -71,7 +60,7 @@ void TextLayout::setWidth(qreal width)
 
 void TextLayout::remeasure()
 {
-    m_latinMeasured = false;
+    m_unitsMeasured = false;
     m_otherAdvance.clear();
     restart();
 }
@@ -84,37 +73,46 @@ void TextLayout::restart()
     m_complete = false;
 }
 
-void TextLayout::measureLatin1() const
+void TextLayout::measureUnits() const
 {
-    for (std::size_t c = 0; c < m_latinAdvance.size(); ++c) {
-        m_latinAdvance[c] = m_measure(static_cast<char16_t>(c));
-        m_latinFixed[c] = toFixed(m_latinAdvance[c]);
+    m_measuredForBytes = m_text.isBytes();
+    const std::array<char16_t, 256> &page = dataCodePage();
+    for (std::size_t unit = 0; unit < m_unitAdvance.size(); ++unit) {
+        const auto c = static_cast<char16_t>(unit);
+        m_unitAdvance[unit] = m_measure(m_measuredForBytes ? page[unit] : c);
+        m_unitFixed[unit] = toFixed(m_unitAdvance[unit]);
     }
-    m_latinMeasured = true;
+    m_unitsMeasured = true;
+}
+
+qreal TextLayout::unitAdvance(char16_t unit) const
+{
+    if (unit >= m_unitAdvance.size())
+        return advance(unit);
+    if (!m_unitsMeasured)
+        measureUnits();
+    return m_unitAdvance[unit];
 }
 
 qreal TextLayout::advance(char16_t c) const
 {
-    if (c < m_latinAdvance.size()) {
-        if (!m_latinMeasured)
-            measureLatin1();
-        return m_latinAdvance[c];
-    }
+    if (sameInBothForms(c))
+        return unitAdvance(c);
     auto found = m_otherAdvance.find(c);
     if (found == m_otherAdvance.end())
         found = m_otherAdvance.insert(c, m_measure(c));
     return found.value();
 }
 
-// Calls `visit` with each character from `start` to `end`, in the text's own storage.
+// Calls `visit` with each unit (a byte or a UTF-16 unit) from `start` to `end`.
 template <typename Visit> void TextLayout::eachUnit(int start, int end, Visit visit) const
 {
-    if (m_isLatin1) {
-        const auto *units = reinterpret_cast<const unsigned char *>(m_latin1.constData());
+    if (m_text.isBytes()) {
+        const unsigned char *units = m_text.bytes();
         for (int i = start; i < end; ++i)
             visit(i, static_cast<char16_t>(units[i]));
     } else {
-        const auto *units = reinterpret_cast<const char16_t *>(m_wide.constData());
+        const char16_t *units = m_text.units();
         for (int i = start; i < end; ++i)
             visit(i, units[i]);
     }
@@ -123,18 +121,18 @@ template <typename Visit> void TextLayout::eachUnit(int start, int end, Visit vi
 qreal TextLayout::widthOf(int start, int end) const
 {
     qreal width = 0;
-    eachUnit(start, end, [&](int, char16_t c) { width += advance(c); });
+    eachUnit(start, end, [&](int, char16_t unit) { width += unitAdvance(unit); });
     return width;
 }
 
 void TextLayout::breakNextLine()
 {
-    if (!m_latinMeasured)
-        measureLatin1();
-    if (m_isLatin1)
-        breakNextLineOf(reinterpret_cast<const unsigned char *>(m_latin1.constData()));
+    if (!m_unitsMeasured)
+        measureUnits();
+    if (m_text.isBytes())
+        breakNextLineOf(m_text.bytes());
     else
-        breakNextLineOf(reinterpret_cast<const char16_t *>(m_wide.constData()));
+        breakNextLineOf(m_text.units());
 }
 
 // Greedy word wrap: a line ends after the last space that fits; a word wider than the width
@@ -142,10 +140,11 @@ void TextLayout::breakNextLine()
 // feed ends a paragraph; it is found as the line is measured, so a long paragraph is never
 // searched ahead. A width change breaks every line up to the one in view again, so widths are
 // summed as integers of 1/1024 pixel, Latin-1 ones straight from their table: an addition of
-// floating-point numbers waits for the one before it several times as long.
+// floating-point numbers waits for the one before it several times as long. Spaces and line
+// feeds are the same unit in both forms of the text.
 template <typename Unit> void TextLayout::breakNextLineOf(const Unit *units)
 {
-    const std::int64_t *latin = m_latinFixed.data();
+    const std::int64_t *table = m_unitFixed.data();
     const int start = m_nextStart;
     const int end = paragraphEnd(start);
     // The first character always fits, however wide.
@@ -153,7 +152,7 @@ template <typename Unit> void TextLayout::breakNextLineOf(const Unit *units)
     std::int64_t lineWidth = 0;
     for (int i = start; i < end; ++i) {
         const char16_t c = units[i];
-        const std::int64_t width = c < 256 ? latin[c] : toFixed(advance(c));
+        const std::int64_t width = c < 256 ? table[c] : toFixed(advance(c));
         const bool space = isBreakSpace(c);
         lastBreak = space ? i + 1 : lastBreak;
         if (!space && lineWidth + width > m_fixedWidth && i > start) {
@@ -172,15 +171,16 @@ template <typename Unit> void TextLayout::breakNextLineOf(const Unit *units)
 int TextLayout::paragraphEnd(int from)
 {
     if (m_paragraphEnd < from) {
-        if (m_isLatin1) {
-            const char *text = m_latin1.constData();
+        if (m_text.isBytes()) {
+            const unsigned char *text = m_text.bytes();
             const void *feed =
                 std::memchr(text + from, '\n', static_cast<std::size_t>(size() - from));
             m_paragraphEnd =
-                feed ? static_cast<int>(static_cast<const char *>(feed) - text) : size();
+                feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : size();
         } else {
-            const auto feed = m_wide.indexOf(QLatin1Char('\n'), from);
-            m_paragraphEnd = feed < 0 ? size() : static_cast<int>(feed);
+            const char16_t *text = m_text.units();
+            const char16_t *feed = std::find(text + from, text + size(), u'\n');
+            m_paragraphEnd = static_cast<int>(feed - text);
         }
     }
     return m_paragraphEnd;

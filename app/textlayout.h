@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "data/compacttext.h"
+
 #include <QHash>
 #include <QString>
 
@@ -16,9 +17,9 @@ namespace faunapad {
 //
 // Lines are broken lazily, as far as someone asks for (the lines in view, the line of an
 // offset), so a text of millions of characters is ready at once and only the part that is
-// looked at costs anything. Each character is measured once, on first use; Latin-1 ones into a
-// table. A text whose characters are all Latin-1, such as the topic list, is held one byte a
-// character.
+// looked at costs anything. Each character is measured once, on first use; those a byte of the
+// text can stand for into a table. A text whose characters the data file's code page has, such
+// as the topic list, is held one byte a character (compacttext.h).
 class TextLayout
 {
 public:
@@ -36,13 +37,12 @@ public:
     explicit TextLayout(CharacterWidth width);
 
     // The text, broken again from its start.
-    void setText(const QString &text);
-    QString text() const;
-    int size() const { return m_size; }
-    char16_t at(int offset) const
-    {
-        return m_isLatin1 ? static_cast<unsigned char>(m_latin1[offset]) : m_wide[offset].unicode();
-    }
+    void setText(const CompactText &text);
+    void setText(const QString &text) { setText(CompactText(text)); }
+    QString text() const { return m_text.toString(); }
+    const CompactText &compactText() const { return m_text; }
+    int size() const { return m_text.size(); }
+    char16_t at(int offset) const { return m_text.at(offset); }
     // `length` characters from `start`.
     QString mid(int start, int length) const;
     // The width lines must fit in; a new width breaks the text again.
@@ -75,6 +75,7 @@ public:
     // Where the cursor at `offset` goes; a page is `pageLines` lines.
     int moved(int offset, Move move, int pageLines);
 
+    // Width of the character `c`.
     qreal advance(char16_t c) const;
     qreal widthOf(int start, int end) const;
 
@@ -87,14 +88,12 @@ private:
     // Where the paragraph that holds `from` ends: at its line feed or at the end of the text.
     int paragraphEnd(int from);
     template <typename Visit> void eachUnit(int start, int end, Visit visit) const;
-    void measureLatin1() const;
+    void measureUnits() const;
+    // Width of a unit of the text as held: a byte stands for its character in the code page.
+    qreal unitAdvance(char16_t unit) const;
 
     CharacterWidth m_measure;
-    // The text: its bytes when every character is Latin-1, else its UTF-16.
-    bool m_isLatin1 = true;
-    QByteArray m_latin1;
-    QString m_wide;
-    int m_size = 0;
+    CompactText m_text;
     qreal m_width = 1;
     std::int64_t m_fixedWidth = 1024; // m_width in 1/1024 pixel
     std::vector<Line> m_lines;
@@ -102,10 +101,12 @@ private:
     int m_nextStart = 0;
     int m_paragraphEnd = -1;
     bool m_complete = false;
-    // Advances of Latin-1 characters, all measured at once on first use, and of others.
-    mutable bool m_latinMeasured = false;
-    mutable std::array<qreal, 256> m_latinAdvance{};
-    mutable std::array<std::int64_t, 256> m_latinFixed{};
+    // Advances of the characters a unit below 256 stands for (a byte of the code page, or a
+    // Latin-1 character of UTF-16), all measured at once on first use, and of others.
+    mutable bool m_unitsMeasured = false;
+    mutable bool m_measuredForBytes = true;
+    mutable std::array<qreal, 256> m_unitAdvance{};
+    mutable std::array<std::int64_t, 256> m_unitFixed{};
     mutable QHash<char16_t, qreal> m_otherAdvance;
 };
 

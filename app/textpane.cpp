@@ -41,11 +41,22 @@ QSize TextPane::sizeHint() const
 
 void TextPane::setPlainText(const QString &text)
 {
+    showText(CompactText(text), {}, {});
+}
+
+void TextPane::setLinkedText(const LinkedText &text)
+{
+    showText(text.text, text.names, text.hits);
+}
+
+void TextPane::showText(const CompactText &text, const CharacterMarks &names,
+                        const CharacterMarks &hits)
+{
     m_pendingTop.reset();
     // The old text is built again only for a screen reader that is listening.
     const QString old = QAccessible::isActive() ? m_layout.text() : QString();
-    m_names = {};
-    m_hits = {};
+    m_names = names;
+    m_hits = hits;
     m_pressedName.reset();
     viewport()->setCursor(Qt::IBeamCursor);
     m_layout.setText(text);
@@ -54,16 +65,9 @@ void TextPane::setPlainText(const QString &text)
     layOut();
     viewport()->update();
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessibleTextUpdateEvent event(this, 0, old, text.toString());
         QAccessible::updateAccessibility(&event);
     }
-}
-
-void TextPane::setLinkedText(const LinkedText &text)
-{
-    setPlainText(text.text);
-    m_names = text.names;
-    m_hits = text.hits;
 }
 
 std::optional<CharacterRange> TextPane::nameAtCursor() const

@@ -81,6 +81,7 @@ protected:
 private:
     using Move = TextLayout::Move;
 
+    void showText(const CompactText &text, const CharacterMarks &names, const CharacterMarks &hits);
     void layOut();
     // Notes the first character in view before the lines are broken anew, once; settle()
     // scrolls so that the line that holds it is the first in view again.

@@ -39,7 +39,7 @@ public:
     QString keyword() const override { return keywordText; }
     void setKeyword(const QString &text) override { keywordText = text; }
     void setOutputText(const QString &text) override { output = text; }
-    void showLinkedText(const LinkedText &text) override { output = text.text; }
+    void showLinkedText(const LinkedText &text) override { output = text.text.toString(); }
     void setBusyLight(bool) override {}
     PictureDisplay &pictureDisplay() override { return *this; }
     void setPicture(const QImage &shown) override { picture = shown; }

@@ -25,7 +25,7 @@ bool foundRight(const FoundTopics &found, bool every, const TopicSample &sample)
 {
     if (every)
         return found.count == sample.count;
-    return found.count >= 1 && found.shown.text.contains(fewTopicsQuery(sample));
+    return found.count >= 1 && found.shown.text.toString().contains(fewTopicsQuery(sample));
 }
 
 void BM_FindInDescriptions(benchmark::State &state, bool every)

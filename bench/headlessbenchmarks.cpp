@@ -141,7 +141,7 @@ void BM_ListTopicNames(benchmark::State &state)
         list = topicNameList();
         benchmark::DoNotOptimize(list);
     }
-    checked(state, listIsRight(list.text, sample), "The list is not the list of topics.");
+    checked(state, listIsRight(list.text.toString(), sample), "The list is not the list of topics.");
 }
 
 void BM_ShowPicture(benchmark::State &state)

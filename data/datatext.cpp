@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace faunapad {
 
@@ -22,23 +23,6 @@ QString withFourDigitYear(QString format)
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
-}
-
-// The code page as a table from byte to UTF-16 code unit, taken once from Qt's decoder.
-// Every Windows-1252 byte stands for one character of the Basic Multilingual Plane.
-const std::array<char16_t, 256> &codePageTable()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> units{};
-        for (std::size_t byte = 0; byte < units.size(); ++byte) {
-            const char single = static_cast<char>(byte);
-            const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&single, 1));
-            units[byte] =
-                decoded.size() == 1 ? decoded.front().unicode() : static_cast<char16_t>(byte);
-        }
-        return units;
-    }();
-    return table;
 }
 
 // Whether every byte stands for the character of the same value (Latin-1): all but the C1
@@ -67,11 +51,28 @@ bool isLatin1Alike(std::string_view bytes)
 
 } // namespace
 
-QString DataTextBuilder::take()
+// Taken once from Qt's decoder. Every Windows-1252 byte stands for one character of the Basic
+// Multilingual Plane.
+const std::array<char16_t, 256> &dataCodePage()
 {
-    QString text = fromDataText(m_bytes);
-    m_bytes = std::string();
-    return text;
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> units{};
+        for (std::size_t byte = 0; byte < units.size(); ++byte) {
+            const char single = static_cast<char>(byte);
+            const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&single, 1));
+            units[byte] =
+                decoded.size() == 1 ? decoded.front().unicode() : static_cast<char16_t>(byte);
+        }
+        return units;
+    }();
+    return table;
+}
+
+CompactText DataTextBuilder::take()
+{
+    // Gives the slack of the growth back: a long list keeps only its own size.
+    m_bytes.squeeze();
+    return CompactText::fromDataBytes(std::exchange(m_bytes, QByteArray()));
 }
 
 QString fromDataText(std::string_view bytes)
@@ -79,7 +80,7 @@ QString fromDataText(std::string_view bytes)
     const auto size = static_cast<qsizetype>(bytes.size());
     if (isLatin1Alike(bytes))
         return QString::fromLatin1(bytes.data(), size);
-    const std::array<char16_t, 256> &table = codePageTable();
+    const std::array<char16_t, 256> &table = dataCodePage();
     QString text(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char byte : bytes)

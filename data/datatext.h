@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/compacttext.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -13,25 +15,38 @@ namespace faunapad {
 // The data file's bytes are Windows-1252 text. Bytes that code page leaves undefined map to
 // the code point of the same value.
 QString fromDataText(std::string_view bytes);
-// Builds a long text from pieces of the data file, decoded as fromDataText() does, such as the
-// topic list from its names: the pieces are gathered as the file's own bytes, one byte a
-// character, and decoded once, at the end, into a string of exactly their size.
+// Builds a long text from pieces of the data file, such as the topic list from its names: the
+// pieces are gathered as the file's own bytes, one byte a character, and kept so, with the peak
+// memory near the text's own size.
 class DataTextBuilder
 {
 public:
-    void append(std::string_view bytes) { m_bytes.append(bytes); }
+    void append(std::string_view bytes)
+    {
+        if (m_bytes.size() >= LargeText && m_bytes.capacity() < Reservation)
+            m_bytes.reserve(Reservation);
+        m_bytes.append(bytes.data(), sizeOf(bytes));
+    }
     // `separator` (ASCII) then `bytes`.
     void append(std::string_view separator, std::string_view bytes)
     {
-        m_bytes.append(separator);
-        m_bytes.append(bytes);
+        append(separator);
+        append(bytes);
     }
-    qsizetype size() const { return static_cast<qsizetype>(m_bytes.size()); }
-    // The text built; the builder is empty afterwards.
-    QString take();
+    qsizetype size() const { return m_bytes.size(); }
+    // The text built, exactly its size; the builder is empty afterwards.
+    CompactText take();
 
 private:
-    std::string m_bytes;
+    // A text grown past LargeText moves to a block this large, which the C library maps apart
+    // from the heap: growing it further remaps its pages instead of copying them, and the pages
+    // never written cost nothing.
+    static constexpr qsizetype LargeText = 64 * 1024;
+    static constexpr qsizetype Reservation = 64 * 1024 * 1024;
+
+    static qsizetype sizeOf(std::string_view bytes) { return static_cast<qsizetype>(bytes.size()); }
+
+    QByteArray m_bytes;
 };
 
 // The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot

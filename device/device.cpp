@@ -484,16 +484,18 @@ namespace {
 LinkedText nameLines(const QStringList &names, const QSet<QString> &opening, const QString &note)
 {
     LinkedText shown;
+    QString text;
     for (const QString &name : names) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
         if (opening.contains(name)) {
-            shown.names.mark(static_cast<int>(shown.text.size()), static_cast<int>(name.size()));
-            shown.text += name;
+            shown.names.mark(static_cast<int>(text.size()), static_cast<int>(name.size()));
+            text += name;
         } else {
-            shown.text += name + note;
+            text += name + note;
         }
-        shown.text += QLatin1Char('\n');
     }
-    shown.text.chop(1);
+    shown.text = CompactText(text);
     return shown;
 }
 

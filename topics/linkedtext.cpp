@@ -38,14 +38,15 @@ void CharacterMarks::mark(int start, int length)
     if (start < 0 || length <= 0)
         return;
     const int end = start + length;
-    const std::size_t wordsNeeded = static_cast<std::size_t>(end - 1) / WordBits + 1;
+    // The list grows its capacity in steps of its own, so the bits beyond are never touched.
+    const qsizetype wordsNeeded = (end - 1) / WordBits + 1;
     if (m_words.size() < wordsNeeded)
-        m_words.resize(std::max(wordsNeeded, m_words.size() * 2));
+        m_words.resize(wordsNeeded);
     int at = start;
     while (at < end) {
         const int bit = at % WordBits;
         const int upTo = std::min(WordBits, bit + (end - at));
-        m_words[static_cast<std::size_t>(at / WordBits)] |= bitsBetween(bit, upTo);
+        m_words[at / WordBits] |= bitsBetween(bit, upTo);
         at += upTo - bit;
     }
 }
@@ -54,32 +55,31 @@ bool CharacterMarks::isMarked(int offset) const
 {
     if (offset < 0)
         return false;
-    const std::size_t word = static_cast<std::size_t>(offset) / WordBits;
-    return word < m_words.size() && (m_words[word] >> (offset % WordBits) & 1) != 0;
+    const qsizetype word = offset / WordBits;
+    return word < m_words.size() && (m_words.at(word) >> (offset % WordBits) & 1) != 0;
 }
 
 void CharacterMarks::moveOn(int count)
 {
     if (m_words.empty() || count <= 0)
         return;
-    const std::size_t words = static_cast<std::size_t>(count / WordBits);
+    const qsizetype words = count / WordBits;
     const int bits = count % WordBits;
-    std::vector<std::uint64_t> moved(m_words.size() + words + 1, 0);
-    for (std::size_t i = 0; i < m_words.size(); ++i) {
-        moved[i + words] |= m_words[i] << bits;
+    QList<std::uint64_t> moved(m_words.size() + words + 1, 0);
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        moved[i + words] |= m_words.at(i) << bits;
         if (bits != 0)
-            moved[i + words + 1] |= m_words[i] >> (WordBits - bits);
+            moved[i + words + 1] |= m_words.at(i) >> (WordBits - bits);
     }
     m_words = std::move(moved);
 }
 
 int CharacterMarks::nextMarked(int from, int limit) const
 {
-    const int bitCount = static_cast<int>(std::min<std::size_t>(
-        m_words.size() * WordBits, static_cast<std::size_t>(std::max(limit, 0))));
+    const int bitCount =
+        static_cast<int>(std::min<qsizetype>(m_words.size() * WordBits, std::max(limit, 0)));
     for (int at = std::max(from, 0); at < bitCount; at = (at / WordBits + 1) * WordBits) {
-        const std::uint64_t word =
-            m_words[static_cast<std::size_t>(at / WordBits)] & bitsFrom(at % WordBits);
+        const std::uint64_t word = m_words.at(at / WordBits) & bitsFrom(at % WordBits);
         if (word != 0)
             return std::min(limit, at / WordBits * WordBits + lowestBit(word));
     }
@@ -90,8 +90,7 @@ int CharacterMarks::nextUnmarked(int from) const
 {
     const int bitCount = static_cast<int>(m_words.size() * WordBits);
     for (int at = from; at < bitCount; at = (at / WordBits + 1) * WordBits) {
-        const std::uint64_t word =
-            ~m_words[static_cast<std::size_t>(at / WordBits)] & bitsFrom(at % WordBits);
+        const std::uint64_t word = ~m_words.at(at / WordBits) & bitsFrom(at % WordBits);
         if (word != 0)
             return at / WordBits * WordBits + lowestBit(word);
     }
@@ -102,13 +101,12 @@ int CharacterMarks::runStart(int offset) const
 {
     int word = offset / WordBits;
     // The unmarked characters at and before the offset in its word.
-    std::uint64_t gaps =
-        ~m_words[static_cast<std::size_t>(word)] & bitsBetween(0, offset % WordBits + 1);
+    std::uint64_t gaps = ~m_words.at(word) & bitsBetween(0, offset % WordBits + 1);
     while (gaps == 0) {
         if (word == 0)
             return 0;
         --word;
-        gaps = ~m_words[static_cast<std::size_t>(word)];
+        gaps = ~m_words.at(word);
     }
     return word * WordBits + highestBit(gaps) + 1;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "data/compacttext.h"
+
+#include <QList>
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace faunapad {
 
@@ -21,9 +22,10 @@ struct CharacterRange
 };
 
 // Which characters of a text are marked, one bit per character: a million names marked in the
-// topic list cost an eighth of a byte per character of the list, a sixteenth of the text
-// itself. Marks that touch join into one run, so runs meant apart need an unmarked character
-// between them (the ", " of the list, the line end after a name).
+// topic list cost an eighth of a byte per character of the list. Copies share the bits, and
+// the bits grow in place, as the text does. Marks that touch join into one run, so runs meant
+// apart need an unmarked character between them (the ", " of the list, the line end after a
+// name).
 class CharacterMarks
 {
 public:
@@ -47,14 +49,15 @@ private:
     // The first character of the run that holds the marked character `offset`.
     int runStart(int offset) const;
 
-    std::vector<std::uint64_t> m_words;
+    QList<std::uint64_t> m_words;
 };
 
 // What the text pane shows: a text, the characters of it that are topic names a click opens,
-// and those a find matched, which the pane shows emphasised.
+// and those a find matched, which the pane shows emphasised. The text is held one byte a
+// character (compacttext.h), as the data file writes it.
 struct LinkedText
 {
-    QString text;
+    CompactText text;
     CharacterMarks names;
     CharacterMarks hits;
 };

@@ -53,9 +53,9 @@ TEST(DataTextTest, BuildsALongTextFromPieces)
         whole += piece;
         ASSERT_EQ(builder.size(), static_cast<qsizetype>(whole.size()));
     }
-    EXPECT_EQ(builder.take(), fromDataText(whole));
+    EXPECT_EQ(builder.take().toString(), fromDataText(whole));
     EXPECT_EQ(builder.size(), 0);
-    EXPECT_EQ(builder.take(), QString());
+    EXPECT_TRUE(builder.take().isEmpty());
 }
 
 TEST(DataTextTest, EncodesTypedTextForComparison)

@@ -50,7 +50,7 @@ public:
     }
     void showLinkedText(const LinkedText &value) override
     {
-        setOutputText(value.text);
+        setOutputText(value.text.toString());
         names = value.names;
         hits = value.hits;
     }

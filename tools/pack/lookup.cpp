@@ -98,7 +98,7 @@ Lookup findInContentFolder(const std::string &folder, ContentForm form, const st
     const FoundTopics found = findTopics(data.body(), query);
     lookup.found = found.count > 0;
     if (lookup.found)
-        lookup.text = toTerminal(found.shown.text) + '\n';
+        lookup.text = toTerminal(found.shown.text.toString()) + '\n';
     return lookup;
 }
 

@@ -29,7 +29,7 @@ TEST(FindPassTest, AResultLongerThanItsLimitIsRefused)
     const FindQuery hums(QStringLiteral("hums"));
     const QString all = QStringLiteral("ANT \u2014 Hums.\nBEE \u2014 Hums too.");
     const FoundTopics found = findTopics(hums, static_cast<std::size_t>(all.size()));
-    EXPECT_EQ(found.shown.text, all);
+    EXPECT_EQ(found.shown.text.toString(), all);
     EXPECT_EQ(found.count, 2);
     EXPECT_THAT([&] { findTopics(hums, static_cast<std::size_t>(all.size()) - 1); },
                 ThrowsMessage<Error>(HasSubstr("The topic list is too long to show")));
@@ -42,7 +42,7 @@ TEST(FindPassTest, ARecordCutShortEndsAtTheNextTopicLine)
     const FoundTopics found = findTopics(FindQuery(QStringLiteral("bee cat hums ant")));
     EXPECT_EQ(found.count, 0);
     const auto shownFor = [](const char *words) {
-        return findTopics(FindQuery(QString::fromLatin1(words))).shown.text;
+        return findTopics(FindQuery(QString::fromLatin1(words))).shown.text.toString();
     };
     EXPECT_EQ(shownFor("a"), QStringLiteral("ANT"));
     EXPECT_EQ(shownFor("b"), QStringLiteral("BEE"));

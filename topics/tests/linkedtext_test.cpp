@@ -108,7 +108,7 @@ TEST(TopicListLinksTest, MarksEveryNameAndNothingElse)
                    {"CAT", "cat", "Cat"}};
     writeFile(WorkingDataFile, data.bytes());
     const LinkedText list = topicNameList();
-    ASSERT_EQ(list.text, "ANT, BEE, THE, , CAT");
+    ASSERT_EQ(list.text.toString(), "ANT, BEE, THE, , CAT");
     std::vector<QString> names;
     for (const CharacterRange &run : runsIn(list.names, 0, static_cast<int>(list.text.size())))
         names.push_back(list.text.mid(run.start, run.length()));

@@ -46,7 +46,7 @@ TEST(TopicLimitTest, AListLongerThanItsLimitIsRefused)
     TestFolder folder;
     writeWorkingData(ThreeTopics);
     const std::size_t length = std::string("ANT, BEE, CAT").size();
-    EXPECT_EQ(topicNameList(length).text, "ANT, BEE, CAT");
+    EXPECT_EQ(topicNameList(length).text.toString(), "ANT, BEE, CAT");
     EXPECT_THAT([&] { topicNameList(length - 1); },
                 ThrowsMessage<Error>(
                     HasSubstr("The topic list is too long to show: its names take more than 12 "
