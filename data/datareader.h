@@ -72,6 +72,22 @@ public:
     // lines it moved over, the one it stops at included, and leaves the reader at that one's first
     // byte; 0 at the end of the file, when there is none.
     std::uint64_t skipTopicLines(const MarkStopRule &rule, bool fromMark);
+    // The bytes from the position to the end of the buffer, reading on first when the position
+    // is at its end; empty at the end of the file. Valid until the next read. For a pass that
+    // looks through the buffer at memory speed before it reads lines.
+    std::string_view buffered()
+    {
+        if (!fill())
+            return {};
+        return {reinterpret_cast<const char *>(m_buffer.data() + m_pos), m_end - m_pos};
+    }
+    // Moves `count` bytes on within what buffered() gave, without reading the lines passed;
+    // lineNumber() counts them when a message asks for it.
+    void skipBuffered(std::size_t count)
+    {
+        noteLinesUncounted();
+        m_pos += count;
+    }
     // At the first byte of a topic line: whether its name is `name`, compared where it lies in
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;

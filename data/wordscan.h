@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace faunapad {
 
@@ -30,5 +33,49 @@ std::size_t findWordLead(const unsigned char *bytes, std::size_t size, std::size
 // The same a byte at a time; it gives the same offsets everywhere.
 std::size_t findWordLeadPlainly(const unsigned char *bytes, std::size_t size, std::size_t from,
                                 WordLead lead);
+
+// A set of the data file's bytes, such as all those that fold to one letter of a find's word
+// (e, E, é, è, ê, ë, É, ...). It is kept as the vector scan looks it up: for each half of the
+// byte range, a byte for each low nibble with a bit for each high nibble of that half.
+class ByteSet
+{
+public:
+    void add(unsigned char byte) { half(byte)[byte & 0x0f] |= bitOf(byte); }
+    bool has(unsigned char byte) const { return (half(byte)[byte & 0x0f] & bitOf(byte)) != 0; }
+
+    // The bytes 0x00 to 0x7f, then 0x80 to 0xff.
+    const std::array<std::uint8_t, 16> &belowHalf() const { return m_below; }
+    const std::array<std::uint8_t, 16> &aboveHalf() const { return m_above; }
+
+private:
+    static std::uint8_t bitOf(unsigned char byte)
+    {
+        return static_cast<std::uint8_t>(1u << ((byte >> 4) & 7));
+    }
+    std::array<std::uint8_t, 16> &half(unsigned char byte)
+    {
+        return byte < 0x80 ? m_below : m_above;
+    }
+    const std::array<std::uint8_t, 16> &half(unsigned char byte) const
+    {
+        return byte < 0x80 ? m_below : m_above;
+    }
+
+    std::array<std::uint8_t, 16> m_below{};
+    std::array<std::uint8_t, 16> m_above{};
+};
+
+// The first offset from `from` on in bytes[0, size) whose byte is in `set`; `size` when there is
+// none. With the processor's vector instructions it goes through a buffer of the data file at
+// about the speed of memchr(), for a set of any bytes.
+std::size_t findByteOf(const unsigned char *bytes, std::size_t size, std::size_t from,
+                       const ByteSet &set);
+// The ways to look for a set: a byte at a time, or 32 bytes at a time with AVX2 or 64 with
+// AVX-512. All give the same offsets everywhere; findByteOf() takes the fastest the processor
+// has.
+enum class ByteScanner { Plain, Avx2, Avx512 };
+std::vector<ByteScanner> availableByteScanners();
+std::size_t findByteOfWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
+                           std::size_t from, const ByteSet &set);
 
 } // namespace faunapad

@@ -2,13 +2,13 @@
 
 #include "data/datatext.h"
 #include "data/topicline.h"
-#include "data/topicwalk.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
 #include "topics/messages.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace faunapad {
@@ -185,6 +185,93 @@ private:
     FoundTopics m_found;
 };
 
+// The quick look through the reader's buffer that lets a find pass over every topic in which
+// one word of the query begins no word: it looks for the bytes that fold to the word's rarest
+// letter, and compares the whole word only where one stands.
+class RareLetterScan
+{
+public:
+    // How rare each letter is comes from `sample`, the first bytes of the file.
+    RareLetterScan(const FindQuery &query, std::string_view sample)
+        : m_query(query)
+    {
+        std::array<std::size_t, 256> counts{};
+        for (const char byte : sample)
+            ++counts[static_cast<unsigned char>(byte)];
+        const ByteFolding &folding = dataByteFolding();
+        std::size_t fewest = ~std::size_t{0};
+        for (std::size_t word = 0; word < query.wordCount(); ++word) {
+            for (std::size_t letter = 0; letter < query.wordLength(word); ++letter) {
+                ByteSet bytes;
+                std::size_t count = 0;
+                for (std::size_t byte = 0; byte < counts.size(); ++byte) {
+                    if (folding[byte] == query.word(word)[letter]) {
+                        bytes.add(static_cast<unsigned char>(byte));
+                        count += counts[byte];
+                    }
+                }
+                if (count < fewest) {
+                    fewest = count;
+                    m_word = word;
+                    m_letter = letter;
+                    m_bytes = bytes;
+                }
+            }
+        }
+    }
+
+    // The first offset from `from` on where the word begins a word of `bytes`, or may begin
+    // one that runs past their end; bytes.size() when there is none.
+    std::size_t next(std::string_view bytes, std::size_t from) const
+    {
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+        const std::size_t length = m_query.wordLength(m_word);
+        for (std::size_t at = from + m_letter;;) {
+            at = findByteOf(data, bytes.size(), at, m_bytes);
+            if (at >= bytes.size())
+                return bytes.size();
+            const std::size_t start = at - m_letter;
+            if (bytes.size() - start < length || m_query.wordBeginsAt(bytes, start, m_word))
+                return start;
+            ++at;
+        }
+    }
+
+private:
+    const FindQuery &m_query;
+    std::size_t m_word = 0;
+    std::size_t m_letter = 0;
+    ByteSet m_bytes;
+};
+
+// The last topic line that starts at or before `at` in `bytes`, which start with a topic line.
+std::size_t lastTopicLineUpTo(std::string_view bytes, std::size_t at)
+{
+    for (std::size_t end = at + 1; end > 1;) {
+        const auto *mark = static_cast<const char *>(memrchr(bytes.data() + 1, TopicMark, end - 1));
+        if (!mark)
+            break;
+        const auto offset = static_cast<std::size_t>(mark - bytes.data());
+        if (bytes[offset - 1] == '\r' ||
+            (offset >= 2 && bytes[offset - 1] == '\n' && bytes[offset - 2] == '\r'))
+            return offset;
+        end = offset;
+    }
+    return 0;
+}
+
+// From the first byte of a topic line, moves on to the last topic line of the buffer before
+// the first place where the scan's word begins a word: the topics before it cannot match.
+void skipTopicsWithoutTheWord(DataReader &data, const RareLetterScan &scan)
+{
+    const std::string_view bytes = data.buffered();
+    if (bytes.empty())
+        return;
+    const std::size_t hit = std::min(scan.next(bytes, 1), bytes.size() - 1);
+    if (const std::size_t topic = lastTopicLineUpTo(bytes, hit))
+        data.skipBuffered(topic);
+}
+
 } // namespace
 
 FindQuery::FindQuery(const QString &typed)
@@ -246,14 +333,18 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
     FindResult result(query, maxLength);
     if (query.empty())
         return result.take();
-    TopicWalk walk(data);
+    const RareLetterScan scan(query, data.buffered());
     // The name is kept while the rest of its record is read. A record cut short by the next
-    // topic line ends there, and that line begins the next record.
+    // topic line ends there, and that line begins the next record, its name already read.
     std::string name;
-    bool atTopic = walk.next();
-    if (atTopic)
-        name.assign(walk.name());
+    bool atTopic = data.skipToNextTopicLine(false);
+    bool nameRead = false;
     while (atTopic) {
+        if (!nameRead) {
+            skipTopicsWithoutTheWord(data, scan);
+            name.assign(topicName(data.readDataLine()));
+        }
+        nameRead = false;
         std::string_view line;
         int recordLine = 0;
         for (; recordLine < 2 && !data.atEnd(); ++recordLine) {
@@ -264,12 +355,11 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
         if (recordLine < 2 && isTopicLine(line)) {
             result.consider(name, {});
             name.assign(topicName(line));
+            nameRead = true;
             continue;
         }
         result.consider(name, recordLine == 2 ? line : std::string_view());
-        atTopic = walk.next();
-        if (atTopic)
-            name.assign(walk.name());
+        atTopic = data.skipToNextTopicLine(false);
     }
     return result.take();
 }

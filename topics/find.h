@@ -26,7 +26,13 @@ public:
     // Where `word` (an index into the query's words) first begins a word of `text` at or after
     // `from`; std::string_view::npos when it does not.
     std::size_t findWord(std::string_view text, std::size_t word, std::size_t from = 0) const;
+    // Whether `word` begins a word of `text` at `at`.
+    bool wordBeginsAt(std::string_view text, std::size_t at, std::size_t word) const
+    {
+        return beginsWordAt(text, at, m_words[word]);
+    }
     std::size_t wordCount() const { return m_words.size(); }
+    const FoldedText &word(std::size_t word) const { return m_words[word]; }
     std::size_t wordLength(std::size_t word) const { return m_words[word].size(); }
     // The longest word, which the pass looks for first: it rules out the most topics.
     std::size_t anchor() const { return m_anchor; }

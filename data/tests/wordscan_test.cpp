@@ -1,5 +1,6 @@
-// The quick look for where a word of a find may begin: the vector scan gives the offsets the
-// byte-by-byte scan gives, from every starting offset, and both find what they must.
+// The quick looks for where a word of a find may begin and for a set of bytes: the vector
+// scans give the offsets the byte-by-byte scans give, from every starting offset, and all find
+// what they must.
 #include "data/wordscan.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,53 @@ TEST(WordScanTest, TheVectorScanAgreesWithThePlainOneEverywhere)
                 ASSERT_EQ(findWordLead(bytes, text.size(), from, lead),
                           findWordLeadPlainly(bytes, text.size(), from, lead))
                     << round << " from " << from;
+        }
+    }
+}
+
+ByteSet setOf(std::initializer_list<unsigned char> bytes)
+{
+    ByteSet set;
+    for (const unsigned char byte : bytes)
+        set.add(byte);
+    return set;
+}
+
+TEST(ByteSetScanTest, FindsEveryByteOfTheSetAndNoOther)
+{
+    // A byte from each half of the byte range and each nibble's edge.
+    const ByteSet set = setOf({0x00, 0x0f, 'z', 0x7f, 0x80, 0x8e, 0x9e, 0xff});
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        std::string text(100, 'y');
+        text[77] = static_cast<char>(byte);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        const std::size_t expected = set.has(static_cast<unsigned char>(byte)) ? 77 : text.size();
+        for (const ByteScanner scanner : availableByteScanners())
+            EXPECT_EQ(findByteOfWith(scanner, bytes, text.size(), 0, set), expected)
+                << byte << " scanner " << static_cast<int>(scanner);
+    }
+    EXPECT_EQ(findByteOf(nullptr, 0, 0, set), 0u);
+}
+
+TEST(ByteSetScanTest, TheVectorScansAgreeWithThePlainOneEverywhere)
+{
+    std::mt19937 random(11);
+    const ByteSet set = setOf({'z', 'Z', 0x8e, 0x9e});
+    // The set's bytes and bytes that share a nibble with them.
+    const char alphabet[] = "zZ\x8e\x9e\x8fyJ\x1e\xfe\x0a";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(static_cast<std::size_t>(round), 'x');
+        for (char &c : text) {
+            if (random() % 16 == 0)
+                c = alphabet[pick(random)];
+        }
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        for (const ByteScanner scanner : availableByteScanners()) {
+            for (std::size_t from = 0; from <= text.size(); ++from)
+                ASSERT_EQ(findByteOfWith(scanner, bytes, text.size(), from, set),
+                          findByteOfWith(ByteScanner::Plain, bytes, text.size(), from, set))
+                    << round << " from " << from << " scanner " << static_cast<int>(scanner);
         }
     }
 }
