@@ -9,8 +9,10 @@
 # the machine's speed between rounds moves both sides of a ratio alike. The verdict goes by the
 # median ratio. References:
 #   - an in-process read() of the working data file through a buffer of the reader's size, for
-#     the search miss, the step at the last topic, back and forward to the last topic and a
-#     random pick (the benchmark ReadReference);
+#     the search miss, the step at the last topic, back and forward to the last topic, a
+#     random pick and a find that finds few topics (the benchmark ReadReference);
+#   - the topic list of 1,000,000 names, clicked until painted, for a find of every topic,
+#     pressed until painted;
 #   - a minimal Qt Widgets program that opens the device's window with the skin and one line
 #     edit and ends at its first frame (faunapad-minimalwindow), for the device's start-up to
 #     its first painted frame (an unattended run, which ends there too);
@@ -101,6 +103,7 @@ cp -r "$SHIPPED" "$WORK/startup"
 PAIRED='^(ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000)'
 PAIRED="$PAIRED|^(ListTopicNames|Keystroke/miss|FindInDescriptions/few)/topics:1000000|^DecodeFile/100MB"
 PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
+PAIRED="$PAIRED|^Click/(Find/all|imgListTopics)/topics:1000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
 start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
@@ -139,7 +142,8 @@ while [ $round -le "$ROUNDS" ]; do
         SearchTopic/miss/topics:1000000 StepAtLastTopic/topics:1000000 \
         BackToLastTopic/topics:1000000 ForwardToLastTopic/topics:1000000 \
         RandomPick/topics:1000000 ListTopicNames/topics:1000000 Keystroke/miss/topics:1000000 \
-        FindInDescriptions/few/topics:1000000; do
+        FindInDescriptions/few/topics:1000000 Click/Find/all/topics:1000000 \
+        Click/imgListTopics/topics:1000000; do
         values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
     done
     i=0
@@ -198,6 +202,8 @@ paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
     "$WORK/memory-shipped" 1.6 0
 paired_row "Find, few topics, 1,000,000, vs read() (ms)" \
     "$WORK/FindInDescriptions_few_topics_1000000" "$WORK/ReadReference_topics_1000000" 1.5
+paired_row "Find, every topic, painted, vs the list (ms)" "$WORK/Click_Find_all_topics_1000000" \
+    "$WORK/Click_imgListTopics_topics_1000000" 2.0
 paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
 paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
     "$WORK/grep" 2.0
@@ -263,8 +269,6 @@ held_row() {
 }
 echo
 row "Find and names, medians (ms)" "ours" "reference" "ratio / more" "target" ""
-held_row "Find, every topic, 1,000,000, vs the list" Click/Find/all/topics:1000000 \
-    Click/imgListTopics/topics:1000000 ratio 2.0
 held_row "Click on a listed name, 1,000,000, vs search" Click/ListedName/last/topics:1000000 \
     Click/ImgSearch/last/topics:1000000 difference 16
 

@@ -20,12 +20,50 @@ QString fewTopicsQuery(const TopicSample &sample)
     return sample.last.back().keyword;
 }
 
-// Few topics found must include the one named; every topic for the word all descriptions hold.
+// The first line of `text` and the one after it.
+std::pair<QStringView, QStringView> firstTwoLines(const QString &text)
+{
+    const qsizetype firstEnd = text.indexOf(QLatin1Char('\n'));
+    if (firstEnd < 0)
+        return {text, {}};
+    const qsizetype secondEnd = text.indexOf(QLatin1Char('\n'), firstEnd + 1);
+    return {QStringView(text).left(firstEnd),
+            QStringView(text).mid(firstEnd + 1, secondEnd < 0 ? -1 : secondEnd - firstEnd - 1)};
+}
+
+// The first line of a text built by a find, and how many lines it has.
+QString firstLine(const CompactText &text)
+{
+    int end = 0;
+    while (end < text.size() && text.at(end) != u'\n')
+        ++end;
+    return text.mid(0, end);
+}
+
+int linesIn(const CompactText &text)
+{
+    int lines = 1;
+    for (int at = 0; at < text.size(); ++at)
+        lines += text.at(at) == u'\n';
+    return lines;
+}
+
+// The last name begins no other name (they are unique and in alphabetical order) and no
+// description, so the few-topic find finds that topic alone, by its name: one paragraph, the
+// name marked as a link, nothing marked as a hit. "the" finds every topic, the first one first.
 bool foundRight(const FoundTopics &found, bool every, const TopicSample &sample)
 {
+    const QString firstParagraph = firstLine(found.shown.text);
     if (every)
-        return found.count == sample.count;
-    return found.count >= 1 && found.shown.text.toString().contains(fewTopicsQuery(sample));
+        return found.count == sample.count &&
+               firstParagraph.startsWith(sample.first.front().keyword +
+                                         QStringLiteral(" \u2014 ")) &&
+               linesIn(found.shown.text) == sample.count;
+    const QString name = fewTopicsQuery(sample);
+    const std::optional<CharacterRange> link = found.shown.names.runAt(0);
+    return found.count == 1 && linesIn(found.shown.text) == 1 &&
+           firstParagraph.startsWith(name + QStringLiteral(" \u2014 ")) && link &&
+           link->end == name.size() && found.shown.hits.empty();
 }
 
 void BM_FindInDescriptions(benchmark::State &state, bool every)
@@ -33,21 +71,31 @@ void BM_FindInDescriptions(benchmark::State &state, bool every)
     DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
     const TopicSample sample = sampleTopics();
     const FindQuery query(every ? EveryTopic : fewTopicsQuery(sample));
-    FoundTopics found;
     for (auto _ : state) {
-        found = findTopics(query);
+        FoundTopics found = findTopics(query);
         benchmark::DoNotOptimize(found);
+        state.PauseTiming();
+        const bool right = foundRight(found, every, sample);
+        // The result is let go of untimed too.
+        found = {};
+        if (!checked(state, right, "The find found the wrong topics."))
+            break;
+        state.ResumeTiming();
     }
-    checked(state, foundRight(found, every, sample), "The find found the wrong topics.");
 }
 
-// Ctrl+F, from the key until the window has painted the result.
+// Ctrl+F, from the key until the window has painted the result: its heading, then the
+// paragraphs, the first topic's first.
 void BM_PressFind(benchmark::State &state, bool every)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
     BenchDevice device;
     const TopicSample sample = sampleTopics();
     const QString words = every ? EveryTopic : fewTopicsQuery(sample);
+    const QString heading =
+        every ? QStringLiteral("%1 topics mention \u201c%2\u201d:").arg(sample.count).arg(words)
+              : QStringLiteral("1 topic mentions \u201c%1\u201d:").arg(words);
+    const QString firstName = every ? sample.first.front().keyword : words;
     device.setKeywordText(words);
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,10 +105,10 @@ void BM_PressFind(benchmark::State &state, bool every)
         QTest::keyClick(&device.form(), Qt::Key_F, Qt::ControlModifier);
         device.paint();
         state.PauseTiming();
-        const QString heading = every ? QStringLiteral("%1 topics mention").arg(sample.count)
-                                      : QStringLiteral("mention");
-        const bool right = device.outputText().section(QLatin1Char('\n'), 0, 0).contains(heading) &&
-                           device.textPaneShowsText();
+        const QString shown = device.outputText();
+        const auto [first, second] = firstTwoLines(shown);
+        const bool right =
+            first == heading && second.startsWith(firstName) && device.textPaneShowsText();
         if (!checked(state, right, "The find was not shown."))
             break;
         state.ResumeTiming();

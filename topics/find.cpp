@@ -261,16 +261,42 @@ std::size_t lastTopicLineUpTo(std::string_view bytes, std::size_t at)
 }
 
 // From the first byte of a topic line, moves on to the last topic line of the buffer before
-// the first place where the scan's word begins a word: the topics before it cannot match.
-void skipTopicsWithoutTheWord(DataReader &data, const RareLetterScan &scan)
+// the first place where the scan's word begins a word: the topics before it cannot match. Where
+// the word stands in nearly every topic a look passes over nothing, so after each look that
+// passes over nothing the next few topics are read without one, twice as many each time.
+class SkipAhead
 {
-    const std::string_view bytes = data.buffered();
-    if (bytes.empty())
-        return;
-    const std::size_t hit = std::min(scan.next(bytes, 1), bytes.size() - 1);
-    if (const std::size_t topic = lastTopicLineUpTo(bytes, hit))
-        data.skipBuffered(topic);
-}
+public:
+    explicit SkipAhead(const RareLetterScan &scan)
+        : m_scan(scan)
+    {}
+
+    void skipTopicsWithoutTheWord(DataReader &data)
+    {
+        if (m_rest > 0) {
+            --m_rest;
+            return;
+        }
+        const std::string_view bytes = data.buffered();
+        if (bytes.empty())
+            return;
+        const std::size_t hit = std::min(m_scan.next(bytes, 1), bytes.size() - 1);
+        if (const std::size_t topic = lastTopicLineUpTo(bytes, hit)) {
+            data.skipBuffered(topic);
+            m_restAfterMiss = 1;
+        } else {
+            m_rest = m_restAfterMiss;
+            m_restAfterMiss = std::min(MaxRest, 2 * m_restAfterMiss);
+        }
+    }
+
+private:
+    static constexpr int MaxRest = 64;
+
+    const RareLetterScan &m_scan;
+    int m_rest = 0;
+    int m_restAfterMiss = 1;
+};
 
 } // namespace
 
@@ -334,6 +360,7 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
     if (query.empty())
         return result.take();
     const RareLetterScan scan(query, data.buffered());
+    SkipAhead skipAhead(scan);
     // The name is kept while the rest of its record is read. A record cut short by the next
     // topic line ends there, and that line begins the next record, its name already read.
     std::string name;
@@ -341,7 +368,7 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
     bool nameRead = false;
     while (atTopic) {
         if (!nameRead) {
-            skipTopicsWithoutTheWord(data, scan);
+            skipAhead.skipTopicsWithoutTheWord(data);
             name.assign(topicName(data.readDataLine()));
         }
         nameRead = false;
