@@ -82,6 +82,56 @@ Snippet snippetAround(std::string_view description, std::size_t hit, std::size_t
     return snippet;
 }
 
+// The text of a find's result as the data file's bytes, each piece copied once into place. It
+// keeps room in front for the heading the device puts there: taken, the text begins after the
+// room, so that CompactText::prepend() writes the heading into it instead of copying the
+// text behind a new one.
+class ResultText
+{
+public:
+    ResultText() { m_bytes.resize(static_cast<qsizetype>(FirstBlock)); }
+
+    void append(std::string_view bytes)
+    {
+        if (m_end + bytes.size() > static_cast<std::size_t>(m_bytes.size()))
+            grow(bytes.size());
+        std::memcpy(m_bytes.data() + m_end, bytes.data(), bytes.size());
+        m_end += bytes.size();
+    }
+    std::size_t size() const { return m_end - HeadingRoom; }
+
+    // The text built, exactly its size, with the room free in front of it.
+    CompactText take()
+    {
+        m_bytes.resize(static_cast<qsizetype>(m_end));
+        // Shrinking the block first keeps it where it is; the room is let go of afterwards, which
+        // only moves the start of the text on.
+        m_bytes.squeeze();
+        m_bytes.remove(0, static_cast<qsizetype>(HeadingRoom));
+        m_end = HeadingRoom;
+        return CompactText::fromDataBytes(std::exchange(m_bytes, QByteArray()));
+    }
+
+private:
+    // Room for "1,000,000 topics mention" and a query of a hundred characters or more.
+    static constexpr std::size_t HeadingRoom = 256;
+    // Grown past its first block, the text moves to one this large, which the C library maps
+    // apart from the heap: growing it further remaps its pages instead of copying them, and the
+    // pages never written cost nothing.
+    static constexpr std::size_t FirstBlock = 64 * 1024;
+    static constexpr std::size_t LargeBlock = 64 * 1024 * 1024;
+
+    void grow(std::size_t more)
+    {
+        const auto size = static_cast<std::size_t>(m_bytes.size());
+        const std::size_t larger = size < LargeBlock ? LargeBlock : 2 * size;
+        m_bytes.resize(static_cast<qsizetype>(std::max(larger, m_end + more)));
+    }
+
+    QByteArray m_bytes;
+    std::size_t m_end = HeadingRoom;
+};
+
 // Builds the paragraphs of the topics found.
 class FindResult
 {
@@ -142,7 +192,7 @@ private:
             addSnippet(description, snippetAround(description, hit, hitEnd));
         }
         ++m_found.count;
-        if (static_cast<std::size_t>(m_text.size()) > m_maxLength)
+        if (m_text.size() > m_maxLength)
             throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
     }
 
@@ -170,8 +220,11 @@ private:
     {
         const int textStart = offset();
         for (std::size_t word = 0; word < m_query.wordCount(); ++word) {
-            for (std::size_t hit = m_query.findWord(description, word, snippet.start);
-                 hit < snippet.end; hit = m_query.findWord(description, word, hit + 1)) {
+            // A hit that begins in the snippet lies in this much of the description.
+            const std::string_view reach =
+                description.substr(0, snippet.end - 1 + m_query.wordLength(word));
+            for (std::size_t hit = m_query.findWord(reach, word, snippet.start); hit < snippet.end;
+                 hit = m_query.findWord(reach, word, hit + 1)) {
                 const std::size_t end = std::min(snippet.end, hit + m_query.wordLength(word));
                 m_found.shown.hits.mark(textStart + static_cast<int>(hit - snippet.start),
                                         static_cast<int>(end - hit));
@@ -181,7 +234,7 @@ private:
 
     const FindQuery &m_query;
     std::size_t m_maxLength;
-    DataTextBuilder m_text;
+    ResultText m_text;
     FoundTopics m_found;
 };
 
