@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace faunapad::bench {
 
 namespace {
@@ -42,6 +44,8 @@ QString firstLine(const CompactText &text)
 
 int linesIn(const CompactText &text)
 {
+    if (text.isBytes())
+        return 1 + static_cast<int>(std::count(text.bytes(), text.bytes() + text.size(), '\n'));
     int lines = 1;
     for (int at = 0; at < text.size(); ++at)
         lines += text.at(at) == u'\n';

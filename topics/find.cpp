@@ -45,6 +45,17 @@ bool isWordByte(char byte)
     return wordBytes()[static_cast<unsigned char>(byte)];
 }
 
+const ByteSet &controlBytes()
+{
+    static const ByteSet set = [] {
+        ByteSet bytes;
+        for (unsigned char byte = 0; byte < 0x20; ++byte)
+            bytes.add(byte);
+        return bytes;
+    }();
+    return set;
+}
+
 // A word begins or ends at `at` in `text`.
 bool isWordBoundary(std::string_view text, std::size_t at)
 {
@@ -98,6 +109,16 @@ public:
         std::memcpy(m_bytes.data() + m_end, bytes.data(), bytes.size());
         m_end += bytes.size();
     }
+    // `bytes` with a space for each control character in them.
+    void appendWithSpaces(std::string_view bytes)
+    {
+        const std::size_t start = m_end;
+        append(bytes);
+        auto *written = reinterpret_cast<unsigned char *>(m_bytes.data());
+        for (std::size_t at = findByteOf(written, m_end, start, controlBytes()); at < m_end;
+             at = findByteOf(written, m_end, at + 1, controlBytes()))
+            written[at] = ' ';
+    }
     std::size_t size() const { return m_end - HeadingRoom; }
 
     // The text built, exactly its size, with the room free in front of it.
@@ -149,6 +170,7 @@ public:
         if (anchorHit == std::string_view::npos &&
             m_query.findWord(name, anchor) == std::string_view::npos)
             return;
+        m_firstHits[anchor] = anchorHit;
         std::size_t firstHit = anchorHit;
         std::size_t firstHitWord = anchor;
         for (std::size_t word = 0; word < m_query.wordCount(); ++word) {
@@ -158,6 +180,7 @@ public:
             if (hit == std::string_view::npos &&
                 m_query.findWord(name, word) == std::string_view::npos)
                 return;
+            m_firstHits[word] = hit;
             if (hit < firstHit) {
                 firstHit = hit;
                 firstHitWord = word;
@@ -201,16 +224,9 @@ private:
         if (snippet.start > 0)
             m_text.append(Ellipsis);
         markHits(description, snippet);
-        // A line feed in a description (a lone LF ends no line) would end the paragraph.
-        std::size_t run = snippet.start;
-        for (std::size_t at = snippet.start; at < snippet.end; ++at) {
-            if (static_cast<unsigned char>(description[at]) < 0x20) {
-                m_text.append(description.substr(run, at - run));
-                m_text.append(" ");
-                run = at + 1;
-            }
-        }
-        m_text.append(description.substr(run, snippet.end - run));
+        // A line feed in a description (a lone LF ends no line) would end the paragraph: each
+        // control character is shown as a space.
+        m_text.appendWithSpaces(description.substr(snippet.start, snippet.end - snippet.start));
         if (snippet.end < description.size())
             m_text.append(Ellipsis);
     }
@@ -223,7 +239,10 @@ private:
             // A hit that begins in the snippet lies in this much of the description.
             const std::string_view reach =
                 description.substr(0, snippet.end - 1 + m_query.wordLength(word));
-            for (std::size_t hit = m_query.findWord(reach, word, snippet.start); hit < snippet.end;
+            const std::size_t first = m_firstHits[word] >= snippet.start
+                                          ? m_firstHits[word]
+                                          : m_query.findWord(reach, word, snippet.start);
+            for (std::size_t hit = first; hit < snippet.end;
                  hit = m_query.findWord(reach, word, hit + 1)) {
                 const std::size_t end = std::min(snippet.end, hit + m_query.wordLength(word));
                 m_found.shown.hits.mark(textStart + static_cast<int>(hit - snippet.start),
@@ -234,6 +253,9 @@ private:
 
     const FindQuery &m_query;
     std::size_t m_maxLength;
+    // Where each word first begins a word of the description considered last (npos where it
+    // does not), so that its hits are not looked for twice.
+    std::vector<std::size_t> m_firstHits = std::vector<std::size_t>(m_query.wordCount());
     ResultText m_text;
     FoundTopics m_found;
 };
