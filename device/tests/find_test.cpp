@@ -152,6 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 topic mentions \u201cnoname\u201d:\nNONAME",
                  {"NONAME"},
                  {}},
+        // The result keeps room in front for its heading in the data file's code page; a
+        // heading of characters the code page lacks is put there all the same.
+        FindCase{"a_heading_beyond_the_code_page",
+                 "frost \u2603",
+                 "1 topic mentions \u201cfrost \u2603\u201d:\nBRAMBLEBACK" + Dash +
+                     "Lives in the ice caves; its back is striped with frost.",
+                 {"BRAMBLEBACK"},
+                 {"frost"}},
         FindCase{"not_inside_a_word", "ant", "No topic mentions \u201cant\u201d.", {}, {}},
         FindCase{"one_word_missing",
                  "stripe cold",
