@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace faunapad {
 
 namespace {
+
+// The pieces kept broken: those in view and around them.
+constexpr std::size_t KeptPieces = 8;
 
 bool isBreakSpace(char16_t c)
 {
@@ -33,6 +35,8 @@ bool sameInBothForms(char16_t c)
 TextLayout::TextLayout(CharacterWidth width)
     : m_measure(std::move(width))
 {
+    // Never reallocated, so that a piece stays where pieceAt() gave it until it gives way.
+    m_pieces.reserve(KeptPieces);
     restart();
 }
 
@@ -67,10 +71,11 @@ void TextLayout::remeasure()
 
 void TextLayout::restart()
 {
-    m_lines.clear();
-    m_nextStart = 0;
-    m_paragraphEnd = -1;
-    m_complete = false;
+    m_pieces.clear();
+    m_nextEvicted = 0;
+    m_sampledLines = 0;
+    m_sampledCharacters = 0;
+    m_allLines.reset();
 }
 
 void TextLayout::measureUnits() const
@@ -125,158 +130,313 @@ qreal TextLayout::widthOf(int start, int end) const
     return width;
 }
 
-void TextLayout::breakNextLine()
+int TextLayout::lastFeedIn(int from, int to) const
+{
+    from = std::max(from, 0);
+    to = std::min(to, size());
+    if (from >= to)
+        return -1;
+    if (m_text.isBytes()) {
+        const unsigned char *text = m_text.bytes();
+        const void *feed = memrchr(text + from, '\n', static_cast<std::size_t>(to - from));
+        return feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : -1;
+    }
+    const char16_t *text = m_text.units();
+    for (int i = to - 1; i >= from; --i) {
+        if (text[i] == u'\n')
+            return i;
+    }
+    return -1;
+}
+
+int TextLayout::firstFeedIn(int from, int to) const
+{
+    from = std::max(from, 0);
+    to = std::min(to, size());
+    if (from >= to)
+        return -1;
+    if (m_text.isBytes()) {
+        const unsigned char *text = m_text.bytes();
+        const void *feed = std::memchr(text + from, '\n', static_cast<std::size_t>(to - from));
+        return feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : -1;
+    }
+    const char16_t *text = m_text.units();
+    const char16_t *feed = std::find(text + from, text + to, u'\n');
+    return feed == text + to ? -1 : static_cast<int>(feed - text);
+}
+
+// A place after a space and not before a line feed, so that the pieces on both sides of it
+// begin and end as lines do.
+int TextLayout::boundary(int index) const
+{
+    const int from = index * PieceLength;
+    const int to = std::min(from + PieceLength, size());
+    for (int at = from; at < to; ++at) {
+        if (isBreakSpace(this->at(at - 1)) && !isFeed(at))
+            return at;
+    }
+    return from;
+}
+
+bool TextLayout::isPieceStart(int index) const
+{
+    if (index < 1 || index * PieceLength >= size())
+        return false;
+    return lastFeedIn((index - 1) * PieceLength, boundary(index)) < 0;
+}
+
+// The last place at or before `offset` where a piece starts: the text's start, the character
+// after a line feed, or a boundary. A boundary at or before the offset is that of the offset's
+// stretch of PieceLength characters or of the one before; a line feed that rules both out lies
+// less than three stretches back.
+int TextLayout::pieceStartFor(int offset) const
+{
+    const int stretch = offset / PieceLength;
+    int start = 0;
+    if (const int feed = lastFeedIn((stretch - 2) * PieceLength, offset); feed >= 0)
+        start = feed + 1;
+    for (const int index : {stretch - 1, stretch}) {
+        if (isPieceStart(index)) {
+            const int at = boundary(index);
+            if (at <= offset)
+                start = std::max(start, at);
+        }
+    }
+    return start;
+}
+
+// Where the piece from `start` ends: at the first line feed, the next boundary or the text's
+// end, whichever comes first. Of the next two boundaries one starts a piece unless a line feed
+// comes first, within the three stretches searched.
+int TextLayout::pieceEndFrom(int start) const
+{
+    const int next = start / PieceLength + 1;
+    const int feed = firstFeedIn(start, (next + 2) * PieceLength);
+    const int limit = feed >= 0 ? feed : size();
+    for (const int index : {next, next + 1}) {
+        if (index * PieceLength >= limit)
+            break;
+        if (isPieceStart(index)) {
+            const int at = boundary(index);
+            if (at > start && at < limit)
+                return at;
+        }
+    }
+    return limit;
+}
+
+bool TextLayout::holds(const Piece &piece, int offset) const
+{
+    if (offset < piece.start || offset > piece.end)
+        return false;
+    return offset < piece.end || offset == size() || isFeed(offset);
+}
+
+const TextLayout::Piece &TextLayout::pieceAt(int offset)
+{
+    offset = std::clamp(offset, 0, size());
+    for (const Piece &piece : m_pieces) {
+        if (holds(piece, offset))
+            return piece;
+    }
+    Piece piece;
+    piece.start = pieceStartFor(offset);
+    piece.end = pieceEndFrom(piece.start);
+    piece.lines = breakLines(piece.start, piece.end);
+    m_sampledLines += static_cast<std::int64_t>(piece.lines.size());
+    m_sampledCharacters += piece.end - piece.start + 1;
+    if (m_pieces.size() < KeptPieces) {
+        m_pieces.push_back(std::move(piece));
+        return m_pieces.back();
+    }
+    Piece &evicted = m_pieces[m_nextEvicted];
+    m_nextEvicted = (m_nextEvicted + 1) % KeptPieces;
+    evicted = std::move(piece);
+    return evicted;
+}
+
+std::vector<TextLayout::Line> TextLayout::breakLines(int start, int end) const
 {
     if (!m_unitsMeasured)
         measureUnits();
+    std::vector<Line> lines;
     if (m_text.isBytes())
-        breakNextLineOf(m_text.bytes());
+        breakLinesOf(m_text.bytes(), start, end, lines);
     else
-        breakNextLineOf(m_text.units());
+        breakLinesOf(m_text.units(), start, end, lines);
+    return lines;
 }
 
 // Greedy word wrap: a line ends after the last space that fits; a word wider than the width
-// is broken where it reaches the edge. Spaces at a line's end may hang past the edge. A line
-// feed ends a paragraph; it is found as the line is measured, so a long paragraph is never
-// searched ahead. A width change breaks every line up to the one in view again, so widths are
-// summed as integers of 1/1024 pixel, Latin-1 ones straight from their table: an addition of
-// floating-point numbers waits for the one before it several times as long. Spaces and line
-// feeds are the same unit in both forms of the text.
-template <typename Unit> void TextLayout::breakNextLineOf(const Unit *units)
+// is broken where it reaches the edge. Spaces at a line's end may hang past the edge. Widths are
+// summed as integers of 1/1024 pixel, those of bytes straight from their table: an addition of
+// floating-point numbers waits for the one before it several times as long. Spaces are the same
+// unit in both forms of the text.
+template <typename Unit>
+void TextLayout::breakLinesOf(const Unit *units, int start, int end, std::vector<Line> &lines) const
 {
     const std::int64_t *table = m_unitFixed.data();
-    const int start = m_nextStart;
-    const int end = paragraphEnd(start);
-    // The first character always fits, however wide.
-    int lastBreak = start;
-    std::int64_t lineWidth = 0;
-    for (int i = start; i < end; ++i) {
-        const char16_t c = units[i];
-        const std::int64_t width = c < 256 ? table[c] : toFixed(advance(c));
-        const bool space = isBreakSpace(c);
-        lastBreak = space ? i + 1 : lastBreak;
-        if (!space && lineWidth + width > m_fixedWidth && i > start) {
-            const int breakAt = lastBreak > start ? lastBreak : i;
-            m_lines.push_back({start, breakAt - start});
-            m_nextStart = breakAt;
+    int lineStart = start;
+    for (;;) {
+        // The first character always fits, however wide.
+        int lastBreak = lineStart;
+        std::int64_t lineWidth = 0;
+        int breakAt = end;
+        for (int i = lineStart; i < end; ++i) {
+            const char16_t c = units[i];
+            const std::int64_t width = c < 256 ? table[c] : toFixed(advance(c));
+            const bool space = isBreakSpace(c);
+            lastBreak = space ? i + 1 : lastBreak;
+            if (!space && lineWidth + width > m_fixedWidth && i > lineStart) {
+                breakAt = lastBreak > lineStart ? lastBreak : i;
+                break;
+            }
+            lineWidth += width;
+        }
+        lines.push_back({lineStart, breakAt - lineStart});
+        if (breakAt == end)
             return;
-        }
-        lineWidth += width;
+        lineStart = breakAt;
     }
-    m_lines.push_back({start, end - start});
-    m_nextStart = end + 1;
-    m_complete = end == size();
 }
 
-int TextLayout::paragraphEnd(int from)
+TextLayout::Line TextLayout::lineAt(int offset)
 {
-    if (m_paragraphEnd < from) {
-        if (m_text.isBytes()) {
-            const unsigned char *text = m_text.bytes();
-            const void *feed =
-                std::memchr(text + from, '\n', static_cast<std::size_t>(size() - from));
-            m_paragraphEnd =
-                feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : size();
-        } else {
-            const char16_t *text = m_text.units();
-            const char16_t *feed = std::find(text + from, text + size(), u'\n');
-            m_paragraphEnd = static_cast<int>(feed - text);
-        }
-    }
-    return m_paragraphEnd;
-}
-
-void TextLayout::breakThroughLine(int index)
-{
-    while (!m_complete && static_cast<int>(m_lines.size()) <= index)
-        breakNextLine();
-}
-
-void TextLayout::breakThroughOffset(int offset)
-{
-    while (!m_complete && m_nextStart <= offset)
-        breakNextLine();
-}
-
-TextLayout::Line TextLayout::line(int index)
-{
-    breakThroughLine(std::max(0, index));
-    const int last = static_cast<int>(m_lines.size()) - 1;
-    return m_lines[static_cast<std::size_t>(std::clamp(index, 0, last))];
-}
-
-int TextLayout::lineOf(int offset)
-{
-    breakThroughOffset(offset);
-    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), offset,
+    const std::vector<Line> &lines = pieceAt(offset).lines;
+    const auto after = std::upper_bound(lines.begin(), lines.end(), offset,
                                         [](int o, const Line &l) { return o < l.start; });
-    return std::max(0, static_cast<int>(after - m_lines.begin()) - 1);
+    return after == lines.begin() ? lines.front() : *(after - 1);
+}
+
+std::optional<TextLayout::Line> TextLayout::lineAfter(const Line &line)
+{
+    const Piece &piece = pieceAt(line.start);
+    const auto at = std::find(piece.lines.begin(), piece.lines.end(), line);
+    if (at != piece.lines.end() && at + 1 != piece.lines.end())
+        return *(at + 1);
+    if (piece.end >= size())
+        return std::nullopt;
+    const int next = isFeed(piece.end) ? piece.end + 1 : piece.end;
+    return pieceAt(next).lines.front();
+}
+
+std::optional<TextLayout::Line> TextLayout::lineBefore(const Line &line)
+{
+    const Piece &piece = pieceAt(line.start);
+    const auto at = std::find(piece.lines.begin(), piece.lines.end(), line);
+    if (at != piece.lines.end() && at != piece.lines.begin())
+        return *(at - 1);
+    if (line.start == 0)
+        return std::nullopt;
+    return pieceAt(line.start - 1).lines.back();
+}
+
+TextLayout::Line TextLayout::linesOn(Line line, int count)
+{
+    for (; count > 0; --count) {
+        const std::optional<Line> next = lineAfter(line);
+        if (!next)
+            break;
+        line = *next;
+    }
+    for (; count < 0; ++count) {
+        const std::optional<Line> previous = lineBefore(line);
+        if (!previous)
+            break;
+        line = *previous;
+    }
+    return line;
+}
+
+const std::vector<TextLayout::Line> &TextLayout::allLines()
+{
+    if (!m_allLines) {
+        std::vector<Line> lines{lineAt(0)};
+        while (const std::optional<Line> next = lineAfter(lines.back()))
+            lines.push_back(*next);
+        m_allLines = std::move(lines);
+    }
+    return *m_allLines;
+}
+
+int TextLayout::lineIndexOf(int offset)
+{
+    if (countsExactly()) {
+        const std::vector<Line> &lines = allLines();
+        const auto after = std::upper_bound(lines.begin(), lines.end(), offset,
+                                            [](int o, const Line &l) { return o < l.start; });
+        return std::max(0, static_cast<int>(after - lines.begin()) - 1);
+    }
+    if (offset >= size())
+        return estimatedLineCount() - 1;
+    if (m_sampledCharacters == 0)
+        pieceAt(offset);
+    return static_cast<int>(offset * m_sampledLines / m_sampledCharacters);
+}
+
+int TextLayout::estimatedLineCount()
+{
+    if (countsExactly())
+        return static_cast<int>(allLines().size());
+    if (m_sampledCharacters == 0)
+        pieceAt(0);
+    return static_cast<int>(
+        std::max<std::int64_t>(1, (size() + 1) * m_sampledLines / m_sampledCharacters));
 }
 
 int TextLayout::lineCount()
 {
-    breakThroughLine(std::numeric_limits<int>::max() - 1);
-    return static_cast<int>(m_lines.size());
-}
-
-int TextLayout::estimatedLineCount() const
-{
-    const int broken = static_cast<int>(m_lines.size());
-    if (m_complete)
-        return broken;
-    if (broken == 0 || m_nextStart == 0)
-        return 1;
-    const double perCharacter = static_cast<double>(broken) / m_nextStart;
-    return broken + static_cast<int>(std::ceil((size() - m_nextStart) * perCharacter));
+    if (countsExactly())
+        return static_cast<int>(allLines().size());
+    int count = 1;
+    std::optional<Line> line = lineAt(0);
+    while ((line = lineAfter(*line)))
+        ++count;
+    return count;
 }
 
 qreal TextLayout::xOf(int offset)
 {
-    return widthOf(line(lineOf(offset)).start, offset);
+    return widthOf(lineAt(offset).start, offset);
 }
 
-int TextLayout::offsetAt(int index, qreal x)
+int TextLayout::offsetIn(const Line &line, qreal x) const
 {
-    const Line l = line(index);
     qreal left = 0;
-    for (int i = l.start; i < l.end(); ++i) {
+    for (int i = line.start; i < line.end(); ++i) {
         const qreal width = advance(at(i));
         if (x < left + width / 2)
             return i;
         left += width;
     }
-    return l.end();
+    return line.end();
 }
 
 int TextLayout::moved(int offset, Move move, int pageLines)
 {
-    const int index = lineOf(offset);
-    const Line l = line(index);
-    const qreal x = widthOf(l.start, offset);
-    const auto toLine = [&](int target) {
-        return offsetAt(std::max(0, target), x);
-    };
-    const auto isLast = [&](int i) {
-        breakThroughLine(i + 1);
-        return i + 1 >= static_cast<int>(m_lines.size());
-    };
+    const Line line = lineAt(offset);
+    const qreal x = widthOf(line.start, offset);
     switch (move) {
     case Move::Left:
         return std::max(0, offset - 1);
     case Move::Right:
         return std::min(size(), offset + 1);
     case Move::Up:
-        return index == 0 ? 0 : toLine(index - 1);
+        if (const std::optional<Line> previous = lineBefore(line))
+            return offsetIn(*previous, x);
+        return 0;
     case Move::Down:
-        return isLast(index) ? size() : toLine(index + 1);
+        if (const std::optional<Line> next = lineAfter(line))
+            return offsetIn(*next, x);
+        return size();
     case Move::LineStart:
-        return l.start;
+        return line.start;
     case Move::LineEnd:
-        return l.end();
+        return line.end();
     case Move::PageUp:
-        return toLine(index - pageLines);
+        return offsetIn(linesOn(line, -pageLines), x);
     case Move::PageDown:
-        return toLine(index + pageLines);
+        return offsetIn(linesOn(line, pageLines), x);
     case Move::Start:
         return 0;
     case Move::End:

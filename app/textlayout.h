@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace faunapad {
@@ -15,11 +16,18 @@ namespace faunapad {
 // Line breaking and cursor movement of the text pane, apart from any widget. Characters are
 // measured by the function it is given, so it works alike with a font and with fixed widths.
 //
-// Lines are broken lazily, as far as someone asks for (the lines in view, the line of an
-// offset), so a text of millions of characters is ready at once and only the part that is
-// looked at costs anything. Each character is measured once, on first use; those a byte of the
-// text can stand for into a table. A text whose characters the data file's code page has, such
-// as the topic list, is held one byte a character (compacttext.h).
+// Lines are found from any offset without breaking the text before it: a paragraph longer
+// than PieceLength characters (the topic list is one paragraph of millions) is cut into pieces
+// after a space at about every PieceLength characters, at places that depend on the text alone,
+// and a line never runs on from one piece to the next. So the lines around an offset are those
+// of its piece, and a new width costs the lines in view, wherever they are. Short texts keep
+// the greedy breaking of the whole paragraph; a long one has a slightly short line where a
+// piece ends. Line numbers are exact for texts of up to ExactLength characters and estimated
+// from the pieces broken so far beyond.
+//
+// Each character is measured once, on first use; those a byte of the text can stand for into a
+// table. A text whose characters the data file's code page has, such as the topic list, is held
+// one byte a character (compacttext.h).
 class TextLayout
 {
 public:
@@ -30,17 +38,23 @@ public:
         int start = 0;
         int length = 0;
         int end() const { return start + length; }
+        bool operator==(const Line &other) const
+        {
+            return start == other.start && length == other.length;
+        }
+        bool operator!=(const Line &other) const { return !(*this == other); }
     };
 
     enum class Move { Left, Right, Up, Down, LineStart, LineEnd, PageUp, PageDown, Start, End };
 
+    static constexpr int PieceLength = 4096;
+    static constexpr int ExactLength = 65536;
+
     explicit TextLayout(CharacterWidth width);
 
-    // The text, broken again from its start.
     void setText(const CompactText &text);
     void setText(const QString &text) { setText(CompactText(text)); }
     QString text() const { return m_text.toString(); }
-    const CompactText &compactText() const { return m_text; }
     int size() const { return m_text.size(); }
     char16_t at(int offset) const { return m_text.at(offset); }
     // `length` characters from `start`.
@@ -50,28 +64,28 @@ public:
     // Forgets every measured width (the font changed) and breaks the text again.
     void remeasure();
 
-    // The line with this index, broken if it has not been yet; the last line if there are
-    // fewer.
-    Line line(int index);
-    // True when the text has a line with this index, which is then broken.
-    bool hasLine(int index)
-    {
-        breakThroughLine(index);
-        return index >= 0 && index < static_cast<int>(m_lines.size());
-    }
-    // Index of the line that holds `offset` (an offset at a line's end belongs to it).
-    int lineOf(int offset);
-    // Number of lines: exact once the whole text is broken, which this forces.
+    // The line that holds `offset`: the last line that starts at or before it, so the offset
+    // of a line feed, or of the text's end, belongs to the line it ends.
+    Line lineAt(int offset);
+    // The lines next to `line`, where there is one.
+    std::optional<Line> lineAfter(const Line &line);
+    std::optional<Line> lineBefore(const Line &line);
+    // The line `count` lines after `line` (before it where negative), or the first or last
+    // line where the text has fewer.
+    Line linesOn(Line line, int count);
+
+    // Index of the line that holds `offset`, and the number of lines: exact for short texts,
+    // else estimated from the lines per character of the pieces broken so far.
+    int lineIndexOf(int offset);
+    int estimatedLineCount();
+    bool countsExactly() const { return size() <= ExactLength; }
+    // Number of lines, exact: breaks the whole text.
     int lineCount();
-    // Number of lines as far as known: the lines broken so far and, for the rest of the text,
-    // as many as the same number of characters has taken up to here. Breaks nothing.
-    int estimatedLineCount() const;
-    bool isComplete() const { return m_complete; }
 
     // Horizontal position of `offset` from the start of its line.
     qreal xOf(int offset);
-    // The offset in line `index` nearest to `x` (from the line's start).
-    int offsetAt(int index, qreal x);
+    // The offset in `line` nearest to `x` (from the line's start).
+    int offsetIn(const Line &line, qreal x) const;
     // Where the cursor at `offset` goes; a page is `pageLines` lines.
     int moved(int offset, Move move, int pageLines);
 
@@ -80,13 +94,35 @@ public:
     qreal widthOf(int start, int end) const;
 
 private:
+    // A run of the text broken into lines on its own: from `start` up to `end`, where a line
+    // feed, the end of the text or the start of the next piece stands.
+    struct Piece
+    {
+        int start = 0;
+        int end = 0;
+        std::vector<Line> lines;
+    };
+
     void restart();
-    void breakThroughLine(int index);
-    void breakThroughOffset(int offset);
-    void breakNextLine();
-    template <typename Unit> void breakNextLineOf(const Unit *units);
-    // Where the paragraph that holds `from` ends: at its line feed or at the end of the text.
-    int paragraphEnd(int from);
+    // The piece that holds `offset`, broken into lines; kept among a few recent ones.
+    const Piece &pieceAt(int offset);
+    bool holds(const Piece &piece, int offset) const;
+    int pieceStartFor(int offset) const;
+    int pieceEndFrom(int start) const;
+    // Where piece `index` (>= 1) of a long paragraph would start: the first character after a
+    // space from `index` * PieceLength on, within PieceLength characters. It starts a piece
+    // unless a line feed comes less than PieceLength characters before that.
+    int boundary(int index) const;
+    bool isPieceStart(int index) const;
+    bool isFeed(int offset) const { return offset < size() && at(offset) == u'\n'; }
+    // Position of the last line feed in [from, to), or of the first one; -1 where there is none.
+    int lastFeedIn(int from, int to) const;
+    int firstFeedIn(int from, int to) const;
+    std::vector<Line> breakLines(int start, int end) const;
+    template <typename Unit>
+    void breakLinesOf(const Unit *units, int start, int end, std::vector<Line> &lines) const;
+    // Every line of a short text, in order.
+    const std::vector<Line> &allLines();
     template <typename Visit> void eachUnit(int start, int end, Visit visit) const;
     void measureUnits() const;
     // Width of a unit of the text as held: a byte stands for its character in the code page.
@@ -96,11 +132,13 @@ private:
     CompactText m_text;
     qreal m_width = 1;
     std::int64_t m_fixedWidth = 1024; // m_width in 1/1024 pixel
-    std::vector<Line> m_lines;
-    // Where the next line to break starts, and the line feed (or the end) after it.
-    int m_nextStart = 0;
-    int m_paragraphEnd = -1;
-    bool m_complete = false;
+    // The pieces broken most recently, and the next one to give way.
+    std::vector<Piece> m_pieces;
+    std::size_t m_nextEvicted = 0;
+    // Lines and characters of the pieces broken so far, for the estimates.
+    std::int64_t m_sampledLines = 0;
+    std::int64_t m_sampledCharacters = 0;
+    std::optional<std::vector<Line>> m_allLines;
     // Advances of the characters a unit below 256 stands for (a byte of the code page, or a
     // Latin-1 character of UTF-16), all measured at once on first use, and of others.
     mutable bool m_unitsMeasured = false;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace faunapad {
@@ -31,7 +32,10 @@ TextPane::TextPane(QWidget *parent)
     viewport()->setCursor(Qt::IBeamCursor);
     // The pointer turns into a hand over names, so it follows the mouse without a button too.
     viewport()->setMouseTracking(true);
-    verticalScrollBar()->setSingleStep(1);
+    QScrollBar *bar = verticalScrollBar();
+    bar->setSingleStep(1);
+    // A drag does not follow the lines while the thumb is held, so the value is set on release.
+    connect(bar, &QScrollBar::sliderReleased, this, &TextPane::updateScrollBar);
 }
 
 QSize TextPane::sizeHint() const
@@ -52,7 +56,6 @@ void TextPane::setLinkedText(const LinkedText &text)
 void TextPane::showText(const CompactText &text, const CharacterMarks &names,
                         const CharacterMarks &hits)
 {
-    m_pendingTop.reset();
     // The old text is built again only for a screen reader that is listening.
     const QString old = QAccessible::isActive() ? m_layout.text() : QString();
     m_names = names;
@@ -61,9 +64,8 @@ void TextPane::showText(const CompactText &text, const CharacterMarks &names,
     viewport()->setCursor(Qt::IBeamCursor);
     m_layout.setText(text);
     m_anchor = m_cursor = 0;
-    verticalScrollBar()->setValue(0);
-    layOut();
-    viewport()->update();
+    m_layout.setWidth(availableWidth());
+    scrollTo(m_layout.lineAt(0));
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, text.toString());
         QAccessible::updateAccessibility(&event);
@@ -152,83 +154,132 @@ int TextPane::visibleLineCount() const
     return std::max(1, (viewport()->height() - 2 * Margin) / lineHeight());
 }
 
-void TextPane::layOut()
+void TextPane::scrollTo(const TextLayout::Line &top)
+{
+    placeTop(top);
+    m_keptTop = m_top.start;
+}
+
+void TextPane::placeTop(const TextLayout::Line &top)
+{
+    const int rows = visibleLineCount();
+    TextLayout::Line first = top;
+    TextLayout::Line last = m_layout.linesOn(top, rows - 1);
+    m_atEnd = !m_layout.lineAfter(last);
+    if (m_atEnd) {
+        // Fewer lines follow than the pane holds: the end of the text stays at the bottom.
+        first = m_layout.linesOn(last, -(rows - 1));
+    }
+    m_top = first;
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TextPane::layOutAgain()
 {
     m_layout.setWidth(availableWidth());
-    breakLinesInView();
+    const int kept = m_keptTop;
+    placeTop(m_layout.lineAt(kept));
+    m_keptTop = kept;
 }
 
-// Breaks the lines in view, one more for the next step down, and sets the scroll range from
-// the lines known so far, which grows exact as the user scrolls on.
-void TextPane::breakLinesInView()
-{
-    m_layout.line(firstVisibleLine() + visibleLineCount());
-    updateScrollRange();
-}
-
-void TextPane::updateScrollRange()
+// The value is the top line's index, exact for short texts and estimated for long ones; it is
+// 0 only at the start and the maximum only at the end, so that the bar's ends are the text's.
+void TextPane::updateScrollBar()
 {
     QScrollBar *bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, m_layout.estimatedLineCount() - visibleLineCount()));
-    bar->setPageStep(visibleLineCount());
+    if (bar->isSliderDown())
+        return;
+    const int rows = visibleLineCount();
+    const bool atStart = m_top.start == 0;
+    const int index = std::max(m_layout.lineIndexOf(m_top.start), atStart ? 0 : 1);
+    int maximum = std::max(m_layout.estimatedLineCount() - rows, index + 1);
+    if (m_atEnd)
+        maximum = atStart ? 0 : index;
+    const int value = atStart ? 0 : m_atEnd ? maximum : std::min(index, maximum - 1);
+    m_followingLines = true;
+    bar->setRange(0, maximum);
+    bar->setPageStep(rows);
+    bar->setValue(value);
+    m_followingLines = false;
 }
 
-QString TextPane::lineText(int line) const
+TextLayout::Line TextPane::lineInRow(int row) const
 {
-    const TextLayout::Line l = m_layout.line(line);
-    return m_layout.mid(l.start, l.length);
+    return m_layout.linesOn(m_top, row);
+}
+
+int TextPane::rowOf(int offset, int reach) const
+{
+    const TextLayout::Line target = m_layout.lineAt(offset);
+    const int step = target.start < m_top.start ? -1 : 1;
+    TextLayout::Line line = m_top;
+    for (int row = 0; row * step <= reach; row += step) {
+        if (line == target)
+            return row;
+        const std::optional<TextLayout::Line> next =
+            step > 0 ? m_layout.lineAfter(line) : m_layout.lineBefore(line);
+        if (!next)
+            break;
+        line = *next;
+    }
+    return step * (reach + 1);
+}
+
+QString TextPane::visibleLineText(int row) const
+{
+    const TextLayout::Line line = lineInRow(row);
+    return m_layout.mid(line.start, line.length);
 }
 
 int TextPane::firstVisibleLine() const
 {
-    settle();
-    return verticalScrollBar()->value();
+    return m_layout.lineIndexOf(m_top.start);
 }
 
 QRect TextPane::characterRect(int offset) const
 {
-    const int line = m_layout.lineOf(offset);
+    const int row = rowOf(offset, visibleLineCount() + 1);
     const int x = Margin + qRound(m_layout.xOf(offset));
     const int width = offset < m_layout.size() ? qRound(m_layout.advance(m_layout.at(offset))) : 1;
-    const int y = Margin + (line - firstVisibleLine()) * lineHeight();
+    const int y = Margin + row * lineHeight();
     return {x, y, std::max(1, width), lineHeight()};
 }
 
 int TextPane::offsetAt(const QPoint &point) const
 {
-    const int line = std::max(0, firstVisibleLine() + (point.y() - Margin) / lineHeight());
-    return m_layout.offsetAt(line, point.x() - Margin);
+    const TextLayout::Line line = lineInRow((point.y() - Margin) / lineHeight());
+    return m_layout.offsetIn(line, point.x() - Margin);
 }
 
 void TextPane::ensureVisible(int offset)
 {
-    settle();
-    const int line = m_layout.lineOf(offset);
-    QScrollBar *bar = verticalScrollBar();
-    updateScrollRange();
-    if (line < bar->value())
-        bar->setValue(line);
-    else if (line >= bar->value() + visibleLineCount())
-        bar->setValue(line - visibleLineCount() + 1);
+    const int rows = visibleLineCount();
+    const int row = rowOf(offset, rows);
+    if (row < 0)
+        scrollTo(m_layout.lineAt(offset));
+    else if (row >= rows)
+        scrollTo(m_layout.linesOn(m_layout.lineAt(offset), -(rows - 1)));
 }
 
 void TextPane::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     painter.setFont(font());
-    const int first = firstVisibleLine();
-    const int last = first + visibleLineCount() + 1;
-    for (int line = first; line < last && m_layout.hasLine(line); ++line)
-        drawLine(painter, line, Margin + (line - first) * lineHeight());
+    // One line more than fits, for the part of it the viewport's bottom shows.
+    std::optional<TextLayout::Line> line = m_top;
+    for (int row = 0; row <= visibleLineCount() && line; ++row) {
+        drawLine(painter, *line, Margin + row * lineHeight());
+        line = m_layout.lineAfter(*line);
+    }
     if (hasFocus() && selectionStart() == selectionEnd()) {
         const QRect caret = characterRect(m_cursor);
         painter.fillRect(caret.x(), caret.y(), 1, caret.height(), palette().color(QPalette::Text));
     }
 }
 
-void TextPane::drawLine(QPainter &painter, int line, int y) const
+void TextPane::drawLine(QPainter &painter, const TextLayout::Line &l, int y) const
 {
-    const TextLayout::Line l = m_layout.line(line);
     const int from = std::clamp(selectionStart(), l.start, l.end());
     const int to = std::clamp(selectionEnd(), l.start, l.end());
     if (from < to) {
@@ -239,7 +290,7 @@ void TextPane::drawLine(QPainter &painter, int line, int y) const
     if (!m_names.empty() || !m_hits.empty())
         return drawLinkedLine(painter, l, y + fontMetrics().ascent());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPointF(Margin, y + fontMetrics().ascent()), lineText(line));
+    painter.drawText(QPointF(Margin, y + fontMetrics().ascent()), m_layout.mid(l.start, l.length));
 }
 
 // Draws the line in pieces, each where the layout places it: names underlined in the link
@@ -267,48 +318,41 @@ void TextPane::drawLinkedLine(QPainter &painter, const TextLayout::Line &line, i
     }
 }
 
-// A new width or font keeps the same text at the top of the pane. The lines are broken anew
-// only up to the one that holds it, and only once the pane is looked at again, so that the new
-// width and the new font of one enlargement step cost one breaking.
+// A new width or font keeps the same text at the top of the pane: only the lines around it
+// are broken anew.
 void TextPane::resizeEvent(QResizeEvent *event)
 {
-    keepTopLine();
     QAbstractScrollArea::resizeEvent(event);
-    m_layout.setWidth(availableWidth());
+    layOutAgain();
 }
 
 void TextPane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        keepTopLine();
         m_layout.remeasure();
+        layOutAgain();
     }
     QAbstractScrollArea::changeEvent(event);
 }
 
-void TextPane::keepTopLine()
+// The bar's value changed by the user: a step of a few lines (the arrows, the wheel, a page)
+// moves by lines, a jump (a drag, a click on the groove) goes to the part of the text that far
+// down, or to its start or its end.
+void TextPane::scrollContentsBy(int, int dy)
 {
-    if (!m_pendingTop)
-        m_pendingTop = m_layout.line(verticalScrollBar()->value()).start;
-}
-
-void TextPane::settle() const
-{
-    if (!m_pendingTop)
+    if (m_followingLines)
         return;
-    const int top = *std::exchange(m_pendingTop, std::nullopt);
-    auto *self = const_cast<TextPane *>(this);
-    self->m_layout.setWidth(availableWidth());
-    const int line = m_layout.lineOf(top);
-    self->updateScrollRange();
-    self->verticalScrollBar()->setValue(line);
-    self->breakLinesInView();
-}
-
-void TextPane::scrollContentsBy(int, int)
-{
-    breakLinesInView();
-    viewport()->update();
+    QScrollBar *bar = verticalScrollBar();
+    const int value = bar->value();
+    if (std::abs(dy) <= visibleLineCount())
+        scrollTo(m_layout.linesOn(m_top, -dy));
+    else if (value == 0)
+        scrollTo(m_layout.lineAt(0));
+    else if (value == bar->maximum())
+        scrollTo(m_layout.lineAt(m_layout.size()));
+    else
+        scrollTo(m_layout.lineAt(static_cast<int>(static_cast<qint64>(m_layout.size()) * value /
+                                                  std::max(1, m_layout.estimatedLineCount()))));
 }
 
 void TextPane::mousePressEvent(QMouseEvent *event)

@@ -12,8 +12,11 @@ namespace faunapad {
 
 // The right screen: a read-only, word-wrapped, selectable text pane that scrolls vertically.
 //
-// Its TextLayout breaks lines only as far as they are looked at, and the pane shapes and draws
+// Its TextLayout breaks only the lines around those looked at, and the pane shapes and draws
 // only the lines in view, so a list of a million topic names shows as quickly as a sentence.
+// Its place is its first line in view, not a count of lines from the start: a new width or
+// font breaks the lines in view again, with the same text first, wherever it is in the text.
+// The scroll bar's range is estimated for a long text and refined as more of it is seen.
 // Screen readers reach its text through Qt's accessible text interface (textpaneaccessible.h).
 //
 // Names in a linked text (the topic list, the finds) open their topic: the pointer is a hand
@@ -43,12 +46,15 @@ public:
     void selectAll();
     void copy() const;
 
-    // Wrapped lines, as the pane shows them at its current width. Counting them breaks the
-    // whole text.
-    int lineCount() const { return m_layout.lineCount(); }
-    QString lineText(int line) const;
+    // Wrapped lines, as the pane shows them at its current width: the text of the line `row`
+    // rows below the top of the pane (above it where negative), and the index of the top line,
+    // exact for short texts and estimated for long ones (textlayout.h). Counting every line
+    // breaks the whole text.
+    QString visibleLineText(int row) const;
     int firstVisibleLine() const;
-    // Where the character at `offset` sits in the viewport, and the offset nearest a point.
+    int lineCount() const { return m_layout.lineCount(); }
+    // Where the character at `offset` sits in the viewport (above or below it when out of
+    // view), and the offset nearest a point.
     QRect characterRect(int offset) const;
     int offsetAt(const QPoint &viewportPoint) const;
     // Scrolls so that the line holding `offset` is in view.
@@ -82,27 +88,40 @@ private:
     using Move = TextLayout::Move;
 
     void showText(const CompactText &text, const CharacterMarks &names, const CharacterMarks &hits);
-    void layOut();
-    // Notes the first character in view before the lines are broken anew, once; settle()
-    // scrolls so that the line that holds it is the first in view again.
-    void keepTopLine();
-    void settle() const;
-    void breakLinesInView();
-    void updateScrollRange();
+    // Shows `top` as the first line, or the line that shows the end of the text at the bottom
+    // where fewer lines follow it than the pane holds, and keeps its first character as the one
+    // to keep at the top.
+    void scrollTo(const TextLayout::Line &top);
+    // The lines broken anew at a new width or font: the line that holds the character kept at
+    // the top comes first.
+    void layOutAgain();
+    void placeTop(const TextLayout::Line &top);
+    void updateScrollBar();
+    // The line `row` rows from the top, or the first or last.
+    TextLayout::Line lineInRow(int row) const;
+    // The row of the line that holds `offset`, where it is within `reach` rows of the pane's;
+    // else just out of view on its side.
+    int rowOf(int offset, int reach) const;
     qreal availableWidth() const;
     int lineHeight() const;
     int visibleLineCount() const;
     bool handleMovement(QKeyEvent *event);
     void moveCursor(int offset, bool keepAnchor);
     void selectionChanged();
-    void drawLine(QPainter &painter, int line, int y) const;
+    void drawLine(QPainter &painter, const TextLayout::Line &line, int y) const;
     void drawLinkedLine(QPainter &painter, const TextLayout::Line &line, int baseline) const;
     std::optional<CharacterRange> nameUnder(const QPoint &viewportPoint) const;
     void openName(const CharacterRange &name);
 
     // Broken further whenever more of the text is looked at, from const queries too.
     mutable TextLayout m_layout;
-    mutable std::optional<int> m_pendingTop;
+    // The first line in view; the character the user scrolled to, which a new width keeps in
+    // that line; whether the last line is in view; and whether the scroll bar's value is being
+    // set to follow the lines.
+    TextLayout::Line m_top;
+    int m_keptTop = 0;
+    bool m_atEnd = true;
+    bool m_followingLines = false;
     int m_anchor = 0;
     int m_cursor = 0;
     bool m_selecting = false;

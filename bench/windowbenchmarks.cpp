@@ -109,6 +109,22 @@ int textPaneTop(BenchDevice &device)
     return device.textPane()->offsetAt(QPoint(0, 5));
 }
 
+// Whether the pane's top line holds the character at `top`, or, where fewer lines follow it than
+// the pane holds, the end of the text is on the pane's last line, below that character.
+bool keepsTopLine(TextPane &pane, int top)
+{
+    const int shownTop = pane.offsetAt(QPoint(0, 5));
+    if (shownTop <= top && top < shownTop + pane.visibleLineText(0).size())
+        return true;
+    // The middle of the last line that fits whole, below the pane's margin of 4 pixels.
+    const int lineHeight = pane.fontMetrics().lineSpacing();
+    const int rows = (pane.viewport()->height() - 8) / lineHeight;
+    const QPoint lastLine(pane.viewport()->width() - 1, 4 + rows * lineHeight - lineHeight / 2);
+    const QScrollBar *bar = pane.verticalScrollBar();
+    return shownTop < top && bar->value() == bar->maximum() &&
+           pane.offsetAt(lastLine) == pane.textLength();
+}
+
 // One step of enlargement or back with the topic list shown and scrolled to its end, until the
 // window has painted itself at the new size, with the same text at the top of the pane.
 void BM_ScaleWithListAtEnd(benchmark::State &state, int from, int to)
@@ -119,6 +135,8 @@ void BM_ScaleWithListAtEnd(benchmark::State &state, int from, int to)
         state.SkipWithError("The screen is too small for the device at this size.");
         return;
     }
+    // The scale the last run left is remembered: the device's own size is that of scale 1.
+    device.form().setScale(1);
     const QSize ownSize = device.form().size();
     device.form().setScale(from);
     device.clickAndPaint("imgListTopics");
@@ -133,14 +151,8 @@ void BM_ScaleWithListAtEnd(benchmark::State &state, int from, int to)
         device.form().setScale(to);
         device.paint();
         state.PauseTiming();
-        // Where fewer lines follow the top line than the pane holds, the end of the list stays
-        // at the bottom instead.
-        const int shownTop = textPaneTop(device);
-        const bool keptTop =
-            shownTop <= top && shownTop + pane->lineText(pane->firstVisibleLine()).size() > top;
-        const QScrollBar *bar = pane->verticalScrollBar();
-        const bool right = device.form().size() == ownSize * to &&
-                           (keptTop || (shownTop < top && bar->value() == bar->maximum()));
+        const bool right = device.form().size() == ownSize * to && keepsTopLine(*pane, top) &&
+                           device.textPaneShowsText();
         if (!checked(state, right, "The pane did not keep its top line at the new size."))
             break;
         state.ResumeTiming();

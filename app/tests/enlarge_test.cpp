@@ -4,6 +4,7 @@
 #include "app/elements.h"
 #include "app/enlargement.h"
 #include "app/suggestionlist.h"
+#include "app/textpane.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/offscreenscreen.h"
 #include "tests/support/testrows.h"
@@ -325,6 +326,59 @@ TEST_F(EnlargeTest, EnlargingKeepsTheState)
     EXPECT_EQ(textPane()->selectedText(), text.mid(3, 6));
     EXPECT_NEAR(textPane()->firstVisibleLine(), line, 1);
     EXPECT_FALSE(lightIsLit());
+}
+
+// A topic list of more than 100,000 characters, in the pane scrolled to its middle and to its
+// end: every step of enlargement and back keeps the name that began the pane's top line in that
+// line, or, at the end, the list's end on the pane's last whole line.
+TEST_F(EnlargeTest, EnlargingKeepsTheTopLineOfALongList)
+{
+    std::vector<Topic> topics;
+    for (int i = 0; i < 9000; ++i)
+        topics.push_back({"CREATURE" + std::to_string(100000 + i), "ant", "Lives somewhere."});
+    startWith(std::move(topics));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click("imgListTopics");
+    TextPane *pane = textPane();
+    QScrollBar *bar = pane->verticalScrollBar();
+    ASSERT_GT(pane->textLength(), 100000);
+    const auto topOffset = [&] {
+        return pane->offsetAt(QPoint(0, 5));
+    };
+    const auto showsTheEnd = [&] {
+        const int lineHeight = pane->fontMetrics().lineSpacing();
+        const int rows = (pane->viewport()->height() - 8) / lineHeight;
+        return pane->offsetAt(QPoint(pane->viewport()->width() - 1,
+                                     4 + rows * lineHeight - lineHeight / 2)) == pane->textLength();
+    };
+
+    bar->setValue(bar->maximum() / 2);
+    const int top = topOffset();
+    const QString firstName = pane->visibleLineText(0).section(QLatin1Char(','), 0, 0);
+    ASSERT_TRUE(firstName.startsWith(QStringLiteral("CREATURE"))) << firstName.toStdString();
+    const QKeyCombination steps[] = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus,
+                                     Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0};
+    for (const QKeyCombination step : steps) {
+        press(step);
+        const int shownTop = topOffset();
+        EXPECT_LE(shownTop, top) << window->scale();
+        EXPECT_GT(shownTop + pane->visibleLineText(0).size(), top) << window->scale();
+        EXPECT_TRUE(pane->visibleLineText(0).contains(firstName)) << window->scale();
+    }
+    EXPECT_EQ(topOffset(), top) << "back at the own size, the same line is at the top";
+
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+    for (const QKeyCombination step : steps) {
+        const int before = topOffset();
+        press(step);
+        EXPECT_TRUE(showsTheEnd() || (topOffset() <= before &&
+                                      topOffset() + pane->visibleLineText(0).size() > before))
+            << window->scale();
+    }
+    EXPECT_TRUE(showsTheEnd());
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 struct FitCase

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,13 +24,22 @@ qreal fixedWidth(char16_t c)
     return c == u'\u4e00' ? 2 : 1;
 }
 
+using Line = TextLayout::Line;
+
+// Every line from the first on.
+std::vector<Line> linesFromTheStart(TextLayout &layout)
+{
+    std::vector<Line> lines{layout.lineAt(0)};
+    while (const std::optional<Line> next = layout.lineAfter(lines.back()))
+        lines.push_back(*next);
+    return lines;
+}
+
 std::vector<QString> brokenLines(TextLayout &layout)
 {
     std::vector<QString> lines;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const TextLayout::Line line = layout.line(i);
-        lines.push_back(layout.text().mid(line.start, line.length));
-    }
+    for (const Line &line : linesFromTheStart(layout))
+        lines.push_back(layout.mid(line.start, line.length));
     return lines;
 }
 
@@ -51,7 +61,7 @@ TEST_P(LineBreakTest, BreaksAfterTheLastSpaceThatFits)
     layout.setWidth(GetParam().width);
     layout.setText(GetParam().text);
     EXPECT_EQ(brokenLines(layout), GetParam().lines);
-    EXPECT_TRUE(layout.isComplete());
+    EXPECT_EQ(layout.lineCount(), static_cast<int>(GetParam().lines.size()));
     EXPECT_EQ(layout.estimatedLineCount(), static_cast<int>(GetParam().lines.size()));
 }
 
@@ -122,29 +132,130 @@ TEST(TextLayoutTest, FindsOffsetsByPositionAndPositionsByOffset)
     EXPECT_EQ(layout.xOf(2), 4);
     EXPECT_EQ(layout.xOf(6), 8);
     // Nearest character boundary: the W spans 1 to 4.
-    EXPECT_EQ(layout.offsetAt(0, 2.4), 1);
-    EXPECT_EQ(layout.offsetAt(0, 2.6), 2);
-    EXPECT_EQ(layout.offsetAt(0, 100), 6);
-    EXPECT_EQ(layout.offsetAt(5, 0), 0) << "a line past the last is the last";
+    const Line line = layout.lineAt(0);
+    EXPECT_EQ(layout.offsetIn(line, 2.4), 1);
+    EXPECT_EQ(layout.offsetIn(line, 2.6), 2);
+    EXPECT_EQ(layout.offsetIn(line, 100), 6);
+    EXPECT_EQ(layout.linesOn(line, 5), line) << "a line past the last is the last";
+    EXPECT_EQ(layout.linesOn(line, -5), line) << "a line before the first is the first";
 }
 
-// A long text is broken only as far as it is looked at; the line count is estimated from
-// there, and exact once everything is broken.
-TEST(TextLayoutTest, BreaksOnlyAsFarAsAsked)
+// Long texts of the shapes the pane shows: one paragraph of many names (the topic list), many
+// short paragraphs (the finds), words longer than a piece, line feeds just after the places
+// where a piece may end, and characters beyond the code page.
+struct LongCase
+{
+    const char *label;
+    QString text;
+};
+
+QString repeated(const QString &piece, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+QString nameList(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("N%1").arg(i * 7919 % 100003);
+    return names.join(QStringLiteral(", "));
+}
+
+class LongTextTest : public ::testing::TestWithParam<LongCase>
+{
+};
+
+// The lines are the same whichever way they are walked and wherever they are looked up, cover
+// the text without a gap, and fit the width; a paragraph breaks as one greedy run but for a
+// short line where a piece ends, about every PieceLength characters.
+TEST_P(LongTextTest, GivesTheSameLinesFromAnyPlace)
+{
+    const QString &text = GetParam().text;
+    ASSERT_GT(text.size(), TextLayout::ExactLength);
+    TextLayout layout(fixedWidth);
+    layout.setWidth(31);
+    layout.setText(text);
+
+    const Line last = layout.lineAt(text.size());
+    std::vector<Line> backwards{last};
+    while (const std::optional<Line> previous = layout.lineBefore(backwards.back()))
+        backwards.push_back(*previous);
+    const std::vector<Line> lines = linesFromTheStart(layout);
+    ASSERT_EQ(std::vector<Line>(backwards.rbegin(), backwards.rend()), lines);
+    EXPECT_EQ(lines.back(), last);
+    EXPECT_EQ(layout.lineCount(), static_cast<int>(lines.size()));
+
+    int paragraphs = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
+        const int next = i + 1 < lines.size() ? lines[i + 1].start : text.size();
+        const bool endsParagraph = next == line.end() + 1;
+        ASSERT_TRUE(next == line.end() || (endsParagraph && text[line.end()] == u'\n')) << i;
+        paragraphs += endsParagraph;
+        const QString shown = text.mid(line.start, line.length);
+        ASSERT_FALSE(shown.contains(u'\n')) << i;
+        ASSERT_TRUE(layout.widthOf(line.start, line.start + shown.trimmed().size()) <= 31 ||
+                    line.length == 1)
+            << i;
+        for (const int offset : {line.start, line.start + line.length / 2})
+            ASSERT_EQ(layout.lineAt(offset), line) << offset;
+    }
+    // Lines as full as greedy breaking gives, but for one short line a piece.
+    const qreal widthOfAll = layout.widthOf(0, text.size());
+    EXPECT_LE(static_cast<qreal>(lines.size()),
+              widthOfAll / (31 - 8) + paragraphs + text.size() / TextLayout::PieceLength + 1);
+    const int estimate = layout.estimatedLineCount();
+    EXPECT_NEAR(estimate, static_cast<int>(lines.size()), lines.size() / 10 + 1);
+}
+
+// A space then a line feed where each stretch of PieceLength characters begins, within runs
+// longer than a piece without a space, then a word longer than three pieces.
+QString feedsAtPieceEnds()
+{
+    QString text;
+    for (int stretch = 1; stretch <= 20; ++stretch) {
+        text += repeated(QStringLiteral("x"), stretch * TextLayout::PieceLength - 1 - text.size());
+        text += QStringLiteral(" \n ab cd ");
+    }
+    return text + repeated(QStringLiteral("y"), 3 * TextLayout::PieceLength) +
+           QStringLiteral(" end");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTextTest,
+    ::testing::Values(LongCase{"one_long_paragraph", nameList(20000)},
+                      LongCase{"many_short_paragraphs",
+                               repeated(QStringLiteral("ANT \u2014 lives in the ice.\n"), 4000)},
+                      LongCase{"feeds_where_pieces_end", feedsAtPieceEnds()},
+                      LongCase{"beyond_the_code_page", nameList(10000) + u"\u4e00\u4e00 \u4e00"_qs},
+                      LongCase{"one_word", repeated(QStringLiteral("z"), 70000)},
+                      LongCase{"ends_with_a_line_feed", nameList(20000) + QStringLiteral("\n")}),
+    RowName());
+
+// A long text is broken only around what is looked at: its end is found without breaking the
+// lines before, and a new width gives the line that holds the same character.
+TEST(TextLayoutTest, FindsTheLinesOfAnyPlaceAtOnce)
 {
     TextLayout layout(fixedWidth);
     layout.setWidth(10);
-    QString text;
-    for (int i = 0; i < 10000; ++i)
-        text += QStringLiteral("abcd ");
+    const QString text = repeated(QStringLiteral("abcd "), 100000);
     layout.setText(text);
-    EXPECT_EQ(layout.line(3).start, 30);
-    EXPECT_FALSE(layout.isComplete());
-    EXPECT_EQ(layout.estimatedLineCount(), 5000);
-    EXPECT_EQ(layout.lineOf(text.size()), 4999);
-    EXPECT_TRUE(layout.isComplete());
-    EXPECT_EQ(layout.lineCount(), 5000);
-    EXPECT_FALSE(layout.hasLine(5000));
+    const Line last = layout.lineAt(text.size());
+    EXPECT_EQ(last.end(), text.size());
+    EXPECT_TRUE(layout.mid(last.start, last.length).endsWith(QStringLiteral("abcd ")));
+    EXPECT_FALSE(layout.countsExactly());
+    EXPECT_NEAR(layout.estimatedLineCount(), 50000, 1000);
+    EXPECT_NEAR(layout.lineIndexOf(text.size() / 2), 25000, 500);
+
+    const int kept = layout.linesOn(last, -100).start;
+    layout.setWidth(25);
+    const Line wider = layout.lineAt(kept);
+    EXPECT_LE(wider.start, kept);
+    EXPECT_GT(wider.end(), kept);
 }
 
 TEST(TextLayoutTest, NewWidthsAndANewWidthBreakAgain)
@@ -154,6 +265,7 @@ TEST(TextLayoutTest, NewWidthsAndANewWidthBreakAgain)
     layout.setWidth(4);
     layout.setText(QStringLiteral("ab cd"));
     EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_TRUE(layout.countsExactly());
     scale = 0.5;
     layout.remeasure();
     EXPECT_EQ(layout.lineCount(), 1);

@@ -44,8 +44,24 @@ QString nameList(int count)
     return names.join(QStringLiteral(", "));
 }
 
-// The range covers the whole list from the start, although lines are broken only as they
-// come into view; it is exact once the end has been shown.
+// The first character of the top line, and whether the end of the text is on the last line.
+int topOffset(const TextPane &pane)
+{
+    return pane.offsetAt(QPoint(0, 5));
+}
+
+bool showsTheEnd(const TextPane &pane)
+{
+    // The middle of the last line that fits whole, below the margin of 4 pixels.
+    const int lineHeight = pane.fontMetrics().lineSpacing();
+    const int rows = (pane.viewport()->height() - 8) / lineHeight;
+    const QPoint lastLine(pane.viewport()->width() - 1, 4 + rows * lineHeight - lineHeight / 2);
+    return pane.offsetAt(lastLine) == pane.textLength();
+}
+
+// The range covers the whole list from the start, estimated from the lines broken so far: the
+// arrows and pages of the bar move by whole lines, a drag goes as far into the text as into the
+// range, and its ends are the text's.
 TEST_F(TextPaneTest, ScrollsOverEveryLineOfALongListAndShowsItsEnd)
 {
     const QString list = nameList(100000);
@@ -53,27 +69,48 @@ TEST_F(TextPaneTest, ScrollsOverEveryLineOfALongListAndShowsItsEnd)
     QScrollBar *bar = pane.verticalScrollBar();
     EXPECT_EQ(bar->value(), 0);
     EXPECT_GT(bar->maximum(), 10000);
-    EXPECT_TRUE(pane.lineText(0).startsWith(QStringLiteral("GLIMMOX0, GLIMMOX1")));
+    EXPECT_TRUE(pane.visibleLineText(0).startsWith(QStringLiteral("GLIMMOX0, GLIMMOX1")));
 
     bar->setValue(bar->maximum() / 2);
-    const QString middle = pane.lineText(pane.firstVisibleLine());
+    const QString middle = pane.visibleLineText(0);
     EXPECT_TRUE(list.contains(middle) && middle.contains(QStringLiteral("GLIMMOX")))
         << middle.toStdString();
+    EXPECT_NEAR(topOffset(pane), list.size() / 2, list.size() / 20);
+
+    const QString second = pane.visibleLineText(1);
+    const int top = topOffset(pane);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(pane.visibleLineText(0), second);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(topOffset(pane), top) << "steps there and back lead to the same line";
+    EXPECT_EQ(pane.visibleLineText(0), middle);
 
     QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(bar->maximum() + bar->pageStep(), pane.lineCount());
-    EXPECT_TRUE(pane.lineText(pane.lineCount() - 1).endsWith(QStringLiteral("GLIMMOX99999")));
+    EXPECT_TRUE(showsTheEnd(pane));
+    EXPECT_TRUE(pane.visibleLineText(0).startsWith(QStringLiteral("GLIMMOX")));
     EXPECT_EQ(pane.cursorPosition(), list.size());
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_LT(bar->value(), bar->maximum());
+    EXPECT_FALSE(showsTheEnd(pane));
+
+    bar->setValue(0);
+    EXPECT_EQ(topOffset(pane), 0);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_TRUE(showsTheEnd(pane));
 }
 
 // A wider or narrower pane, or a larger font, as enlarging the device gives, keeps the text that
-// was at the top of the pane at its top, in the middle of a long list and at its end.
+// was at the top of the pane at its top, in the middle of a long list and at its end; the
+// character scrolled to stays there through every change, so that none of them drifts.
 TEST_F(TextPaneTest, KeepsTheTopLineWhenTheWidthOrTheFontChanges)
 {
     pane.setPlainText(nameList(100000));
     QScrollBar *bar = pane.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
+    const int scrolledTo = topOffset(pane);
     QFont larger = pane.font();
     larger.setPointSizeF(larger.pointSizeF() * 2);
     const std::pair<const char *, std::function<void()>> changes[] = {
@@ -89,21 +126,27 @@ TEST_F(TextPaneTest, KeepsTheTopLineWhenTheWidthOrTheFontChanges)
          [&] {
              pane.resize(169, 81);
          }},
+        {"own font",
+         [&] {
+             pane.setFont(QFont());
+         }},
     };
     for (const auto &[label, change] : changes) {
-        const int topBefore = pane.offsetAt(QPoint(0, 5));
         change();
-        const int top = pane.offsetAt(QPoint(0, 5));
-        EXPECT_LE(top, topBefore) << label;
-        EXPECT_GT(top + pane.lineText(pane.firstVisibleLine()).size(), topBefore) << label;
+        const int top = topOffset(pane);
+        EXPECT_LE(top, scrolledTo) << label;
+        EXPECT_GT(top + pane.visibleLineText(0).size(), scrolledTo) << label;
     }
-    // Scrolled to its end, the pane stays there.
+    EXPECT_EQ(topOffset(pane), scrolledTo) << "back at the same width and font";
+
+    // Scrolled to its end, the pane shows the end wherever fewer lines follow its top.
+    pane.setFont(larger);
     QTest::keyClick(&pane, Qt::Key_End, Qt::ControlModifier);
     pane.setFont(QFont());
     pane.resize(300, 81);
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_TRUE(
-        pane.lineText(bar->maximum() + bar->pageStep() - 1).endsWith(QStringLiteral("99999")));
+    EXPECT_TRUE(showsTheEnd(pane));
+    EXPECT_TRUE(pane.visibleLineText(0).contains(QStringLiteral("GLIMMOX")));
 }
 
 TEST_F(TextPaneTest, NewTextStartsAtTheTopWithNothingSelected)
@@ -207,7 +250,7 @@ TEST_F(DevicePaneTest, TheTopicListFillsThePaneFromItsStart)
 {
     click("imgListTopics");
     EXPECT_EQ(outputText(), QStringLiteral("ANT, BEE, CAT"));
-    EXPECT_EQ(textPane()->lineText(0), QStringLiteral("ANT, BEE, CAT"));
+    EXPECT_EQ(textPane()->visibleLineText(0), QStringLiteral("ANT, BEE, CAT"));
 }
 
 } // namespace
