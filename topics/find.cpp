@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -40,26 +41,16 @@ const std::array<bool, 256> &wordBytes()
     return table;
 }
 
-bool isWordByte(char byte)
+bool isWordByte(const std::array<bool, 256> &wordBytes, char byte)
 {
-    return wordBytes()[static_cast<unsigned char>(byte)];
-}
-
-const ByteSet &controlBytes()
-{
-    static const ByteSet set = [] {
-        ByteSet bytes;
-        for (unsigned char byte = 0; byte < 0x20; ++byte)
-            bytes.add(byte);
-        return bytes;
-    }();
-    return set;
+    return wordBytes[static_cast<unsigned char>(byte)];
 }
 
 // A word begins or ends at `at` in `text`.
-bool isWordBoundary(std::string_view text, std::size_t at)
+bool isWordBoundary(const std::array<bool, 256> &wordBytes, std::string_view text, std::size_t at)
 {
-    return at == 0 || at == text.size() || isWordByte(text[at - 1]) != isWordByte(text[at]);
+    return at == 0 || at == text.size() ||
+           isWordByte(wordBytes, text[at - 1]) != isWordByte(wordBytes, text[at]);
 }
 
 struct Snippet
@@ -70,7 +61,8 @@ struct Snippet
 
 // About SnippetLength characters of `description` around the hit [hit, hitEnd), cut where a word
 // begins or ends, and without spaces at its edges.
-Snippet snippetAround(std::string_view description, std::size_t hit, std::size_t hitEnd)
+Snippet snippetAround(const std::array<bool, 256> &wordBytes, std::string_view description,
+                      std::size_t hit, std::size_t hitEnd)
 {
     const std::size_t size = description.size();
     Snippet snippet{0, size};
@@ -78,10 +70,10 @@ Snippet snippetAround(std::string_view description, std::size_t hit, std::size_t
         snippet.start = std::min(hit > LeadIn ? hit - LeadIn : 0, size - SnippetLength);
         snippet.end = snippet.start + SnippetLength;
     }
-    while (snippet.start < hit && !isWordBoundary(description, snippet.start))
+    while (snippet.start < hit && !isWordBoundary(wordBytes, description, snippet.start))
         ++snippet.start;
     const std::size_t hardEnd = snippet.end;
-    while (snippet.end > hitEnd && !isWordBoundary(description, snippet.end))
+    while (snippet.end > hitEnd && !isWordBoundary(wordBytes, description, snippet.end))
         --snippet.end;
     // One word longer than the snippet is cut where the snippet ends.
     if (snippet.end == 0)
@@ -109,15 +101,21 @@ public:
         std::memcpy(m_bytes.data() + m_end, bytes.data(), bytes.size());
         m_end += bytes.size();
     }
-    // `bytes` with a space for each control character in them.
+    // `bytes` with a space for each control character in them. Eight bytes at a time are
+    // looked at first: snippets seldom hold one.
     void appendWithSpaces(std::string_view bytes)
     {
         const std::size_t start = m_end;
         append(bytes);
         auto *written = reinterpret_cast<unsigned char *>(m_bytes.data());
-        for (std::size_t at = findByteOf(written, m_end, start, controlBytes()); at < m_end;
-             at = findByteOf(written, m_end, at + 1, controlBytes()))
-            written[at] = ' ';
+        std::size_t at = start;
+        for (; at + 8 <= m_end; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, written + at, 8);
+            if (mayHoldControl(eight))
+                spaceControls(written + at, 8);
+        }
+        spaceControls(written + at, m_end - at);
     }
     std::size_t size() const { return m_end - HeadingRoom; }
 
@@ -134,6 +132,20 @@ public:
     }
 
 private:
+    // Whether one of the eight bytes may be below 0x20; never false when one is.
+    static bool mayHoldControl(std::uint64_t eight)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        return ((eight - 0x20 * ones) & ~eight & 0x80 * ones) != 0;
+    }
+    static void spaceControls(unsigned char *bytes, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (bytes[i] < 0x20)
+                bytes[i] = ' ';
+        }
+    }
+
     // Room for "1,000,000 topics mention" and a query of a hundred characters or more.
     static constexpr std::size_t HeadingRoom = 256;
     // Grown past its first block, the text moves to one this large, which the C library maps
@@ -212,7 +224,7 @@ private:
         m_text.append(name);
         if (!description.empty()) {
             m_text.append(NameDash);
-            addSnippet(description, snippetAround(description, hit, hitEnd));
+            addSnippet(description, snippetAround(m_query.wordBytes(), description, hit, hitEnd));
         }
         ++m_found.count;
         if (m_text.size() > m_maxLength)
@@ -376,6 +388,8 @@ private:
 } // namespace
 
 FindQuery::FindQuery(const QString &typed)
+    : m_folding(dataByteFolding())
+    , m_wordBytes(faunapad::wordBytes())
 {
     FoldedText word;
     const auto endWord = [&] {
@@ -398,11 +412,10 @@ FindQuery::FindQuery(const QString &typed)
 
 bool FindQuery::beginsWordAt(std::string_view text, std::size_t at, const FoldedText &word) const
 {
-    if (text.size() - at < word.size() || (at > 0 && isWordByte(text[at - 1])))
+    if (text.size() - at < word.size() || (at > 0 && isWordByte(m_wordBytes, text[at - 1])))
         return false;
-    const ByteFolding &folding = dataByteFolding();
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (folding[static_cast<unsigned char>(text[at + i])] != word[i])
+        if (m_folding[static_cast<unsigned char>(text[at + i])] != word[i])
             return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,16 @@ public:
     // The longest word, which the pass looks for first: it rules out the most topics.
     std::size_t anchor() const { return m_anchor; }
 
+    // Which bytes of the data file are letters or digits once folded, the bytes words are made
+    // of.
+    const std::array<bool, 256> &wordBytes() const { return m_wordBytes; }
+
 private:
     bool beginsWordAt(std::string_view text, std::size_t at, const FoldedText &word) const;
+
+    // Both looked up for every byte compared, so kept at hand.
+    const ByteFolding &m_folding;
+    const std::array<bool, 256> &m_wordBytes;
 
     std::vector<FoldedText> m_words;
     std::vector<WordLead> m_leads;

@@ -80,7 +80,10 @@ TEST_P(FindPassCaseTest, FindsTheWordsInNamesAndDescriptionsOnly)
                        "ebu grazes."},
                       {"\x8e"
                        "EBU",
-                       "p", "Grazes."}},
+                       "p", "Grazes."},
+                      {"HOTEL", "p",
+                       "Tabs\there,\x01"
+                       "and\nthere\x1f, and more."}},
                      "roars\r\n~FOXTROT\r\np\r\nSits.\r\n");
     EXPECT_EQ(findTopics(FindQuery(QString::fromUtf8(GetParam().words))).shown.text.toString(),
               GetParam().text);
@@ -94,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cafes.\nD\u00c9LTA \u2014 Loves caf\u00e8s, and hums.")},
         PassCase{"a_rare_letter_from_several_bytes", "zebu",
                  QStringLiteral("GOLF \u2014 A \u017eebu grazes.\n\u017dEBU \u2014 Grazes.")},
+        PassCase{"control_characters_shown_as_spaces", "hotel",
+                 QStringLiteral("HOTEL \u2014 Tabs here, and there , and more.")},
         PassCase{"an_accented_capital_in_a_name", "delta",
                  QStringLiteral("D\u00c9LTA \u2014 Loves caf\u00e8s, and hums.")},
         PassCase{"not_in_the_picture_line", "hums",
