@@ -347,6 +347,31 @@ std::size_t lastTopicLineUpTo(std::string_view bytes, std::size_t at)
     return 0;
 }
 
+// From the start of a line, moves on to the next topic line. A record's lines past its
+// description are few and seldom hold a mark, so the mark is looked for in the buffer first.
+bool moveToNextTopicLine(DataReader &data)
+{
+    const std::string_view bytes = data.buffered();
+    if (bytes.empty() || bytes.front() == TopicMark)
+        return !bytes.empty();
+    for (std::size_t from = 1; from < bytes.size();) {
+        const auto *mark = static_cast<const char *>(
+            std::memchr(bytes.data() + from, TopicMark, bytes.size() - from));
+        if (!mark)
+            break;
+        const auto offset = static_cast<std::size_t>(mark - bytes.data());
+        // At offset 1 the byte before the line's first one ended the last line; an LF there
+        // follows another LF, so its mark starts no topic line.
+        if (bytes[offset - 1] == '\r' ||
+            (offset >= 2 && bytes[offset - 1] == '\n' && bytes[offset - 2] == '\r')) {
+            data.skipBuffered(offset);
+            return true;
+        }
+        from = offset + 1;
+    }
+    return data.skipToNextTopicLine(false);
+}
+
 // From the first byte of a topic line, moves on to the last topic line of the buffer before
 // the first place where the scan's word begins a word: the topics before it cannot match. Where
 // the word stands in nearly every topic a look passes over nothing, so after each look that
@@ -474,7 +499,7 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
             continue;
         }
         result.consider(name, recordLine == 2 ? line : std::string_view());
-        atTopic = data.skipToNextTopicLine(false);
+        atTopic = moveToNextTopicLine(data);
     }
     return result.take();
 }

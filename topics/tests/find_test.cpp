@@ -70,21 +70,22 @@ class FindPassCaseTest : public ::testing::TestWithParam<PassCase>
 TEST_P(FindPassCaseTest, FindsTheWordsInNamesAndDescriptionsOnly)
 {
     TestFolder folder;
-    writeWorkingData({{"ALPHA", "hums", "Quiet by day."},
-                      {"BRAVO", "p", "Sits in CAF\xc9S."},
-                      {"CHARLIE", "p", "Sits in cafes."},
-                      {"D\xc9LTA", "p", "Loves caf\xe8s,\nand hums."},
-                      {"ECHO", "p", "Quiet."},
-                      {"GOLF", "p",
-                       "A \x9e"
-                       "ebu grazes."},
-                      {"\x8e"
-                       "EBU",
-                       "p", "Grazes."},
-                      {"HOTEL", "p",
-                       "Tabs\there,\x01"
-                       "and\nthere\x1f, and more."}},
-                     "roars\r\n~FOXTROT\r\np\r\nSits.\r\n");
+    writeWorkingData(
+        {{"ALPHA", "hums", "Quiet by day."},
+         {"BRAVO", "p", "Sits in CAF\xc9S."},
+         {"CHARLIE", "p", "Sits in cafes."},
+         {"D\xc9LTA", "p", "Loves caf\xe8s,\nand hums."},
+         {"ECHO", "p", "Quiet."},
+         {"GOLF", "p",
+          "A \x9e"
+          "ebu grazes."},
+         {"\x8e"
+          "EBU",
+          "p", "Grazes."},
+         {"HOTEL", "p",
+          "Tabs\there,\x01"
+          "and\nthere\x1f, and more."}},
+        "roars\r\n~FOXTROT\r\np\r\nSits.\r\na~b\r\n\n~NOTATOPIC\r\n~GOLFER\r\np\r\nSwings.\r\n");
     EXPECT_EQ(findTopics(FindQuery(QString::fromUtf8(GetParam().words))).shown.text.toString(),
               GetParam().text);
 }
@@ -109,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"name_and_description_of_one_topic", "echo quiet",
                  QStringLiteral("ECHO \u2014 Quiet.")},
         PassCase{"not_from_two_topics", "alpha sits", QString()},
-        PassCase{"the_last_topic", "foxtrot", QStringLiteral("FOXTROT \u2014 Sits.")}),
+        PassCase{"after_lines_past_a_description", "foxtrot",
+                 QStringLiteral("FOXTROT \u2014 Sits.")},
+        PassCase{"not_a_mark_after_a_line_feed", "notatopic", QString()},
+        PassCase{"the_last_topic", "golfer", QStringLiteral("GOLFER \u2014 Swings.")}),
     RowName());
 
 // A topic whose word stands across the edge between two of the reader's buffers, at every
