@@ -108,14 +108,19 @@ public:
         const std::size_t start = m_end;
         append(bytes);
         auto *written = reinterpret_cast<unsigned char *>(m_bytes.data());
-        std::size_t at = start;
-        for (; at + 8 <= m_end; at += 8) {
+        if (bytes.size() < 8) {
+            spaceControls(written + start, bytes.size());
+            return;
+        }
+        // The last eight bytes are looked at as one too, overlapping the eight before them.
+        for (std::size_t at = start;; at = std::min(at + 8, m_end - 8)) {
             std::uint64_t eight;
             std::memcpy(&eight, written + at, 8);
             if (mayHoldControl(eight))
                 spaceControls(written + at, 8);
+            if (at == m_end - 8)
+                break;
         }
-        spaceControls(written + at, m_end - at);
     }
     std::size_t size() const { return m_end - HeadingRoom; }
 

@@ -84,7 +84,8 @@ TEST_P(FindPassCaseTest, FindsTheWordsInNamesAndDescriptionsOnly)
           "p", "Grazes."},
          {"HOTEL", "p",
           "Tabs\there,\x01"
-          "and\nthere\x1f, and more."}},
+          "and\nthere\x1f, and more."},
+         {"INDIA", "p", "Hi\tyo."}},
         "roars\r\n~FOXTROT\r\np\r\nSits.\r\na~b\r\n\n~NOTATOPIC\r\n~GOLFER\r\np\r\nSwings.\r\n");
     EXPECT_EQ(findTopics(FindQuery(QString::fromUtf8(GetParam().words))).shown.text.toString(),
               GetParam().text);
@@ -100,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("GOLF \u2014 A \u017eebu grazes.\n\u017dEBU \u2014 Grazes.")},
         PassCase{"control_characters_shown_as_spaces", "hotel",
                  QStringLiteral("HOTEL \u2014 Tabs here, and there , and more.")},
+        PassCase{"a_control_character_in_a_short_description", "india",
+                 QStringLiteral("INDIA \u2014 Hi yo.")},
         PassCase{"an_accented_capital_in_a_name", "delta",
                  QStringLiteral("D\u00c9LTA \u2014 Loves caf\u00e8s, and hums.")},
         PassCase{"not_in_the_picture_line", "hums",
