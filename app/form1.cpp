@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -259,10 +260,13 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 }
 
 // By key, the menu opens where the mouse is over the device, or in the middle of the device.
+// Whether the mouse is over it goes by the window system's enter and leave events: on Wayland
+// the pointer's place is known only while it is over the window, and QCursor::pos() keeps
+// the last place it had there.
 void Form1::openDeviceMenu()
 {
     QPoint at = m_deviceMenuAt.value_or(QCursor::pos());
-    if (!m_deviceMenuAt && !rect().contains(mapFromGlobal(at)))
+    if (!m_deviceMenuAt && (!underMouse() || !rect().contains(mapFromGlobal(at))))
         at = mapToGlobal(rect().center());
     m_deviceMenu->popup(at);
 }
@@ -348,6 +352,11 @@ void Form1::setFocusOrder()
     m_txtKeyword->setFocus();
 }
 
+namespace {
+// The states in which the window would take a size of the window system's.
+constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+} // namespace
+
 void Form1::paintEvent(QPaintEvent *)
 {
     const qreal pixelRatio = devicePixelRatioF();
@@ -366,6 +375,12 @@ void Form1::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, skin);
     if (newSize)
         QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
+    if (m_normalDue) {
+        // After this frame, drawn at the size the compositor gave, has gone to it.
+        m_normalDue = false;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Filling); }, Qt::QueuedConnection);
+    }
 }
 
 // Once a size is on the screen, the skin for the next enlargement is drawn in the background,
@@ -395,6 +410,7 @@ void Form1::showEvent(QShowEvent *event)
     if (!m_shownBefore) {
         m_shownBefore = true;
         m_txtKeyword->selectAll();
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &Form1::freeSizeWhileFilling);
     }
     QWidget::showEvent(event);
 }
@@ -403,10 +419,52 @@ void Form1::showEvent(QShowEvent *event)
 // maximise button that Qt's own decorations draw on Wayland, is turned down.
 void Form1::changeEvent(QEvent *event)
 {
-    constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Filling))
-        setWindowState(windowState() & ~Filling);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Filling)) {
+        if (m_sizeFreed) {
+            // weston hears a request to be normal again only once the maximised frame is in.
+            m_normalDue = true;
+            update();
+        } else {
+            setWindowState(windowState() & ~Filling);
+        }
+    }
     QWidget::changeEvent(event);
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    if (m_sizeFreed)
+        fixSizeOnceBack();
+    QWidget::resizeEvent(event);
+}
+
+// A Wayland compositor that maximises the window all the same (weston does, whatever its
+// fixed size) ends the program with a protocol error unless the window takes the size it is
+// given while maximised. So there the size is freed as soon as the request is made, before the
+// compositor answers; the window takes that size until its request to be normal again is
+// granted, and Qt then gives it back its own size. X11 window managers keep a fixed size.
+void Form1::freeSizeWhileFilling(Qt::WindowState state)
+{
+    if (!(state & Filling) || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    m_sizeFreed = true;
+    m_tookFillingSize = false;
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// Back to normal at its own size after it took the compositor's, the window's size is fixed
+// again.
+void Form1::fixSizeOnceBack()
+{
+    const QSize own = layout::ClientSize * m_scale;
+    if (size() != own) {
+        m_tookFillingSize = true;
+        return;
+    }
+    if (m_tookFillingSize && !(windowState() & Filling)) {
+        m_sizeFreed = false;
+        setFixedSize(own);
+    }
 }
 
 bool Form1::Form_Load()

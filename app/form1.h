@@ -87,12 +87,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void setUpWindow();
+    void freeSizeWhileFilling(Qt::WindowState state);
+    void fixSizeOnceBack();
     void createControls();
     QWidget *createElement(const ControlRow &row, QAction *action);
     void createTextBoxes();
@@ -142,6 +145,12 @@ private:
     Device m_device{*this};
     SkinPixmaps m_skins{Skin(QStringLiteral(":/faunapad"))};
     int m_scale = 1;
+    // While a Wayland compositor maximises the window: its size is freed, and it has taken
+    // the compositor's.
+    bool m_sizeFreed = false;
+    bool m_tookFillingSize = false;
+    // The request to be normal again goes out after the next frame.
+    bool m_normalDue = false;
     bool m_shownBefore = false;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;

@@ -24,10 +24,11 @@ libxkbcommon-dev libxcb1-dev fonts-dejavu-core"
 # The device on a Wayland desktop: Qt's Wayland platform plug-in.
 RUN_PACKAGES="qt6-wayland"
 # The test suite: Google Test, the checkers of the desktop entry, the metainfo and the Debian
-# package, an X server and a Wayland compositor of its own for the window-system checks, and a
-# private session bus for the hand-over between two devices.
+# package, an X server and a Wayland compositor of its own for the window-system checks (with
+# xdotool to click and type into them), and a private session bus for the hand-over between
+# two devices.
 TEST_PACKAGES="libgtest-dev libgmock-dev desktop-file-utils appstream file lintian
-xvfb x11-utils weston dbus-daemon"
+xvfb x11-utils xdotool weston dbus-daemon"
 # The benchmarks, the art generators, and clang for the sanitizer and fuzzing builds.
 TOOL_PACKAGES="libbenchmark-dev libgif-dev clang-14 libclang-rt-14-dev"
 

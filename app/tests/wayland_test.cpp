@@ -1,13 +1,20 @@
 // The device on a Wayland desktop: the window under a headless Wayland compositor (weston) of
 // this executable's own, with Qt's Wayland platform, read back from the compositor's own
-// screenshots. Where weston or Qt's Wayland plug-in is missing every test is skipped, with the
-// reason.
+// screenshots. The menus need a compositor with a seat, whose pointer and keyboard give Qt the
+// input events a menu is opened from: there the device runs as a process of its own (the test
+// host) under weston's X11 back end, in an X server of the test's own that xdotool clicks and
+// types into. Where weston, Qt's Wayland plug-in, Xvfb or xdotool is missing, the tests that
+// need them are skipped, with the reason.
 
+#include "app/elements.h"
 #include "app/platform.h"
 #include "app/suggestionlist.h"
 #include "device/layout/devicelayout.h"
 #include "tests/support/devicefixture.h"
+#include "tests/support/programrun.h"
 #include "tests/support/runtimefolder.h"
+#include "tests/support/testrows.h"
+#include "tests/support/xserver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,15 +37,18 @@
 namespace faunapad::test {
 namespace {
 
+using faunapad::test::operator<<;
+
 // A screen large enough for the device at twice its size but not at three times.
 constexpr int ScreenWidth = 1600;
 constexpr int ScreenHeight = 1000;
 
-// A headless weston for this executable, on a socket in the private runtime folder.
+// A weston for this executable, on a socket in the private runtime folder: headless, or with
+// `xDisplay` its X11 back end in that X server, whose pointer and keyboard are its seat.
 class Compositor
 {
 public:
-    Compositor()
+    explicit Compositor(const QByteArray &xDisplay = {})
     {
 #if defined(__SANITIZE_ADDRESS__)
         // Only here does the device run on the Wayland platform, whose system libraries are
@@ -58,13 +68,17 @@ public:
                             "which is not installed";
             return;
         }
-        m_socket = QStringLiteral("faunapad-test-%1").arg(QCoreApplication::applicationPid());
+        m_socket = QStringLiteral("faunapad-test-%1%2")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(xDisplay.isEmpty() ? "" : "-seated");
         // No animations: a window fading or zooming in would not show its own pixels yet.
         QFile config(m_folder.filePath(QStringLiteral("weston.ini")));
         if (!config.open(QIODevice::WriteOnly) ||
             config.write("[core]\nidle-time=0\n[shell]\nanimation=none\n"
                          "startup-animation=none\nfocus-animation=none\n"
-                         "close-animation=none\n") < 0) {
+                         "close-animation=none\n") < 0 ||
+            // With a seat, no on-screen keyboard popping up as the keyword box takes keys.
+            (!xDisplay.isEmpty() && config.write("[input-method]\npath=\n") < 0)) {
             m_unavailable = "cannot write the compositor's configuration";
             return;
         }
@@ -72,12 +86,17 @@ public:
         // --debug lets weston-screenshooter take pictures of the screen, which the headless
         // back end draws only with the pixman renderer.
         m_server.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!xDisplay.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xDisplay));
+        m_server.setProcessEnvironment(environment);
         m_server.start(
-            weston,
-            {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-             QStringLiteral("--socket=") + m_socket, QStringLiteral("--width=%1").arg(ScreenWidth),
-             QStringLiteral("--height=%1").arg(ScreenHeight),
-             QStringLiteral("--config=") + config.fileName(), QStringLiteral("--debug")});
+            weston, {xDisplay.isEmpty() ? QStringLiteral("--backend=headless-backend.so")
+                                        : QStringLiteral("--backend=x11-backend.so"),
+                     QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + m_socket,
+                     QStringLiteral("--width=%1").arg(ScreenWidth),
+                     QStringLiteral("--height=%1").arg(ScreenHeight),
+                     QStringLiteral("--config=") + config.fileName(), QStringLiteral("--debug")});
         const QString socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + '/' + m_socket;
         QElapsedTimer waiting;
         waiting.start();
@@ -108,6 +127,9 @@ public:
     {
         QTemporaryDir folder;
         QProcess shooter;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+        shooter.setProcessEnvironment(environment);
         shooter.setWorkingDirectory(folder.path());
         shooter.start(m_screenshooter, {});
         shooter.waitForFinished(10'000);
@@ -148,6 +170,14 @@ std::optional<QPoint> placeOf(const QImage &picture, const QRect &part, const QI
     return std::nullopt;
 }
 
+// Where the device's skin lies on the screen, found by a stretch of the skin under the text
+// pane that no element covers.
+std::optional<QPoint> skinOnScreen(const QImage &screen)
+{
+    const QRect part(layout::txtOutput.left(), layout::txtOutput.bottom() + 4, 120, 6);
+    return placeOf(skinDrawing(1), part, screen);
+}
+
 class WaylandTest : public DeviceTest
 {
 protected:
@@ -157,14 +187,6 @@ protected:
             GTEST_SKIP() << compositor->unavailable();
         writeSampleContent();
         ASSERT_TRUE(start());
-    }
-
-    // Where the window's skin lies on the screen, found by a stretch of the skin under the
-    // text pane that no element covers.
-    std::optional<QPoint> skinOnScreen(const QImage &screen) const
-    {
-        const QRect part(layout::txtOutput.left(), layout::txtOutput.bottom() + 4, 120, 6);
-        return placeOf(skinDrawing(1), part, screen);
     }
 
     // Lets the compositor show what the window drew.
@@ -203,9 +225,16 @@ TEST_F(WaylandTest, EnlargesWithinTheScreenAndNeverMaximises)
     QWindow *shown = window->windowHandle();
     EXPECT_FALSE(shown->flags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(shown->minimumSize(), shown->maximumSize());
-    // What the maximise button of Qt's own decorations asks for.
+    // What the maximise button of Qt's own decorations asks for. weston grants it whatever
+    // the fixed size; the window takes the size given, as it must, then asks to be normal
+    // again and gets its own size back.
     shown->setWindowState(Qt::WindowMaximized);
-    settle();
+    QElapsedTimer waiting;
+    waiting.start();
+    do
+        settle();
+    while ((window->windowState() & Qt::WindowMaximized || window->size() != layout::ClientSize) &&
+           waiting.elapsed() < 5'000);
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->size(), layout::ClientSize);
     window->setScale(4);
@@ -240,6 +269,217 @@ TEST_F(WaylandTest, SuggestionsOpenUnderTheKeywordBox)
               screen.pixel(underBox + QPoint(suggestionList()->width() - 10, 0)));
 }
 
+// A compositor with a seat: weston's X11 back end in an X server of its own, a little larger
+// than the compositor's window, into which xdotool moves the pointer, clicks and types.
+class SeatedCompositor
+{
+public:
+    SeatedCompositor()
+        : m_display(QSize(ScreenWidth + 100, ScreenHeight + 100))
+    {
+        m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (!m_display.unavailable().isEmpty())
+            m_unavailable = m_display.unavailable().toStdString();
+        else if (m_xdotool.isEmpty())
+            m_unavailable = "needs xdotool (Debian package xdotool), which is not installed";
+        else
+            m_compositor = std::make_unique<Compositor>(m_display.name());
+        if (m_compositor)
+            m_unavailable = m_compositor->unavailable();
+        if (m_unavailable.empty() && !followsThePointer())
+            m_unavailable = "weston's X11 back end does not follow the pointer";
+    }
+
+    const std::string &unavailable() const { return m_unavailable; }
+    const Compositor &compositor() const { return *m_compositor; }
+
+    // Runs xdotool with `arguments` ("mousemove", "10", "20", "click", "3"): the X server,
+    // and through it the compositor, takes them as the user's.
+    void input(const QStringList &arguments) const
+    {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(m_xdotool, arguments);
+        xdotool.waitForFinished(10'000);
+    }
+    void movePointer(QPoint to) const
+    {
+        input({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+    }
+
+private:
+    // The compositor follows the pointer once it has entered its window from outside, as soon
+    // as its shell is up: until its cursor is seen to move, the pointer is moved out and in.
+    bool followsThePointer() const
+    {
+        const QPoint inside(ScreenWidth / 2, ScreenHeight / 2);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 10'000) {
+            movePointer(QPoint(ScreenWidth + 50, ScreenHeight + 50));
+            movePointer(inside);
+            QThread::msleep(50);
+            const QImage here = m_compositor->screenshot();
+            movePointer(inside + QPoint(40, 40));
+            QThread::msleep(50);
+            if (!here.isNull() && here != m_compositor->screenshot())
+                return true;
+        }
+        return false;
+    }
+
+    XServer m_display;
+    QString m_xdotool;
+    std::unique_ptr<Compositor> m_compositor;
+    std::string m_unavailable;
+};
+
+SeatedCompositor *seated = nullptr;
+
+// The screen, taken until `done` holds of it, for at most five seconds; the last one taken.
+template <typename Done> QImage screenOnceItShows(const Compositor &compositor, Done done)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    QImage screen = compositor.screenshot();
+    while (!done(screen) && waiting.elapsed() < 5'000) {
+        QThread::msleep(50);
+        screen = compositor.screenshot();
+    }
+    return screen;
+}
+
+// The top left of what differs between two shots of the screen within `area`.
+std::optional<QPoint> firstChangeIn(const QImage &before, const QImage &after, const QRect &area)
+{
+    std::optional<QPoint> first;
+    const QRect inside = area & before.rect() & after.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            if (!first)
+                first = QPoint(x, y);
+            first->setX(std::min(first->x(), x));
+        }
+    }
+    return first;
+}
+
+enum class MenuOpener { RightClick, F10 };
+
+struct MenuPlaceCase
+{
+    const char *label;
+    MenuOpener opener;
+    std::optional<QPoint> pointer; // where the pointer is in the window; none: beside it
+    bool atThePointer;             // or in the middle of the device
+};
+
+class MenuPlaceTest : public ::testing::Test, public ::testing::WithParamInterface<MenuPlaceCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (!seated->unavailable().empty())
+            GTEST_SKIP() << seated->unavailable();
+        writeSampleContent();
+        QProcessEnvironment environment = unattendedEnvironment();
+        environment.insert(QStringLiteral("FAUNAPAD_HOST_PLATFORM"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"),
+                           QString::fromUtf8(seated->compositor().socket()));
+        device = std::make_unique<HostedDevice>(QStringLiteral(FAUNAPAD_DEVICE_HOST), QStringList{},
+                                                environment);
+        ASSERT_EQ(device->readLine(), "on");
+        // The compositor may place the window anew as it first maps it: its place counts once
+        // it has held for three shots in a row.
+        int held = 0;
+        screenOnceItShows(seated->compositor(), [&](const QImage &shot) {
+            const std::optional<QPoint> place = skinOnScreen(shot);
+            held = place && place == skin ? held + 1 : 0;
+            skin = place;
+            return held >= 2;
+        });
+        ASSERT_TRUE(skin) << "the device is not on the screen";
+    }
+    // The device ends, and its window is gone from the screen before the next one opens.
+    void TearDown() override
+    {
+        if (!device)
+            return;
+        device->ask("imgPower");
+        EXPECT_EQ(device->exitCode(), 0);
+        screenOnceItShows(seated->compositor(),
+                          [](const QImage &shot) { return !skinOnScreen(shot); });
+    }
+
+    TestFolder folder;
+    std::unique_ptr<HostedDevice> device;
+    std::optional<QPoint> skin;
+};
+
+// A menu opens where it was asked for: by a click, at the pointer; by its key, at the pointer
+// over the device, or in the middle of the device where the pointer is elsewhere.
+TEST_P(MenuPlaceTest, TheMenuOpensNextToWhatOpenedIt)
+{
+    const MenuPlaceCase &c = GetParam();
+    // A click on the device's face, where nothing acts, gives it the keyboard.
+    const QPoint face = *skin + QPoint(30, 250);
+    seated->input({QStringLiteral("mousemove"), QString::number(face.x()),
+                   QString::number(face.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // It has the keyboard once a letter typed shows in its keyword box (one that no name
+    // begins with, so that no list opens).
+    QElapsedTimer waiting;
+    waiting.start();
+    do {
+        seated->input({QStringLiteral("key"), QStringLiteral("x")});
+        QThread::msleep(100);
+    } while (device->ask("?keyword").find('x') == std::string::npos && waiting.elapsed() < 5'000);
+    ASSERT_NE(device->ask("?keyword").find('x'), std::string::npos) << "no keyboard";
+    const QPoint beside =
+        skin->x() > 300 ? QPoint(-200, 100) : QPoint(layout::ClientSize.width() + 200, 100);
+    const QPoint pointer = *skin + c.pointer.value_or(beside);
+    seated->movePointer(pointer);
+    QThread::msleep(200);
+    const QImage before = seated->compositor().screenshot();
+    ASSERT_EQ(skinOnScreen(before), skin) << "the device moved";
+
+    seated->input(c.opener == MenuOpener::RightClick
+                      ? QStringList{QStringLiteral("click"), QStringLiteral("3")}
+                      : QStringList{QStringLiteral("key"), QStringLiteral("F10")});
+
+    const QPoint expected = c.atThePointer ? pointer
+                                           : *skin + QPoint(layout::ClientSize.width() / 2,
+                                                            layout::ClientSize.height() / 2);
+    // What changes right of and below a point a little above and left of where the menu
+    // belongs: a menu anywhere else, or the device's own repaints there, show up as changes
+    // away from that place.
+    const QRect area(expected - QPoint(40, 40), QSize(600, 600));
+    const QImage after = screenOnceItShows(seated->compositor(), [&](const QImage &shot) {
+        return bool(firstChangeIn(before, shot, area));
+    });
+    const std::optional<QPoint> opened = firstChangeIn(before, after, area);
+    ASSERT_TRUE(opened) << "no menu opened near (" << expected.x() << ", " << expected.y() << ")";
+    EXPECT_LE((*opened - expected).manhattanLength(), 4)
+        << "the menu opened at (" << opened->x() << ", " << opened->y() << "), not at ("
+        << expected.x() << ", " << expected.y() << ")";
+    seated->input({QStringLiteral("key"), QStringLiteral("Escape")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuPlaceTest,
+    ::testing::Values(MenuPlaceCase{"picture_menu_by_a_right_click", MenuOpener::RightClick,
+                                    layout::imgOutput.center(), true},
+                      MenuPlaceCase{"device_menu_by_a_right_click_on_the_face",
+                                    MenuOpener::RightClick, QPoint(30, 200), true},
+                      MenuPlaceCase{"device_menu_by_its_key_over_the_device", MenuOpener::F10,
+                                    QPoint(30, 200), true},
+                      MenuPlaceCase{"device_menu_by_its_key_with_the_pointer_elsewhere",
+                                    MenuOpener::F10, QPoint(-200, 0), false}),
+    RowName());
+
 } // namespace
 } // namespace faunapad::test
 
@@ -250,6 +490,8 @@ int main(int argc, char *argv[])
     ::testing::InitGoogleTest(&argc, argv);
     auto compositor = std::make_unique<faunapad::test::Compositor>();
     faunapad::test::compositor = compositor.get();
+    auto seated = std::make_unique<faunapad::test::SeatedCompositor>();
+    faunapad::test::seated = seated.get();
     if (compositor->unavailable().empty()) {
         qputenv("WAYLAND_DISPLAY", compositor->socket());
         qputenv("QT_QPA_PLATFORM", "wayland");

@@ -4,7 +4,7 @@
 
 namespace faunapad::test {
 
-XServer::XServer()
+XServer::XServer(QSize size)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
@@ -15,7 +15,7 @@ XServer::XServer()
     m_server.start(xvfb,
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("800x600x24")});
+                    QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height())});
     while (m_server.waitForReadyRead(10'000)) {
         m_display += m_server.readAllStandardOutput();
         if (m_display.endsWith('\n'))

@@ -2,16 +2,17 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 namespace faunapad::test {
 
-// An X server (Xvfb) of the test's own, on the first free display number, 800 x 600 at 24
-// bits; it ends with the object.
+// An X server (Xvfb) of the test's own, on the first free display number, with a screen of
+// `size` at 24 bits; it ends with the object.
 class XServer
 {
 public:
-    XServer();
+    explicit XServer(QSize size = QSize(800, 600));
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
