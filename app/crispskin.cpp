@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,36 @@ QImage crispImage(const QImage &art, qreal devicePixelRatio, int scale)
                                                  Qt::FastTransformation);
     enlarged.setDevicePixelRatio(static_cast<qreal>(factor) / scale);
     return enlarged;
+}
+
+// A drawing the program holds uncompressed, as a raw PPM (P6, 8 bits a channel, as
+// faunapad-skinresource writes it), seen in place: a picture over the resource's own bytes.
+// A null picture for anything else.
+QImage drawingInPlace(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QImage();
+    const auto *bytes = resource.data();
+    const qint64 size = resource.size();
+    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes),
+                                                    static_cast<int>(std::min<qint64>(size, 32)));
+    // "P6\n<width> <height>\n255\n"
+    const QList<QByteArray> fields = head.simplified().split(' ');
+    if (fields.size() < 4 || fields[0] != "P6" || fields[3] != "255")
+        return QImage();
+    bool wide = false;
+    bool high = false;
+    const int width = fields[1].toInt(&wide);
+    const int height = fields[2].toInt(&high);
+    int start = 0;
+    for (int newlines = 0; start < head.size() && newlines < 3; ++start)
+        newlines += head[start] == '\n';
+    constexpr int LargestSide = 16384;
+    if (!wide || !high || width <= 0 || height <= 0 || width > LargestSide ||
+        height > LargestSide || size - start < qint64(width) * height * 3)
+        return QImage();
+    return QImage(bytes + start, width, height, width * 3, QImage::Format_RGB888);
 }
 
 } // namespace
@@ -61,7 +92,11 @@ Skin::Skin(const QString &folder)
 
 QImage Skin::drawingAt(int variant) const
 {
-    QImageReader reader(QDir(m_folder).filePath(skinDrawingName(variant)), "ppm");
+    const QString path = QDir(m_folder).filePath(skinDrawingName(variant));
+    const QImage inPlace = drawingInPlace(path);
+    if (!inPlace.isNull())
+        return toScreenFormat(inPlace);
+    QImageReader reader(path, "ppm");
     return toScreenFormat(reader.read());
 }
 

@@ -15,7 +15,9 @@
 #     pressed until painted;
 #   - a minimal Qt Widgets program that opens the device's window with the skin and one line
 #     edit and ends at its first frame (faunapad-minimalwindow), for the device's start-up to
-#     its first painted frame (an unattended run, which ends there too);
+#     its first painted frame (an unattended run, which ends there too); and at a screen scale
+#     of 4 (QT_SCALE_FACTOR=4), the time that scale adds to the minimal window's start-up, for
+#     the time it adds to the device's (both taken pair by pair against the start at scale 1);
 #   - the peak memory with the shipped content, for the peak memory with 1,000,000 topics listed;
 #   - cp of the same file for DecodeFile, and grep -c '^~' on the same plain file for the
 #     search miss, less each one's own process start-up, measured on an empty file.
@@ -57,6 +59,8 @@ spread() {
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Ratios of two files of pairs, line by line, into the third.
 pair_ratios() { paste "$1" "$2" | awk '{ printf "%.4f\n", $1 / $2 }' >"$3"; }
+# Differences of two files of pairs, line by line (first less second), into the third.
+pair_differences() { paste "$1" "$2" | awk '{ printf "%.4f\n", $1 - $2 }' >"$3"; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit) ? "met" : "NOT MET" }'; }
 
 # Real times in milliseconds of the benchmark NAME, one a repetition, from a CSV file.
@@ -81,6 +85,19 @@ run_bench() {
 }
 
 row() { printf '%-46s %-22s %-22s %-18s %6s  %s\n' "$@"; }
+
+# What a screen scale of 4 adds to a start, pair by pair: ours (the device at scale 4 less at
+# scale 1), the reference's (the minimal window's, the same way), ours less the reference's,
+# and the verdict on our median against the target in milliseconds.
+extra_row() {
+    label=$1 ours4=$2 ours1=$3 reference4=$4 reference1=$5 target=$6
+    pair_differences "$ours4" "$ours1" "$WORK/extra-ours"
+    pair_differences "$reference4" "$reference1" "$WORK/extra-reference"
+    pair_differences "$WORK/extra-ours" "$WORK/extra-reference" "$WORK/extra-beyond"
+    row "$label" "$(spread "$WORK/extra-ours" 1)" "$(spread "$WORK/extra-reference" 1)" \
+        "$(spread "$WORK/extra-beyond" 1)" "+$target" \
+        "$(verdict "$(median "$WORK/extra-ours")" "$target")"
+}
 
 # A paired figure: ours and the reference from two files, their ratios, target and verdict.
 paired_row() {
@@ -107,6 +124,8 @@ PAIRED="$PAIRED|^Click/(Find/all|imgListTopics)/topics:1000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
 start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
+# At a screen scale of 4 the device opens with the skin drawn at four times its size.
+at_scale_4() { QT_SCALE_FACTOR=4 "$@"; }
 
 # A real X server for the window figures, when Xvfb is installed: it picks a free display and
 # says which once it is ready.
@@ -150,9 +169,13 @@ while [ $round -le "$ROUNDS" ]; do
     while [ $i -lt $STARTS_PER_ROUND ]; do
         run_ms start_device >>"$WORK/start-device"
         run_ms start_minimal >>"$WORK/start-minimal"
+        run_ms at_scale_4 start_device >>"$WORK/start-device-4"
+        run_ms at_scale_4 start_minimal >>"$WORK/start-minimal-4"
         if [ -n "$X_DISPLAY" ]; then
             run_ms on_x start_device >>"$WORK/x-start-device"
             run_ms on_x start_minimal >>"$WORK/x-start-minimal"
+            run_ms on_x at_scale_4 start_device >>"$WORK/x-start-device-4"
+            run_ms on_x at_scale_4 start_minimal >>"$WORK/x-start-minimal-4"
         fi
         i=$((i + 1))
     done
@@ -198,6 +221,12 @@ if [ -n "$X_DISPLAY" ]; then
     paired_row "  the same on the X server (Xvfb)" "$WORK/x-start-device" \
         "$WORK/x-start-minimal" 1.1 1
 fi
+extra_row "Start-up at screen scale 4: added (ms)" "$WORK/start-device-4" "$WORK/start-device" \
+    "$WORK/start-minimal-4" "$WORK/start-minimal" 16
+if [ -n "$X_DISPLAY" ]; then
+    extra_row "  the same on the X server (Xvfb)" "$WORK/x-start-device-4" \
+        "$WORK/x-start-device" "$WORK/x-start-minimal-4" "$WORK/x-start-minimal" 16
+fi
 paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
     "$WORK/memory-shipped" 1.6 0
 paired_row "Find, few topics, 1,000,000, vs read() (ms)" \
@@ -207,8 +236,9 @@ paired_row "Find, every topic, painted, vs the list (ms)" "$WORK/Click_Find_all_
 paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
 paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
     "$WORK/grep" 2.0
-echo "  (start-up: whole processes, $((ROUNDS * STARTS_PER_ROUND)) pairs; cp and grep: median of"
-echo "  three runs a round, less their start-up on an empty file)"
+echo "  (start-up: whole processes, $((ROUNDS * STARTS_PER_ROUND)) pairs; at scale 4, ours and the"
+echo "  minimal window's time added to their start at scale 1, and ours less the minimal window's;"
+echo "  cp and grep: median of three runs a round, less their start-up on an empty file)"
 
 # A figure of the main run (or of the CSV file given fourth) with its target: min / median /
 # max of its repetitions.
