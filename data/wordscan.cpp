@@ -1,5 +1,6 @@
 #include "data/wordscan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -181,6 +182,38 @@ FAUNAPAD_AVX512 std::size_t setInBlocks512(const unsigned char *bytes, std::size
     return found != 0 ? at + static_cast<std::size_t>(__builtin_ctzll(found)) : size;
 }
 
+// The offsets among the 64 bytes of `block` whose byte may be `lead`, as mayBe() says.
+FAUNAPAD_AVX512 inline __mmask64 mayBe64(__m512i block, __m512i lead)
+{
+    const __mmask64 same =
+        _mm512_cmpeq_epi8_mask(_mm512_or_si512(block, _mm512_set1_epi8(0x20)), lead);
+    return same | _mm512_movepi8_mask(block);
+}
+
+// The word lead 64 offsets at a time; masked loads read the last block without touching memory
+// past the range.
+FAUNAPAD_AVX512 std::size_t leadInBlocks512(const unsigned char *bytes, std::size_t size,
+                                            std::size_t at, WordLead lead)
+{
+    const std::size_t needed = lead.second == 0 ? 1 : 2;
+    if (size < needed)
+        return size;
+    // One past the last offset whose bytes lie in the range.
+    const std::size_t offsets = size - needed + 1;
+    const __m512i first = _mm512_set1_epi8(static_cast<char>(lead.first));
+    const __m512i second = _mm512_set1_epi8(static_cast<char>(lead.second));
+    for (; at < offsets; at += 64) {
+        const std::size_t count = std::min<std::size_t>(64, offsets - at);
+        const __mmask64 inRange = count == 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+        __mmask64 found = mayBe64(_mm512_maskz_loadu_epi8(inRange, bytes + at), first) & inRange;
+        if (found != 0 && needed == 2)
+            found &= mayBe64(_mm512_maskz_loadu_epi8(inRange, bytes + at + 1), second);
+        if (found != 0)
+            return at + static_cast<std::size_t>(__builtin_ctzll(found));
+    }
+    return size;
+}
+
 #endif
 
 } // namespace
@@ -237,16 +270,26 @@ std::size_t findWordLeadPlainly(const unsigned char *bytes, std::size_t size, st
     return size;
 }
 
+std::size_t findWordLeadWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
+                             std::size_t from, WordLead lead)
+{
+#ifdef FAUNAPAD_VECTOR_WORD_SCAN
+    if (scanner == ByteScanner::Avx512 && from < size)
+        return leadInBlocks512(bytes, size, from, lead);
+    // Each of the 32 offsets of a block needs its byte, and the next one for a second letter.
+    const std::size_t needed = lead.second == 0 ? 32 : 33;
+    if (scanner != ByteScanner::Plain && size >= needed && from < size)
+        return inBlocks(bytes, size, from, lead, needed);
+#endif
+    (void)scanner;
+    return findWordLeadPlainly(bytes, size, from, lead);
+}
+
 std::size_t findWordLead(const unsigned char *bytes, std::size_t size, std::size_t from,
                          WordLead lead)
 {
-#ifdef FAUNAPAD_VECTOR_WORD_SCAN
-    // Each of the 32 offsets of a block needs its byte, and the next one for a second letter.
-    const std::size_t needed = lead.second == 0 ? 32 : 33;
-    if (hasAvx2() && size >= needed && from < size)
-        return inBlocks(bytes, size, from, lead, needed);
-#endif
-    return findWordLeadPlainly(bytes, size, from, lead);
+    static const ByteScanner fastest = availableByteScanners().back();
+    return findWordLeadWith(fastest, bytes, size, from, lead);
 }
 
 } // namespace faunapad

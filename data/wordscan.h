@@ -30,7 +30,8 @@ WordLead wordLeadOf(char32_t first, char32_t second);
 // processor's vector instructions where it has them.
 std::size_t findWordLead(const unsigned char *bytes, std::size_t size, std::size_t from,
                          WordLead lead);
-// The same a byte at a time; it gives the same offsets everywhere.
+// The same a byte at a time; it gives the same offsets everywhere, as does each of the
+// vector scans (ByteScanner below).
 std::size_t findWordLeadPlainly(const unsigned char *bytes, std::size_t size, std::size_t from,
                                 WordLead lead);
 
@@ -77,5 +78,7 @@ enum class ByteScanner { Plain, Avx2, Avx512 };
 std::vector<ByteScanner> availableByteScanners();
 std::size_t findByteOfWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
                            std::size_t from, const ByteSet &set);
+std::size_t findWordLeadWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
+                             std::size_t from, WordLead lead);
 
 } // namespace faunapad

@@ -39,7 +39,7 @@ TEST(WordScanTest, FindsEitherCaseAndEveryByteBeyondAscii)
               4u);
 }
 
-TEST(WordScanTest, TheVectorScanAgreesWithThePlainOneEverywhere)
+TEST(WordScanTest, TheVectorScansAgreeWithThePlainOneEverywhere)
 {
     std::mt19937 random(7);
     const char alphabet[] = "sStT \r\n.\x8a\xe9";
@@ -50,10 +50,12 @@ TEST(WordScanTest, TheVectorScanAgreesWithThePlainOneEverywhere)
             c = random() % 8 == 0 ? alphabet[pick(random)] : 'x';
         const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
         for (const WordLead lead : {wordLeadOf(U'S', U'T'), wordLeadOf(U'T', 0)}) {
-            for (std::size_t from = 0; from <= text.size(); ++from)
-                ASSERT_EQ(findWordLead(bytes, text.size(), from, lead),
-                          findWordLeadPlainly(bytes, text.size(), from, lead))
-                    << round << " from " << from;
+            for (const ByteScanner scanner : availableByteScanners()) {
+                for (std::size_t from = 0; from <= text.size(); ++from)
+                    ASSERT_EQ(findWordLeadWith(scanner, bytes, text.size(), from, lead),
+                              findWordLeadPlainly(bytes, text.size(), from, lead))
+                        << round << " from " << from << " scanner " << static_cast<int>(scanner);
+            }
         }
     }
 }
