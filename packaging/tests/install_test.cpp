@@ -213,6 +213,9 @@ TEST_F(InstallTest, DesktopEntryNamesTheLauncherAndTheIcon)
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + AppId + '\n'));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nStartupWMClass=faunapad\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nDBusActivatable=true\n")));
+    // The launcher's busy feedback, which the device ends once its window shows, or once it
+    // has brought forward the device a second launch handed over to.
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nStartupNotify=true\n")));
 }
 
 // The session bus starts the installed launcher, by its absolute path, for the name the desktop
@@ -525,6 +528,8 @@ TEST_F(PackageTest, DependsOnTheLibrariesTheProgramLinks)
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libqt6widgets6")))
         << depends.output.toStdString();
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libc6"))) << depends.output.toStdString();
+    // The X11 start-up notification of a launch handed over.
+    EXPECT_TRUE(depends.output.contains(QStringLiteral("libxcb1"))) << depends.output.toStdString();
     EXPECT_TRUE(depends.output.contains(QStringLiteral("fonts-dejavu-core")))
         << depends.output.toStdString();
 }
