@@ -32,6 +32,12 @@ std::string sizedFolder(int topics)
     return dataFolder(topicsFolderName(topics));
 }
 
+std::string sizedFolder(Records records, int topics)
+{
+    return records == Records::Short ? dataFolder(shortRecordsFolderName(topics))
+                                     : sizedFolder(topics);
+}
+
 namespace {
 
 QImage loadedPicture(const std::string &stem)

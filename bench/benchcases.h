@@ -28,6 +28,10 @@ std::string dataFolder(const std::string &name);
 // The generated folder with this many topics.
 std::string sizedFolder(int topics);
 
+// Which generated records a benchmark runs on: those of realistic length, or the very short ones.
+enum class Records { Realistic, Short };
+std::string sizedFolder(Records records, int topics);
+
 // The view of a device without a window: it keeps the keyword, the text and the picture.
 class PlainView : public DeviceView, public PictureDisplay
 {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace faunapad::bench {
 
@@ -58,6 +59,31 @@ std::set<std::string> inventNames(std::size_t count, std::mt19937 &random)
         names.insert(inventName(random));
     return names;
 }
+
+// `count` distinct names of 3 to 8 letters, sorted. Short names meet often, so names are drawn
+// until there are enough distinct ones, each draw sorted and merged into the names so far.
+std::vector<std::string> inventShortNames(std::size_t count, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> length(3, 8);
+    std::uniform_int_distribution<int> letter('A', 'Z');
+    std::vector<std::string> names;
+    names.reserve(count);
+    while (names.size() < count) {
+        const auto drawn = static_cast<std::ptrdiff_t>(names.size());
+        for (std::size_t i = count - names.size(); i > 0; --i) {
+            std::string name(static_cast<std::size_t>(length(random)), ' ');
+            for (char &c : name)
+                c = static_cast<char>(letter(random));
+            names.push_back(std::move(name));
+        }
+        std::sort(names.begin() + drawn, names.end());
+        std::inplace_merge(names.begin(), names.begin() + drawn, names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+    }
+    return names;
+}
+
+const char *const ShortDescriptions[] = {"Shy.", "Hums.", "Rare.", "Fast.", "Old.", "Small."};
 
 void appendDescription(std::string &line, std::mt19937 &random)
 {
@@ -185,25 +211,43 @@ std::string topicsFolderName(int topics)
     return "topics-" + std::to_string(topics);
 }
 
+std::string shortRecordsFolderName(int topics)
+{
+    return "short-" + std::to_string(topics);
+}
+
 void writeContentFolder(const std::string &folderName, const ContentShape &shape)
 {
     const fs::path folder(folderName);
     fs::create_directories(folder);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(shape.topics) * 7919u + 17u);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(shape.topics) * 7919u + 17u +
+                        (shape.shortRecords ? 1u : 0u));
     const std::size_t wanted = shape.minimumBytes ? shape.minimumBytes / 150 : shape.topics;
-    const std::set<std::string> names = inventNames(wanted, random);
+    std::vector<std::string> names;
+    if (shape.shortRecords) {
+        names = inventShortNames(wanted, random);
+    } else {
+        const std::set<std::string> sorted = inventNames(wanted, random);
+        names.assign(sorted.begin(), sorted.end());
+    }
 
     const std::string plain = (folder / PlainDataFile).string();
     DataWriter data(plain);
     writeHeader(data, shape);
     std::string line;
+    std::uniform_int_distribution<std::size_t> pickShort(0, std::size(ShortDescriptions) - 1);
     int ordinal = 0;
     for (const std::string &name : names) {
         if (shape.minimumBytes ? data.written() >= shape.minimumBytes : ordinal == shape.topics)
             break;
         ++ordinal;
-        data.line("~" + name);
+        line.assign("~").append(name);
+        data.line(line);
         data.line(pictureNameFor(ordinal, shape));
+        if (shape.shortRecords) {
+            data.line(ShortDescriptions[pickShort(random)]);
+            continue;
+        }
         line.clear();
         appendDescription(line, random);
         data.line(line);
@@ -230,6 +274,9 @@ void writeStandardContent(const std::string &root)
         writeContentFolder((base / topicsFolderName(topics)).string(), {topics, false, 0});
     writeContentFolder((base / PicturesFolderName).string(), {1000, true, 0});
     writeContentFolder((base / LargeFileFolderName).string(), {0, false, LargeFileBytes});
+    for (int topics : ShortRecordSizes)
+        writeContentFolder((base / shortRecordsFolderName(topics)).string(),
+                           {topics, false, 0, true});
 }
 
 } // namespace faunapad::bench

@@ -15,6 +15,9 @@ struct ContentShape
     bool picturePerTopic = false;
     // When set, topics are added (in order) until the data file is at least this long.
     std::uint64_t minimumBytes = 0;
+    // Very short records: names of 3 to 8 letters and descriptions of a few bytes, so that a
+    // pass meets a topic line every two dozen bytes and its work for each topic shows.
+    bool shortRecords = false;
 };
 
 // Writes the folder, creating it if needed. Names are unique, upper case and in alphabetical
@@ -27,6 +30,9 @@ void writeStandardContent(const std::string &root);
 
 inline constexpr int StandardSizes[] = {1000, 10000, 100000, 1000000};
 std::string topicsFolderName(int topics); // "topics-1000"
+// The sizes of the content with very short records, each in its own folder.
+inline constexpr int ShortRecordSizes[] = {1000000, 10000000};
+std::string shortRecordsFolderName(int topics); // "short-1000000"
 inline constexpr char PicturesFolderName[] = "topics-1000-pictures";
 inline constexpr char LargeFileFolderName[] = "large-file";
 inline constexpr std::uint64_t LargeFileBytes = 100'000'000;

@@ -70,9 +70,9 @@ void BM_DecodeFile(benchmark::State &state)
 
 // An in-process read of the working data file through a buffer of the reader's size: the
 // least any pass over the file can cost.
-void BM_ReadReference(benchmark::State &state)
+void BM_ReadReference(benchmark::State &state, Records records)
 {
-    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    DecodedFolder folder(sizedFolder(records, static_cast<int>(state.range(0))));
     FileChunk chunk;
     std::uint64_t total = 0;
     for (auto _ : state) {
@@ -85,9 +85,9 @@ void BM_ReadReference(benchmark::State &state)
             "The reference did not read the whole file.");
 }
 
-void BM_SearchTopic(benchmark::State &state, Target target)
+void BM_SearchTopic(benchmark::State &state, Target target, Records records)
 {
-    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    DecodedFolder folder(sizedFolder(records, static_cast<int>(state.range(0))));
     const std::vector<Search> searches = searchesFor(target, sampleTopics());
     PlainView view;
     Device device(view);
@@ -132,9 +132,9 @@ void BM_StepAtLastTopic(benchmark::State &state)
     }
 }
 
-void BM_ListTopicNames(benchmark::State &state)
+void BM_ListTopicNames(benchmark::State &state, Records records)
 {
-    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    DecodedFolder folder(sizedFolder(records, static_cast<int>(state.range(0))));
     const TopicSample sample = sampleTopics();
     LinkedText list;
     for (auto _ : state) {
@@ -164,9 +164,9 @@ void BM_ShowPicture(benchmark::State &state)
     }
 }
 
-void BM_SuggestionsFor(benchmark::State &state, Typing typing)
+void BM_SuggestionsFor(benchmark::State &state, Typing typing, Records records)
 {
-    DecodedFolder folder(sizedFolder(static_cast<int>(state.range(0))));
+    DecodedFolder folder(sizedFolder(records, static_cast<int>(state.range(0))));
     const QStringList names = allTopicNames();
     const Keystroke keystroke = keystrokeFor(typing, names);
     const QString typed = keystroke.before + QLatin1Char(keystroke.key);
@@ -194,17 +194,35 @@ void registerHeadlessBenchmarks()
         const auto one = [topics](benchmark::internal::Benchmark *b) {
             b->Arg(topics)->ArgName("topics")->Unit(benchmark::kMillisecond)->UseRealTime();
         };
-        one(benchmark::RegisterBenchmark("ReadReference", BM_ReadReference));
-        one(benchmark::RegisterBenchmark("SearchTopic/miss", BM_SearchTopic, Target::Miss));
+        one(benchmark::RegisterBenchmark("ReadReference", BM_ReadReference, Records::Realistic));
+        one(benchmark::RegisterBenchmark("SearchTopic/miss", BM_SearchTopic, Target::Miss,
+                                         Records::Realistic));
         one(benchmark::RegisterBenchmark("StepAtLastTopic", BM_StepAtLastTopic));
+    }
+    // The very short records, where a pass's work for each topic weighs most: each pass after
+    // the read reference of its size.
+    for (int topics : ShortRecordSizes) {
+        const auto one = [topics](benchmark::internal::Benchmark *b) {
+            b->Arg(topics)->ArgName("short")->Unit(benchmark::kMillisecond)->UseRealTime();
+        };
+        one(benchmark::RegisterBenchmark("ReadReference", BM_ReadReference, Records::Short));
+        if (topics == ShortRecordSizes[0]) {
+            one(benchmark::RegisterBenchmark("SearchTopic/miss", BM_SearchTopic, Target::Miss,
+                                             Records::Short));
+            one(benchmark::RegisterBenchmark("ListTopicNames", BM_ListTopicNames, Records::Short));
+        } else {
+            one(benchmark::RegisterBenchmark("SuggestionsFor/oneLetter", BM_SuggestionsFor,
+                                             Typing::OneLetter, Records::Short));
+        }
     }
     for (Target target : {Target::First, Target::Last}) {
         benchmark::RegisterBenchmark(target == Target::First ? "SearchTopic/first"
                                                              : "SearchTopic/last",
-                                     BM_SearchTopic, target)
+                                     BM_SearchTopic, target, Records::Realistic)
             ->Apply(sized);
     }
-    benchmark::RegisterBenchmark("ListTopicNames", BM_ListTopicNames)->Apply(sized);
+    benchmark::RegisterBenchmark("ListTopicNames", BM_ListTopicNames, Records::Realistic)
+        ->Apply(sized);
     benchmark::RegisterBenchmark("ShowPicture", BM_ShowPicture)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
@@ -213,7 +231,7 @@ void registerHeadlessBenchmarks()
                                                        {"miss", Typing::Miss}};
     for (const auto &[label, typing] : typings) {
         benchmark::RegisterBenchmark((std::string("SuggestionsFor/") + label).c_str(),
-                                     BM_SuggestionsFor, typing)
+                                     BM_SuggestionsFor, typing, Records::Realistic)
             ->Apply(sized);
     }
 }

@@ -192,6 +192,11 @@ void Device::UpcaseKeyword()
 
 void Device::SearchTopic()
 {
+    searchTopicNamedAt(std::nullopt);
+}
+
+void Device::searchTopicNamedAt(std::optional<int> namedAt)
+{
     m_topicIndex = 0;
     // Typed text that Windows-1252 cannot hold can equal no line of the file.
     const std::optional<std::string> keyword = toDataText(m_view.keyword());
@@ -199,7 +204,8 @@ void Device::SearchTopic()
     notePicture(0, 0);
 
     DataReader data = openWorkingBody();
-    const TopicMatch match = findTopic(data, keyword, 0);
+    const TopicMatch match =
+        namedAt ? findTopicNamedAt(data, keyword, *namedAt) : findTopic(data, keyword, 0);
     m_topicIndex = match.ordinal;
 
     if (match.found)
@@ -271,7 +277,7 @@ void Device::stepToTopic(int target)
 {
     m_topicIndex = 0;
     m_view.setKeyword(fromDataText(nameOfTopic(target)));
-    SearchTopic();
+    searchTopicNamedAt(target);
 }
 
 void Device::stepToNextTopic()

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -126,6 +127,9 @@ private:
     void checkValidUntil(const std::string &field);
     void reportFailure(const std::exception &failure);
     void stepToTopic(int target);
+    // SearchTopic; with `namedAt`, for a keyword that names the topic line with that ordinal,
+    // which the search then need not read past.
+    void searchTopicNamedAt(std::optional<int> namedAt);
     void stepPicture(int step);
     // Every picture reaches the display through here, which notes that no topic picture is on
     // display until the caller says otherwise.

@@ -87,6 +87,19 @@ TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt)
     return match;
 }
 
+TopicMatch findTopicNamedAt(DataReader &data, const std::optional<std::string> &keyword,
+                            int namedAt)
+{
+    if (!keyword)
+        return findTopic(data, keyword, 0);
+    TopicMatch match = findTopicUpTo(data, *keyword, namedAt);
+    if (match.found)
+        return match;
+    // Not there: findTopicUpTo stopped at the end of the file, or just after the topic line
+    // `namedAt`, at the start of a line, where the search goes on.
+    return findTopic(data, keyword, match.ordinal);
+}
+
 TopicMatch moveToTopic(DataReader &data, int ordinal)
 {
     TopicMatch match;

@@ -57,6 +57,14 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 // that topic line. On a hit the reader is left at the rest of the record, as findTopic leaves it.
 TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt);
 
+// findTopic from the start of the body, for a keyword known to be the name of the topic line
+// with ordinal `namedAt`, as a step finds the name it counted to: the first topic line of that
+// name is that one or one before it, so the pass reads no further. Should the keyword not be
+// found up to there after all, the pass goes on as findTopic does, so the outcome is always
+// findTopic's.
+TopicMatch findTopicNamedAt(DataReader &data, const std::optional<std::string> &keyword,
+                            int namedAt);
+
 // Moves to the topic line with ordinal `ordinal`, from the start of the body, and reads its
 // name, leaving the reader at the rest of its record; found is false when the file holds fewer
 // topics.

@@ -84,12 +84,17 @@ TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
     std::mt19937 random(5);
     const char alphabet[] = {'~', '~', '\r', '\r', '\n', 'Z', 'a', ' '};
     FileChunk chunk;
-    const std::size_t size = 700;
+    const std::size_t size = 1500;
     const unsigned char befores[] = {'\r', '\n', '~', 'a'};
     int stops = 0;
     for (int round = 0; round < 40; ++round) {
+        // Every other round is text with a mark or line end in every few dozen bytes, as real
+        // records are, so that whole groups of blocks hold none.
+        const unsigned sparseness = round % 2 ? 40 : 1;
         for (std::size_t i = 0; i < size; ++i)
-            chunk.data()[i] = static_cast<unsigned char>(alphabet[random() % sizeof alphabet]);
+            chunk.data()[i] = random() % sparseness == 0
+                                  ? static_cast<unsigned char>(alphabet[random() % sizeof alphabet])
+                                  : 'a';
         for (std::size_t from = 0; from < 70; from += 1 + random() % 3) {
             const std::size_t end = from + random() % (size - from + 1);
             for (const unsigned char before1 : befores) {
