@@ -10,7 +10,10 @@
 # median ratio. References:
 #   - an in-process read() of the working data file through a buffer of the reader's size, for
 #     the search miss, the step at the last topic, back and forward to the last topic, a
-#     random pick and a find that finds few topics (the benchmark ReadReference);
+#     random pick, a find that finds few topics, the topic list and the suggestions (the
+#     benchmark ReadReference); also on content of very short records (3 to 8 letters a name,
+#     a few bytes a description) at 1,000,000 topics, for the miss and the list, and at
+#     10,000,000, for one letter's suggestions;
 #   - the topic list of 1,000,000 names, clicked until painted, for a find of every topic,
 #     pressed until painted;
 #   - a minimal Qt Widgets program that opens the device's window with the skin and one line
@@ -121,6 +124,8 @@ PAIRED='^(ReadReference|SearchTopic/miss|StepAtLastTopic)/topics:(100000|1000000
 PAIRED="$PAIRED|^(ListTopicNames|Keystroke/miss|FindInDescriptions/few)/topics:1000000|^DecodeFile/100MB"
 PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 PAIRED="$PAIRED|^Click/(Find/all|imgListTopics)/topics:1000000"
+PAIRED="$PAIRED|^(ReadReference|SearchTopic/miss|ListTopicNames)/short:1000000"
+PAIRED="$PAIRED|^(ReadReference|SuggestionsFor/oneLetter)/short:10000000"
 # Both programs start the same way, from the same folder.
 start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
 start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
@@ -162,7 +167,9 @@ while [ $round -le "$ROUNDS" ]; do
         BackToLastTopic/topics:1000000 ForwardToLastTopic/topics:1000000 \
         RandomPick/topics:1000000 ListTopicNames/topics:1000000 Keystroke/miss/topics:1000000 \
         FindInDescriptions/few/topics:1000000 Click/Find/all/topics:1000000 \
-        Click/imgListTopics/topics:1000000; do
+        Click/imgListTopics/topics:1000000 ReadReference/short:1000000 \
+        SearchTopic/miss/short:1000000 ListTopicNames/short:1000000 ReadReference/short:10000000 \
+        SuggestionsFor/oneLetter/short:10000000; do
         values "$name" "$WORK/paired.csv" >>"$WORK/$(echo "$name" | tr '/:' '__')"
     done
     i=0
@@ -213,6 +220,12 @@ paired_row "Random pick, 1,000,000, vs read()" "$WORK/RandomPick_topics_1000000"
     "$WORK/ReadReference_topics_1000000" 2.0
 paired_row "Topic list, 1,000,000, vs read() (ms)" "$WORK/ListTopicNames_topics_1000000" \
     "$WORK/ReadReference_topics_1000000" 1.8
+paired_row "SearchTopic miss, 1,000,000 short records" "$WORK/SearchTopic_miss_short_1000000" \
+    "$WORK/ReadReference_short_1000000" 1.5
+paired_row "Topic list, 1,000,000 short records" "$WORK/ListTopicNames_short_1000000" \
+    "$WORK/ReadReference_short_1000000" 4
+paired_row "One letter's suggestions, 10,000,000 short" \
+    "$WORK/SuggestionsFor_oneLetter_short_10000000" "$WORK/ReadReference_short_10000000" 3
 paired_row "Last key to suggestions painted, 1,000,000" "$WORK/Keystroke_miss_topics_1000000" \
     "$WORK/ReadReference_topics_1000000" 1.5
 paired_row "Start-up to first frame vs minimal window" "$WORK/start-device" \
