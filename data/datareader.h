@@ -5,6 +5,7 @@
 #include "scramble/filechunk.h"
 #include "scramble/regularfile.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace faunapad {
+
+// A set of bytes, as the first byte of the names a pass looks for.
+using LeadBytes = std::array<bool, 256>;
 
 // Number of fields in the data file's header, all read before the first body line.
 inline constexpr int HeaderFieldCount = 10;
@@ -65,6 +69,17 @@ public:
     // after a CR, or after a CR and an LF; the buffer's are found in one sweep, the first time a
     // walk asks in it. Returns false, at the end of the file, when there is none.
     bool skipToNextTopicLine(bool fromMark);
+    // Moves on as skipToNextTopicLine does, over the topic lines whose name's first byte is not
+    // among `leads` too, looking at that byte where it lies in the buffer without reading the
+    // line; but over at most `most` (>= 1) topic lines in all. Says how many it moved over, the
+    // one it stops at included (0 when the file ends first), and whether that one's name may
+    // begin with one of `leads`: it does, or its line runs past the buffer.
+    struct LeadStep
+    {
+        std::uint64_t moved = 0;
+        bool mayLead = false;
+    };
+    LeadStep skipToTopicLineLeading(const LeadBytes &leads, bool fromMark, std::uint64_t most);
     // Moves over topic lines as `rule` says, without reading the lines between them, from the
     // first byte of a topic line (`fromMark`) or from the start of a line, which counts as a line
     // start itself. Stops at the first topic line `rule` names, and may stop sooner at others

@@ -29,6 +29,16 @@ public:
         return m_atMark;
     }
 
+    // Moves to the next topic line whose name may begin with a byte of `leads`, passing the
+    // others without reading them, but over at most `most` topic lines
+    // (DataReader::skipToTopicLineLeading).
+    DataReader::LeadStep nextLeading(const LeadBytes &leads, std::uint64_t most)
+    {
+        const DataReader::LeadStep step = m_data.skipToTopicLineLeading(leads, m_atMark, most);
+        m_atMark = step.moved > 0;
+        return step;
+    }
+
     // Moves on over topic lines as `rule` says (DataReader::skipTopicLines) and returns how
     // many it moved over, the one it stops at included; 0 when the file ends first. Each stop
     // is a topic line to look at: the one `rule` names, or one before it.

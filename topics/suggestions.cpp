@@ -8,7 +8,7 @@ namespace faunapad {
 namespace {
 
 // Topics read between looks at the clock.
-constexpr int TopicsBetweenClockReadings = 1024;
+constexpr std::uint64_t TopicsBetweenClockReadings = 1024;
 
 } // namespace
 
@@ -21,6 +21,10 @@ SuggestionPass::SuggestionPass(const QString &typed, std::size_t maxNames)
         m_done = true;
         return;
     }
+    // Only names whose first byte folds to the text's first character can begin with it.
+    const ByteFolding &folding = dataByteFolding();
+    for (std::size_t byte = 0; byte < m_leads.size(); ++byte)
+        m_leads[byte] = folding[byte] == m_prefix.front();
     m_data = std::make_unique<DataReader>(openWorkingBody());
     m_walk.emplace(*m_data);
 }
@@ -31,15 +35,20 @@ bool SuggestionPass::advance(std::chrono::nanoseconds budget)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + budget;
+    std::uint64_t sinceClockReading = 0;
     while (!m_done) {
-        for (int i = 0; i < TopicsBetweenClockReadings && !m_done; ++i) {
-            if (!m_walk->next())
-                finish();
-            else if (startsWithFolded(m_walk->name(), m_prefix))
-                take(m_walk->name());
+        const DataReader::LeadStep step =
+            m_walk->nextLeading(m_leads, TopicsBetweenClockReadings - sinceClockReading);
+        if (step.moved == 0)
+            finish();
+        else if (step.mayLead && startsWithFolded(m_walk->name(), m_prefix))
+            take(m_walk->name());
+        sinceClockReading += step.moved;
+        if (sinceClockReading >= TopicsBetweenClockReadings) {
+            if (Clock::now() >= until)
+                break;
+            sinceClockReading = 0;
         }
-        if (Clock::now() >= until)
-            break;
     }
     return m_done;
 }

@@ -59,6 +59,8 @@ private:
     void finish();
 
     FoldedText m_prefix;
+    // The bytes a name that begins with the text can begin with.
+    LeadBytes m_leads{};
     std::size_t m_maxNames;
     std::unique_ptr<DataReader> m_data;
     std::optional<TopicWalk> m_walk;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,6 +169,51 @@ TEST_F(TopicWalkTest, SkipsStopWhereTheRuleSays)
         }
         EXPECT_EQ(ordinal, expected.size()) << "limit " << rule.limit;
         EXPECT_TRUE(rule.limit > 1 || named == expected.size());
+    }
+}
+
+// Moving to the names that begin with a set of bytes, over the same kind of random lines: it
+// stops at every such name, elsewhere only after `most` topic lines (or at a line that runs
+// past the buffer), and counts as reading every line does.
+TEST_F(TopicWalkTest, MovesToTheNamesThatBeginWithTheLeads)
+{
+    std::mt19937 random(29);
+    const char *const ends[] = {"\r\n", "\r", "\n"};
+    std::string bytes;
+    while (bytes.size() < 400'000) {
+        if (random() % 3 != 0)
+            bytes += '~';
+        bytes += std::string(random() % 40, 'a' + static_cast<char>(random() % 8));
+        bytes += ends[random() % std::size(ends)];
+    }
+    readerOn(bytes);
+    const std::vector<std::string> expected = namesLineByLine();
+    ASSERT_GT(expected.size(), 1000U);
+    LeadBytes leads{};
+    leads['b'] = leads['e'] = true;
+    const auto leadsName = [&](const std::string &name) {
+        return !name.empty() && leads[static_cast<unsigned char>(name.front())];
+    };
+    for (const std::uint64_t most : {std::uint64_t{1}, std::uint64_t{3}, std::uint64_t{1} << 40}) {
+        readerOn(bytes);
+        TopicWalk walk(reader);
+        std::size_t ordinal = 0;
+        for (DataReader::LeadStep step; (step = walk.nextLeading(leads, most)).moved > 0;) {
+            ASSERT_LE(step.moved, most);
+            for (std::size_t i = ordinal + 1; i < ordinal + step.moved; ++i)
+                ASSERT_FALSE(leadsName(expected[i - 1])) << "topic " << i << " was passed";
+            ordinal += step.moved;
+            ASSERT_LE(ordinal, expected.size());
+            const std::string &name = expected[ordinal - 1];
+            // A name may lead where its line runs past the buffer, unread.
+            ASSERT_TRUE(step.mayLead || !leadsName(name)) << "topic " << ordinal;
+            ASSERT_TRUE(step.mayLead || step.moved == most) << "topic " << ordinal;
+            if (ordinal % 2 == 0) {
+                ASSERT_EQ(walk.name(), name) << "topic " << ordinal;
+            }
+        }
+        const auto last = std::find_if(expected.rbegin(), expected.rend(), leadsName);
+        EXPECT_GE(ordinal, static_cast<std::size_t>(expected.rend() - last)) << "most " << most;
     }
 }
 
