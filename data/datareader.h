@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace faunapad {
 
 // A set of bytes, as the first byte of the names a pass looks for.
@@ -103,6 +107,11 @@ public:
         noteLinesUncounted();
         m_pos += count;
     }
+    // Calls `visit(name)` with the name of every topic line from the reader's position on, which
+    // must be the start of a line, in file order: the names a TopicWalk's next() and name()
+    // give, each a view valid during the call. Finds each name's end where it lies in the
+    // buffer, reading only the lines that run past it. Leaves the reader at the end of the file.
+    template <typename Visit> void eachTopicName(Visit visit);
     // At the first byte of a topic line: whether its name is `name`, compared where it lies in
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;
@@ -165,6 +174,22 @@ private:
     bool m_swept = false;
 };
 
+// The first CR of the `count` bytes at `from`, or nullptr. Names and picture lines are short,
+// so the first 16 bytes are looked at in one go before memchr, which takes a call to start.
+inline const unsigned char *findLineEnd(const unsigned char *from, std::size_t count)
+{
+#ifdef __SSE2__
+    if (count >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const int crs = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        if (crs != 0)
+            return from + __builtin_ctz(static_cast<unsigned>(crs));
+        return static_cast<const unsigned char *>(std::memchr(from + 16, '\r', count - 16));
+    }
+#endif
+    return static_cast<const unsigned char *>(std::memchr(from, '\r', count));
+}
+
 // Kept inline: a search calls it for every line of the file, and nearly every line lies
 // whole in the buffer.
 inline std::string_view DataReader::readDataLine()
@@ -172,7 +197,7 @@ inline std::string_view DataReader::readDataLine()
     const std::size_t available = m_end - m_pos;
     if (available > 0) {
         const unsigned char *start = m_buffer.data() + m_pos;
-        const auto *cr = static_cast<const unsigned char *>(std::memchr(start, '\r', available));
+        const unsigned char *cr = findLineEnd(start, available);
         // The line and the byte after its CR lie in the buffer (so it is shorter than the
         // buffer, and well within MaxLineLength).
         if (cr && cr + 1 < start + available) {
@@ -209,6 +234,42 @@ inline bool DataReader::skipToNextTopicLine(bool fromMark)
         if (!fill())
             return false;
         from = 0;
+    }
+}
+
+template <typename Visit> void DataReader::eachTopicName(Visit visit)
+{
+    noteLinesUncounted();
+    // A line start counts as one itself, whatever ended the line before it.
+    if (!fill())
+        return;
+    if (m_buffer.data()[m_pos] == TopicMark)
+        visit(topicName(readDataLine()));
+    for (;;) {
+        if (!m_swept)
+            sweepMarks();
+        const unsigned char *bytes = m_buffer.data();
+        for (; m_nextMark < m_marks.size(); ++m_nextMark) {
+            const std::size_t mark = m_marks[m_nextMark];
+            if (mark < m_pos)
+                continue;
+            const unsigned char *name = bytes + mark + 1;
+            const unsigned char *cr = findLineEnd(name, m_end - mark - 1);
+            if (!cr || cr + 1 == bytes + m_end) {
+                // The line runs past the buffer: read as every line is, into the next one.
+                m_pos = mark;
+                visit(topicName(readDataLine()));
+                break;
+            }
+            m_pos = static_cast<std::size_t>(cr - bytes) + (cr[1] == '\n' ? 2 : 1);
+            visit(std::string_view(reinterpret_cast<const char *>(name),
+                                   static_cast<std::size_t>(cr - name)));
+        }
+        if (m_swept && m_nextMark >= m_marks.size()) {
+            m_pos = m_end;
+            if (!fill())
+                return;
+        }
     }
 }
 

@@ -68,8 +68,19 @@ const std::array<char16_t, 256> &dataCodePage()
     return table;
 }
 
+void DataTextBuilder::grow(qsizetype count)
+{
+    const qsizetype needed = m_used + count;
+    if (needed >= LargeText && m_bytes.capacity() < Reservation)
+        m_bytes.reserve(std::max(needed, Reservation));
+    // Growing the size leaves the new bytes as they are, and takes the capacity in steps.
+    m_bytes.resize(needed);
+    m_bytes.resize(m_bytes.capacity());
+}
+
 CompactText DataTextBuilder::take()
 {
+    m_bytes.resize(std::exchange(m_used, 0));
     // Gives the slack of the growth back: a long list keeps only its own size.
     m_bytes.squeeze();
     return CompactText::fromDataBytes(std::exchange(m_bytes, QByteArray()));

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,17 +24,17 @@ class DataTextBuilder
 public:
     void append(std::string_view bytes)
     {
-        if (m_bytes.size() >= LargeText && m_bytes.capacity() < Reservation)
-            m_bytes.reserve(Reservation);
-        m_bytes.append(bytes.data(), sizeOf(bytes));
+        makeRoom(bytes.size());
+        copy(bytes);
     }
     // `separator` (ASCII) then `bytes`.
     void append(std::string_view separator, std::string_view bytes)
     {
-        append(separator);
-        append(bytes);
+        makeRoom(separator.size() + bytes.size());
+        copy(separator);
+        copy(bytes);
     }
-    qsizetype size() const { return m_bytes.size(); }
+    qsizetype size() const { return m_used; }
     // The text built, exactly its size; the builder is empty afterwards.
     CompactText take();
 
@@ -44,9 +45,25 @@ private:
     static constexpr qsizetype LargeText = 64 * 1024;
     static constexpr qsizetype Reservation = 64 * 1024 * 1024;
 
-    static qsizetype sizeOf(std::string_view bytes) { return static_cast<qsizetype>(bytes.size()); }
+    void makeRoom(std::size_t count)
+    {
+        if (m_used + static_cast<qsizetype>(count) > m_bytes.size())
+            grow(static_cast<qsizetype>(count));
+    }
+    void grow(qsizetype count);
+    void copy(std::string_view bytes)
+    {
+        // An empty view may have no bytes to point at, which memcpy must never be given.
+        if (bytes.empty())
+            return;
+        std::memcpy(m_bytes.data() + m_used, bytes.data(), bytes.size());
+        m_used += static_cast<qsizetype>(bytes.size());
+    }
 
+    // Its size is the room so far, all of its capacity, never filled in: only the first m_used
+    // bytes are written.
     QByteArray m_bytes;
+    qsizetype m_used = 0;
 };
 
 // The reverse, for comparing typed text with the file's bytes; characters Windows-1252 cannot

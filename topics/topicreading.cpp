@@ -192,15 +192,15 @@ LinkedText topicNameList(std::size_t maxLength)
     DataTextBuilder list;
     LinkedText shown;
     std::string_view separator;
-    for (TopicWalk walk(data); walk.next(); separator = ", ") {
+    data.eachTopicName([&](std::string_view name) {
         // One character for each byte of the file, so the name starts after the separator.
-        const std::string_view name = walk.name();
         shown.names.mark(static_cast<int>(list.size() + separator.size()),
                          static_cast<int>(name.size()));
         list.append(separator, name);
         if (static_cast<std::size_t>(list.size()) > maxLength)
             throw Error(messages::topicListTooLong(describeSize(maxLength)));
-    }
+        separator = ", ";
+    });
     data.close();
     shown.text = list.take();
     return shown;

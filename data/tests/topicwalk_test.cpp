@@ -119,6 +119,11 @@ TEST_F(TopicWalkTest, JumpsFindWhatLineByLineReadingFinds)
     readerOn(bytes);
     EXPECT_EQ(walkedNames(), expected);
     EXPECT_GT(expected.size(), 1000U);
+    readerOn(bytes);
+    std::vector<std::string> visited;
+    reader.eachTopicName([&](std::string_view name) { visited.emplace_back(name); });
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(reader.atEnd());
 
     readerOn(bytes);
     std::size_t i = 0;
@@ -228,6 +233,10 @@ TEST_F(TopicWalkTest, MarksAtBufferEndsAreFound)
             const std::vector<std::string> expected =
                 end == "\n" ? std::vector<std::string>{} : std::vector<std::string>{"ANT"};
             EXPECT_EQ(walkedNames(), expected) << "mark at " << at << ", after " << end.size();
+            readerOn(bytes);
+            std::vector<std::string> visited;
+            reader.eachTopicName([&](std::string_view name) { visited.emplace_back(name); });
+            EXPECT_EQ(visited, expected) << "mark at " << at << ", after " << end.size();
         }
     }
 }
