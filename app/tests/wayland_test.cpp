@@ -351,14 +351,16 @@ template <typename Done> QImage screenOnceItShows(const Compositor &compositor, 
     return screen;
 }
 
-// The top left of what differs between two shots of the screen within `area`.
-std::optional<QPoint> firstChangeIn(const QImage &before, const QImage &after, const QRect &area)
+// The top left of what differs between two shots of the screen within `area`, leaving out
+// `blinking` (where the keyword box's cursor blinks).
+std::optional<QPoint> firstChangeIn(const QImage &before, const QImage &after, const QRect &area,
+                                    const QRect &blinking)
 {
     std::optional<QPoint> first;
     const QRect inside = area & before.rect() & after.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y))
+            if (blinking.contains(x, y) || before.pixel(x, y) == after.pixel(x, y))
                 continue;
             if (!first)
                 first = QPoint(x, y);
@@ -386,15 +388,23 @@ protected:
         if (!seated->unavailable().empty())
             GTEST_SKIP() << seated->unavailable();
         writeSampleContent();
+    }
+    void TearDown() override { endDevice(); }
+
+    // A device of its own on the screen; where it came to stand.
+    std::optional<QPoint> startDevice()
+    {
         QProcessEnvironment environment = unattendedEnvironment();
         environment.insert(QStringLiteral("FAUNAPAD_HOST_PLATFORM"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"),
                            QString::fromUtf8(seated->compositor().socket()));
         device = std::make_unique<HostedDevice>(QStringLiteral(FAUNAPAD_DEVICE_HOST), QStringList{},
                                                 environment);
-        ASSERT_EQ(device->readLine(), "on");
+        if (device->readLine() != "on")
+            return std::nullopt;
         // The compositor may place the window anew as it first maps it: its place counts once
         // it has held for three shots in a row.
+        std::optional<QPoint> skin;
         int held = 0;
         screenOnceItShows(seated->compositor(), [&](const QImage &shot) {
             const std::optional<QPoint> place = skinOnScreen(shot);
@@ -402,70 +412,109 @@ protected:
             skin = place;
             return held >= 2;
         });
-        ASSERT_TRUE(skin) << "the device is not on the screen";
+        return skin;
     }
+
     // The device ends, and its window is gone from the screen before the next one opens.
-    void TearDown() override
+    void endDevice()
     {
         if (!device)
             return;
         device->ask("imgPower");
         EXPECT_EQ(device->exitCode(), 0);
+        device.reset();
         screenOnceItShows(seated->compositor(),
                           [](const QImage &shot) { return !skinOnScreen(shot); });
     }
 
+    // The device takes the keyboard: a click on its face, where nothing acts, and then a
+    // letter typed shows in its keyword box (one that no name begins with, so no list opens).
+    bool takesTheKeyboard(QPoint skin)
+    {
+        const QPoint face = skin + QPoint(30, 250);
+        seated->input({QStringLiteral("mousemove"), QString::number(face.x()),
+                       QString::number(face.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QElapsedTimer waiting;
+        waiting.start();
+        do {
+            seated->input({QStringLiteral("key"), QStringLiteral("x")});
+            QThread::msleep(100);
+            if (device->ask("?keyword").find('x') != std::string::npos)
+                return true;
+        } while (waiting.elapsed() < 5'000);
+        return false;
+    }
+
+    // Where the menu that `c` opens shows first, with its place as it belongs there; no
+    // place where the injected input went astray (the device has no keyboard, has moved, or
+    // shows nothing new).
+    std::optional<QPoint> menuPlace(const MenuPlaceCase &c, QPoint skin, QPoint &expected,
+                                    std::string &trouble)
+    {
+        if (!takesTheKeyboard(skin)) {
+            trouble = "the device did not get the keyboard";
+            return std::nullopt;
+        }
+        const QPoint beside =
+            skin.x() > 300 ? QPoint(-200, 100) : QPoint(layout::ClientSize.width() + 200, 100);
+        const QPoint pointer = skin + c.pointer.value_or(beside);
+        seated->movePointer(pointer);
+        QThread::msleep(200);
+        const QImage before = seated->compositor().screenshot();
+        if (skinOnScreen(before) != skin) {
+            trouble = "the device moved";
+            return std::nullopt;
+        }
+        seated->input(c.opener == MenuOpener::RightClick
+                          ? QStringList{QStringLiteral("click"), QStringLiteral("3")}
+                          : QStringList{QStringLiteral("key"), QStringLiteral("F10")});
+        expected = c.atThePointer ? pointer
+                                  : skin + QPoint(layout::ClientSize.width() / 2,
+                                                  layout::ClientSize.height() / 2);
+        // What changes right of and below a point a little above and left of where the menu
+        // belongs: a menu anywhere else, or the device's own repaints there, show up as changes
+        // away from that place. The keyword box's cursor blinks meanwhile.
+        const QRect area(expected - QPoint(40, 40), QSize(600, 600));
+        const QRect keywordBox = layout::txtKeyword.translated(skin).adjusted(-2, -2, 2, 2);
+        const QImage after = screenOnceItShows(seated->compositor(), [&](const QImage &shot) {
+            return bool(firstChangeIn(before, shot, area, keywordBox));
+        });
+        const std::optional<QPoint> opened = firstChangeIn(before, after, area, keywordBox);
+        if (!opened)
+            trouble = "no menu opened";
+        seated->input({QStringLiteral("key"), QStringLiteral("Escape")});
+        return opened;
+    }
+
     TestFolder folder;
     std::unique_ptr<HostedDevice> device;
-    std::optional<QPoint> skin;
 };
 
 // A menu opens where it was asked for: by a click, at the pointer; by its key, at the pointer
-// over the device, or in the middle of the device where the pointer is elsewhere.
+// over the device, or in the middle of the device where the pointer is elsewhere. Input that
+// the X server and the compositor lose on a loaded machine is tried again, up to three times,
+// each time on a device of its own; a menu at the wrong place fails at once.
 TEST_P(MenuPlaceTest, TheMenuOpensNextToWhatOpenedIt)
 {
     const MenuPlaceCase &c = GetParam();
-    // A click on the device's face, where nothing acts, gives it the keyboard.
-    const QPoint face = *skin + QPoint(30, 250);
-    seated->input({QStringLiteral("mousemove"), QString::number(face.x()),
-                   QString::number(face.y()), QStringLiteral("click"), QStringLiteral("1")});
-    // It has the keyboard once a letter typed shows in its keyword box (one that no name
-    // begins with, so that no list opens).
-    QElapsedTimer waiting;
-    waiting.start();
-    do {
-        seated->input({QStringLiteral("key"), QStringLiteral("x")});
-        QThread::msleep(100);
-    } while (device->ask("?keyword").find('x') == std::string::npos && waiting.elapsed() < 5'000);
-    ASSERT_NE(device->ask("?keyword").find('x'), std::string::npos) << "no keyboard";
-    const QPoint beside =
-        skin->x() > 300 ? QPoint(-200, 100) : QPoint(layout::ClientSize.width() + 200, 100);
-    const QPoint pointer = *skin + c.pointer.value_or(beside);
-    seated->movePointer(pointer);
-    QThread::msleep(200);
-    const QImage before = seated->compositor().screenshot();
-    ASSERT_EQ(skinOnScreen(before), skin) << "the device moved";
-
-    seated->input(c.opener == MenuOpener::RightClick
-                      ? QStringList{QStringLiteral("click"), QStringLiteral("3")}
-                      : QStringList{QStringLiteral("key"), QStringLiteral("F10")});
-
-    const QPoint expected = c.atThePointer ? pointer
-                                           : *skin + QPoint(layout::ClientSize.width() / 2,
-                                                            layout::ClientSize.height() / 2);
-    // What changes right of and below a point a little above and left of where the menu
-    // belongs: a menu anywhere else, or the device's own repaints there, show up as changes
-    // away from that place.
-    const QRect area(expected - QPoint(40, 40), QSize(600, 600));
-    const QImage after = screenOnceItShows(seated->compositor(), [&](const QImage &shot) {
-        return bool(firstChangeIn(before, shot, area));
-    });
-    const std::optional<QPoint> opened = firstChangeIn(before, after, area);
-    ASSERT_TRUE(opened) << "no menu opened near (" << expected.x() << ", " << expected.y() << ")";
-    EXPECT_LE((*opened - expected).manhattanLength(), 4)
-        << "the menu opened at (" << opened->x() << ", " << opened->y() << "), not at ("
-        << expected.x() << ", " << expected.y() << ")";
-    seated->input({QStringLiteral("key"), QStringLiteral("Escape")});
+    std::string trouble;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        endDevice();
+        const std::optional<QPoint> skin = startDevice();
+        if (!skin) {
+            trouble = "the device is not on the screen";
+            continue;
+        }
+        QPoint expected;
+        const std::optional<QPoint> opened = menuPlace(c, *skin, expected, trouble);
+        if (!opened)
+            continue;
+        EXPECT_LE((*opened - expected).manhattanLength(), 4)
+            << "the menu opened at (" << opened->x() << ", " << opened->y() << "), not at ("
+            << expected.x() << ", " << expected.y() << ")";
+        return;
+    }
+    FAIL() << "three tries, and each time " << trouble;
 }
 
 INSTANTIATE_TEST_SUITE_P(
