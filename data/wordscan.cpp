@@ -182,6 +182,30 @@ FAUNAPAD_AVX512 std::size_t setInBlocks512(const unsigned char *bytes, std::size
     return found != 0 ? at + static_cast<std::size_t>(__builtin_ctzll(found)) : size;
 }
 
+// A pair of sets 64 offsets at a time; the bytes before an offset are loaded one byte earlier.
+// The range starts at offset 1 or later, so that every offset looked at has a byte before it.
+FAUNAPAD_AVX512 std::size_t pairInBlocks512(const unsigned char *bytes, std::size_t size,
+                                            std::size_t at, const ByteSet &before,
+                                            const ByteSet &set)
+{
+    const __m512i bitOfHigh =
+        inEveryLane({1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128});
+    const SetTables512 atTables{inEveryLane(set.belowHalf()), inEveryLane(set.aboveHalf()),
+                                bitOfHigh};
+    const SetTables512 beforeTables{inEveryLane(before.belowHalf()),
+                                    inEveryLane(before.aboveHalf()), bitOfHigh};
+    for (; at < size; at += 64) {
+        const std::size_t count = std::min<std::size_t>(64, size - at);
+        const __mmask64 inRange = count == 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+        __mmask64 found = inSet64(_mm512_maskz_loadu_epi8(inRange, bytes + at), atTables) & inRange;
+        if (found != 0)
+            found &= inSet64(_mm512_maskz_loadu_epi8(inRange, bytes + at - 1), beforeTables);
+        if (found != 0)
+            return at + static_cast<std::size_t>(__builtin_ctzll(found));
+    }
+    return size;
+}
+
 // The offsets among the 64 bytes of `block` whose byte may be `lead`, as mayBe() says.
 FAUNAPAD_AVX512 inline __mmask64 mayBe64(__m512i block, __m512i lead)
 {
@@ -245,6 +269,33 @@ std::size_t findByteOfWith(ByteScanner scanner, const unsigned char *bytes, std:
             return at;
     }
     return size;
+}
+
+std::size_t findBytePairOfWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
+                               std::size_t from, const ByteSet &before, const ByteSet &set)
+{
+    if (from == 0) {
+        if (size == 0 || set.has(bytes[0]))
+            return 0;
+        from = 1;
+    }
+#ifdef FAUNAPAD_VECTOR_WORD_SCAN
+    if (scanner == ByteScanner::Avx512)
+        return pairInBlocks512(bytes, size, from, before, set);
+#endif
+    for (std::size_t at = findByteOfWith(scanner, bytes, size, from, set); at < size;
+         at = findByteOfWith(scanner, bytes, size, at + 1, set)) {
+        if (before.has(bytes[at - 1]))
+            return at;
+    }
+    return size;
+}
+
+std::size_t findBytePairOf(const unsigned char *bytes, std::size_t size, std::size_t from,
+                           const ByteSet &before, const ByteSet &set)
+{
+    static const ByteScanner fastest = availableByteScanners().back();
+    return findBytePairOfWith(fastest, bytes, size, from, before, set);
 }
 
 std::size_t findByteOf(const unsigned char *bytes, std::size_t size, std::size_t from,

@@ -81,4 +81,13 @@ std::size_t findByteOfWith(ByteScanner scanner, const unsigned char *bytes, std:
 std::size_t findWordLeadWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
                              std::size_t from, WordLead lead);
 
+// The first offset from `from` on in bytes[0, size) whose byte is in `set` and the byte before
+// it in `before` (at offset 0, where there is none, any byte counts as being there); `size` when
+// there is none. A word's letter with the letter before it, or with a byte no word holds before
+// its first, stands far more seldom than the letter alone.
+std::size_t findBytePairOf(const unsigned char *bytes, std::size_t size, std::size_t from,
+                           const ByteSet &before, const ByteSet &set);
+std::size_t findBytePairOfWith(ByteScanner scanner, const unsigned char *bytes, std::size_t size,
+                               std::size_t from, const ByteSet &before, const ByteSet &set);
+
 } // namespace faunapad

@@ -279,7 +279,8 @@ private:
 
 // The quick look through the reader's buffer that lets a find pass over every topic in which
 // one word of the query begins no word: it looks for the bytes that fold to the word's rarest
-// letter, and compares the whole word only where one stands.
+// letter behind one that may stand before it there, and compares the whole word only where
+// such a pair stands.
 class RareLetterScan
 {
 public:
@@ -310,6 +311,14 @@ public:
                 }
             }
         }
+        // The byte before the letter: the letter before it in the word, or for the word's first
+        // letter any byte no word holds.
+        for (std::size_t byte = 0; byte < counts.size(); ++byte) {
+            const bool before = m_letter > 0 ? folding[byte] == query.word(m_word)[m_letter - 1]
+                                             : !query.wordBytes()[byte];
+            if (before)
+                m_before.add(static_cast<unsigned char>(byte));
+        }
     }
 
     // The first offset from `from` on where the word begins a word of `bytes`, or may begin
@@ -319,7 +328,7 @@ public:
         const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
         const std::size_t length = m_query.wordLength(m_word);
         for (std::size_t at = from + m_letter;;) {
-            at = findByteOf(data, bytes.size(), at, m_bytes);
+            at = findBytePairOf(data, bytes.size(), at, m_before, m_bytes);
             if (at >= bytes.size())
                 return bytes.size();
             const std::size_t start = at - m_letter;
@@ -334,6 +343,7 @@ private:
     std::size_t m_word = 0;
     std::size_t m_letter = 0;
     ByteSet m_bytes;
+    ByteSet m_before;
 };
 
 // The last topic line that starts at or before `at` in `bytes`, which start with a topic line.

@@ -107,5 +107,35 @@ TEST(ByteSetScanTest, TheVectorScansAgreeWithThePlainOneEverywhere)
     }
 }
 
+TEST(ByteSetScanTest, TheVectorScansFindPairsAsThePlainOneDoes)
+{
+    std::mt19937 random(13);
+    const ByteSet set = setOf({'z', 'Z', 0x8e, 0x9e});
+    const ByteSet before = setOf({' ', '\n', 'o', 0x8f});
+    const char alphabet[] = "zZ\x8e\x9e\x8f yo\n";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(static_cast<std::size_t>(round), 'x');
+        for (char &c : text) {
+            if (random() % 6 == 0)
+                c = alphabet[pick(random)];
+        }
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+        const auto plainly = [&](std::size_t from) {
+            for (std::size_t at = from; at < text.size(); ++at) {
+                if (set.has(bytes[at]) && (at == 0 || before.has(bytes[at - 1])))
+                    return at;
+            }
+            return text.size();
+        };
+        for (const ByteScanner scanner : availableByteScanners()) {
+            for (std::size_t from = 0; from <= text.size(); ++from)
+                ASSERT_EQ(findBytePairOfWith(scanner, bytes, text.size(), from, before, set),
+                          plainly(from))
+                    << round << " from " << from << " scanner " << static_cast<int>(scanner);
+        }
+    }
+}
+
 } // namespace
 } // namespace faunapad::test
