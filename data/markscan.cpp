@@ -93,7 +93,18 @@ private:
 
     bool leadFollows(std::size_t at) const
     {
-        return m_rule.lead && at + 1 < m_range.end && m_range.bytes[at + 1] == *m_rule.lead;
+        if (!m_rule.lead || at + 1 >= m_range.end || m_range.bytes[at + 1] != *m_rule.lead)
+            return false;
+        return !m_rule.name || nameMayFollow(at, *m_rule.name);
+    }
+
+    // Whether `name` and a CR follow the mark at `at`, or may: the line runs past the range.
+    bool nameMayFollow(std::size_t at, std::string_view name) const
+    {
+        if (at + 1 + name.size() >= m_range.end)
+            return true;
+        const unsigned char *line = m_range.bytes + at + 1;
+        return std::memcmp(line, name.data(), name.size()) == 0 && line[name.size()] == '\r';
     }
 
     const MarkRange &m_range;
@@ -162,7 +173,8 @@ inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 #endif
 
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx2,popcnt"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx2,popcnt"))),              \
+                             apply_to = function)
 #else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw,avx2,popcnt")

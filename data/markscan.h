@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace faunapad {
@@ -23,11 +24,21 @@ struct MarkRange
 };
 
 // Where to stop: at the `limit`-th topic line, or sooner at one whose name begins with the
-// byte `lead` (a CR for an empty name); and always at the last topic line of the range.
+// byte `lead` (a CR for an empty name); and always at the last topic line of the range. With a
+// `name` too (whose first byte is `lead`), only where the line's name is that whole name, ended
+// by a CR, or may be: where the line runs past the range.
 struct MarkStopRule
 {
-    std::uint64_t limit = 1;
+    MarkStopRule(std::uint64_t stopAt = 1, std::optional<unsigned char> leadByte = {},
+                 std::optional<std::string_view> wholeName = {})
+        : limit(stopAt)
+        , lead(leadByte)
+        , name(wholeName)
+    {}
+
+    std::uint64_t limit;
     std::optional<unsigned char> lead;
+    std::optional<std::string_view> name;
 };
 
 // The topic line stopped at, and how many the range held up to and including it.

@@ -45,13 +45,15 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
 {
     // The most recent topic name changes only at topic lines, so comparing there is the same
     // as comparing after every line. Lines before the first topic line belong to no topic, so
-    // they can match nothing, not even an empty keyword. Only a topic line whose name begins
-    // like the keyword can match, so the walk passes the others in bulk, counting them.
+    // they can match nothing, not even an empty keyword. Only a topic line whose name is the
+    // keyword can match, so the walk passes the others in bulk, counting them, and looks at the
+    // whole name only where its first byte is the keyword's.
     TopicMatch match;
     match.ordinal = ordinal;
     TopicWalk walk(data);
     const MarkStopRule rule{countBeyondMaximum(ordinal),
-                            keyword ? nameLead(*keyword) : std::nullopt};
+                            keyword ? nameLead(*keyword) : std::nullopt,
+                            keyword ? std::optional<std::string_view>(*keyword) : std::nullopt};
     while (!match.found) {
         const std::uint64_t passed = walk.skip(rule);
         if (passed == 0)
@@ -72,7 +74,7 @@ TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt)
     TopicWalk walk(data);
     while (match.ordinal < stopAt) {
         const std::uint64_t passed =
-            walk.skip({static_cast<std::uint64_t>(stopAt - match.ordinal), nameLead(name)});
+            walk.skip({static_cast<std::uint64_t>(stopAt - match.ordinal), nameLead(name), name});
         if (passed == 0)
             return match;
         match.ordinal = ordinalAfter(match.ordinal, passed);

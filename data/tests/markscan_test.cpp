@@ -29,8 +29,15 @@ std::optional<MarkStop> expectedStop(const MarkRange &range, const MarkStopRule 
         if (range.bytes[at] != TopicMark || !startsLine)
             continue;
         last = MarkStop{at, ++count};
-        const bool leadFollows =
-            rule.lead && at + 1 < range.end && range.bytes[at + 1] == *rule.lead;
+        bool leadFollows = rule.lead && at + 1 < range.end && range.bytes[at + 1] == *rule.lead;
+        if (leadFollows && rule.name) {
+            // The whole name and a CR, or a line that runs past the range.
+            const std::string_view name = *rule.name;
+            std::string_view rest(reinterpret_cast<const char *>(range.bytes) + at + 1,
+                                  range.end - at - 1);
+            leadFollows = rest.size() <= name.size() ||
+                          (rest.substr(0, name.size()) == name && rest[name.size()] == '\r');
+        }
         if (count == rule.limit || leadFollows)
             return last;
     }
@@ -100,15 +107,17 @@ TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
             for (const unsigned char before1 : befores) {
                 const MarkRange range{chunk.data(), from, end, before1,
                                       befores[random() % std::size(befores)]};
-                const MarkStopRule rule{1 + random() % 20, random() % 2
-                                                               ? std::optional<unsigned char>('Z')
-                                                               : std::nullopt};
+                // No lead, a lead, or a lead and the whole name it begins.
+                const unsigned kind = random() % 3;
+                const MarkStopRule rule{
+                    1 + random() % 20, kind > 0 ? std::optional<unsigned char>('Z') : std::nullopt,
+                    kind > 1 ? std::optional<std::string_view>("Za") : std::nullopt};
                 const std::optional<MarkStop> expected = expectedStop(range, rule);
                 stops += expected.has_value();
-                const std::string where = "round " + std::to_string(round) + ", bytes " +
-                                          std::to_string(from) + " to " + std::to_string(end) +
-                                          ", limit " + std::to_string(rule.limit) +
-                                          (rule.lead ? ", lead Z" : "");
+                const std::string where =
+                    "round " + std::to_string(round) + ", bytes " + std::to_string(from) + " to " +
+                    std::to_string(end) + ", limit " + std::to_string(rule.limit) +
+                    (rule.lead ? ", lead Z" : "") + (rule.name ? ", name Za" : "");
                 const std::vector<std::uint32_t> marks = expectedMarks(range);
                 EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expected)) << where;
                 EXPECT_EQ(collected(range, collectMarks), marks) << where;
@@ -136,7 +145,8 @@ TEST(MarkScanTest, CountsLongRunsOfRecords)
     const MarkRange range{data, 0, bytes.size(), '\r', 0};
     for (const MarkStopRule &rule :
          {MarkStopRule{1, {}}, MarkStopRule{77, {}}, MarkStopRule{500, {}},
-          MarkStopRule{100000, {}}, MarkStopRule{100000, 'B'}, MarkStopRule{100000, 'A'}}) {
+          MarkStopRule{100000, {}}, MarkStopRule{100000, 'B'}, MarkStopRule{100000, 'A'},
+          MarkStopRule{100000, 'A', "ANT"}, MarkStopRule{100000, 'A', "AN"}}) {
         for (const MarkScanner scanner : availableMarkScanners()) {
             EXPECT_EQ(describe(findMarkStopWith(scanner, range, rule)),
                       describe(expectedStop(range, rule)))
