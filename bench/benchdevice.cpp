@@ -11,8 +11,6 @@
 
 #include <filesystem>
 
-#include <sys/resource.h>
-
 namespace faunapad::bench {
 
 BenchDevice::BenchDevice()
@@ -82,13 +80,6 @@ void BenchDevice::typeAndPaintKey(char key)
 void BenchDevice::setKeywordText(const QString &text)
 {
     keywordBox()->setText(text);
-}
-
-long peakMemoryKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 FolderCopy::FolderCopy(const std::string &source)

@@ -63,7 +63,4 @@ using OwnOptions = std::vector<std::pair<std::string_view, std::string *>>;
 // Takes the options out of the arguments, leaving the rest for the benchmark library.
 void takeOwnOptions(int &argc, char **argv, const OwnOptions &options);
 
-// Peak resident memory of this process so far, in kibibytes.
-long peakMemoryKiB();
-
 } // namespace faunapad::bench

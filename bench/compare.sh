@@ -21,7 +21,8 @@
 #     its first painted frame (an unattended run, which ends there too); and at a screen scale
 #     of 4 (QT_SCALE_FACTOR=4), the time that scale adds to the minimal window's start-up, for
 #     the time it adds to the device's (both taken pair by pair against the start at scale 1);
-#   - the peak memory with the shipped content, for the peak memory with 1,000,000 topics listed;
+#   - the peak memory of the device program (VmHWM) with the shipped content listed, for the
+#     same with 1,000,000 topics listed, both on the X server (faunapad-peakmemory);
 #   - cp of the same file for DecodeFile, and grep -c '^~' on the same plain file for the
 #     search miss, less each one's own process start-up, measured on an empty file.
 # Every other figure comes from one run of the benchmarks, five repetitions each; the skin's
@@ -186,8 +187,12 @@ while [ $round -le "$ROUNDS" ]; do
         fi
         i=$((i + 1))
     done
-    "$BENCH_DIR/faunapad-peakmemory" "$WORK/shipped" imgListTopics >>"$WORK/memory-shipped"
-    "$BENCH_DIR/faunapad-peakmemory" "$WORK/data/topics-1000000" imgListTopics >>"$WORK/memory-1m"
+    if [ -n "$X_DISPLAY" ]; then
+        on_x "$BENCH_DIR/faunapad-peakmemory" "$SHIPPED/faunapad" "$WORK/shipped" \
+            >>"$WORK/memory-shipped"
+        on_x "$BENCH_DIR/faunapad-peakmemory" "$SHIPPED/faunapad" "$WORK/data/topics-1000000" \
+            >>"$WORK/memory-1m"
+    fi
     round=$((round + 1))
 done
 
@@ -240,8 +245,10 @@ if [ -n "$X_DISPLAY" ]; then
     extra_row "  the same on the X server (Xvfb)" "$WORK/x-start-device-4" \
         "$WORK/x-start-device" "$WORK/x-start-minimal-4" "$WORK/x-start-minimal" 16
 fi
-paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
-    "$WORK/memory-shipped" 1.6 0
+if [ -n "$X_DISPLAY" ]; then
+    paired_row "Peak memory (KiB), 1,000,000 listed vs shipped" "$WORK/memory-1m" \
+        "$WORK/memory-shipped" 1.6 0
+fi
 paired_row "Find, few topics, 1,000,000, vs read() (ms)" \
     "$WORK/FindInDescriptions_few_topics_1000000" "$WORK/ReadReference_topics_1000000" 1.5
 paired_row "Find, every topic, painted, vs the list (ms)" "$WORK/Click_Find_all_topics_1000000" \
