@@ -55,6 +55,7 @@ public:
     void setText(const CompactText &text);
     void setText(const QString &text) { setText(CompactText(text)); }
     QString text() const { return m_text.toString(); }
+    const CompactText &compactText() const { return m_text; }
     int size() const { return m_text.size(); }
     char16_t at(int offset) const { return m_text.at(offset); }
     // `length` characters from `start`.

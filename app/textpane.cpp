@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,8 @@ namespace faunapad {
 namespace {
 
 constexpr int Margin = 4;
+// A text long enough that freeing it costs more than a tenth of a millisecond.
+constexpr int LongText = 1024 * 1024;
 
 } // namespace
 
@@ -58,6 +61,7 @@ void TextPane::showText(const CompactText &text, const CharacterMarks &names,
 {
     // The old text is built again only for a screen reader that is listening.
     const QString old = QAccessible::isActive() ? m_layout.text() : QString();
+    releaseAfterThisEvent();
     m_names = names;
     m_hits = hits;
     m_pressedName.reset();
@@ -70,6 +74,15 @@ void TextPane::showText(const CompactText &text, const CharacterMarks &names,
         QAccessibleTextUpdateEvent event(this, 0, old, text.toString());
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// Giving a long text's pages back takes milliseconds: the text and marks replaced are held
+// until the event loop is back, after the new text is painted.
+void TextPane::releaseAfterThisEvent()
+{
+    if (m_layout.size() < LongText)
+        return;
+    QTimer::singleShot(0, this, [text = m_layout.compactText(), names = m_names, hits = m_hits] {});
 }
 
 std::optional<CharacterRange> TextPane::nameAtCursor() const

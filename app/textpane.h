@@ -88,6 +88,7 @@ private:
     using Move = TextLayout::Move;
 
     void showText(const CompactText &text, const CharacterMarks &names, const CharacterMarks &hits);
+    void releaseAfterThisEvent();
     // Shows `top` as the first line, or the line that shows the end of the text at the bottom
     // where fewer lines follow it than the pane holds, and keeps its first character as the one
     // to keep at the top.

@@ -1,12 +1,14 @@
-// faunapad-peakmemory PROGRAM FOLDER: starts the device program PROGRAM in FOLDER on the X
-// server of $DISPLAY (Xvfb), as a user would: closes its start-up notice, presses the topic
-// list's key, waits until the program is idle with the list on its screen, and prints the
-// program's peak resident memory (VmHWM) in kibibytes. Keys go in through xdotool; the list is
-// seen on screen by the link colour of its names. Fails with a message when any step does not
-// happen.
+// faunapad-peakmemory PROGRAM FOLDER [--no-list]: starts the device program PROGRAM in FOLDER
+// on the X server of $DISPLAY (Xvfb), as a user would: closes its start-up notice, presses the
+// topic list's key, waits until the program is idle with the list on its screen, and prints the
+// program's peak resident memory (VmHWM) in kibibytes. With --no-list it prints the peak of the
+// program started and idle instead, so that the difference is what the list costs. Keys go in
+// through xdotool; the list is seen on screen by the link colour of its names. Fails with a message
+// when any step does not happen.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -119,7 +121,7 @@ int linkColouredPixels(const QString &window)
     return count;
 }
 
-long peakWithTheListShown(const QString &program, const QString &folder)
+long peakMemoryOf(const QString &program, const QString &folder, bool listed)
 {
     QTemporaryDir memory;
     QProcess device;
@@ -140,11 +142,13 @@ long peakWithTheListShown(const QString &program, const QString &folder)
     QThread::msleep(300);
     const QString window = visibleWindow(pid);
     waitUntilIdle(pid);
-    const int before = linkColouredPixels(window);
-    pressKey(window, QStringLiteral("alt+t"));
-    waitUntilIdle(pid);
-    if (linkColouredPixels(window) < before + 200)
-        fail("The topic list did not appear on the device's screen.");
+    if (listed) {
+        const int before = linkColouredPixels(window);
+        pressKey(window, QStringLiteral("alt+t"));
+        waitUntilIdle(pid);
+        if (linkColouredPixels(window) < before + 200)
+            fail("The topic list did not appear on the device's screen.");
+    }
     const std::optional<long> peak = statusField(pid, "VmHWM:");
     device.terminate();
     device.waitForFinished(TimeoutMs);
@@ -157,15 +161,19 @@ long peakWithTheListShown(const QString &program, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FOLDER   (on the X server of $DISPLAY)\n", argv[0]);
+    const bool listed = argc == 3;
+    if (!listed && (argc != 4 || std::string(argv[3]) != "--no-list")) {
+        std::fprintf(stderr,
+                     "usage: %s PROGRAM FOLDER [--no-list]   (on the X server of $DISPLAY)\n",
+                     argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     try {
-        std::printf("%ld\n", peakWithTheListShown(QString::fromLocal8Bit(argv[1]),
-                                                  QString::fromLocal8Bit(argv[2])));
+        std::printf("%ld\n",
+                    peakMemoryOf(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
+                                 QString::fromLocal8Bit(argv[2]), listed));
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
