@@ -3,8 +3,11 @@
 // every topic; the last topic's name finds the few topics whose names begin with it.
 #include "bench/benchcases.h"
 
+#include "app/elements.h"
 #include "app/textpane.h"
 #include "bench/benchcontent.h"
+#include "scramble/showpicture.h"
+#include "scramble/workingfiles.h"
 #include "topics/find.h"
 
 #include <QTest>
@@ -120,7 +123,8 @@ void BM_PressFind(benchmark::State &state, bool every)
 }
 
 // A click on the last name of the whole list, scrolled into view, until the window has painted
-// that topic.
+// that topic: its name in the box, its text and its picture, with the start-up picture on the
+// display before, as for the search it is held against.
 void BM_ClickListedName(benchmark::State &state)
 {
     CurrentFolder current(sizedFolder(static_cast<int>(state.range(0))));
@@ -131,6 +135,7 @@ void BM_ClickListedName(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         device.clickAndPaint("imgListTopics");
+        ShowPicture(std::string(StartPicture), *device.pictureScreen());
         const int offset = static_cast<int>(device.outputText().size()) - 1;
         pane->ensureVisible(offset);
         device.paint();
@@ -141,7 +146,8 @@ void BM_ClickListedName(benchmark::State &state)
         device.paint();
         state.PauseTiming();
         const bool right = sameOutcome(last, device.keywordText(),
-                                       device.form().device().topicIndex(), device.outputText());
+                                       device.form().device().topicIndex(), device.outputText()) &&
+                           device.displayShows(last.picture);
         if (!checked(state, right, "The name did not open its topic."))
             break;
         state.ResumeTiming();
