@@ -4,7 +4,8 @@
 // that it hears the bus meanwhile: each line the object name of an element to click, after
 // which it writes the text pane's text as one line, or a question: "?keyword" (the keyword
 // box's text), "?text" (the text pane's text), "?bus" (the session bus's address), "?window"
-// (the window's id in the window system) or "?activation-token" (the Wayland activation token
+// (the window's id in the window system), "?under-mouse" ("yes" once the window system has
+// told the window that the pointer is over it) or "?activation-token" (the Wayland activation token
 // that Qt's Wayland platform hands the compositor at the next activation). It runs on Qt's
 // offscreen platform, or on the one FAUNAPAD_HOST_PLATFORM names. Messages go to standard error.
 // Clicking "imgPower" ends it with the status the device asks for; so does the end of its input,
@@ -54,6 +55,8 @@ std::string answer(faunapad::Form1 &window, const std::string &line)
         return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
     if (line == "?activation-token")
         return qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
+    if (line == "?under-mouse")
+        return window.underMouse() ? "yes" : "no";
     if (line == "?window")
         return std::to_string(window.winId());
     auto *element = window.findChild<QWidget *>(QString::fromStdString(line));
