@@ -99,6 +99,8 @@ void BM_FirstStep(benchmark::State &state, int to)
     for (auto _ : state) {
         state.PauseTiming();
         auto device = std::make_unique<BenchDevice>();
+        // The scale the last run left is remembered: each iteration starts from scale 1.
+        device->form().setScale(1);
         const QSize ownSize = device->form().size();
         if (device->form().largestFittingScale() < to) {
             state.SkipWithError("The screen is too small for the device at this size.");

@@ -93,13 +93,19 @@ echo
 row "First step of enlargement (ms)" "1" "2" "4" "target" ""
 for to in 2 3 4; do
     cells=""
-    worst=0
+    worst=
     for scale in $SCALES; do
         took=$(figure "Skin/FirstStep/to:$to" "$WORK/skin-x$scale.csv")
         cells="$cells ${took:--}"
-        [ -z "$took" ] || worst=$(awk -v a="$took" -v b="$worst" 'BEGIN { print (a > b) ? a : b }')
+        [ -z "$took" ] || worst=$(awk -v a="$took" -v b="${worst:-0}" 'BEGIN { print (a > b) ? a : b }')
     done
+    # A step measured at no scale has no verdict.
+    if [ -z "$worst" ]; then
+        step_verdict="not run"
+    else
+        step_verdict=$(awk -v w="$worst" 'BEGIN { print (w <= 16) ? "met" : "NOT MET" }')
+    fi
     # shellcheck disable=SC2086
-    row "First Ctrl+Plus to $to" $cells "16" "$(awk -v w="$worst" 'BEGIN { print (w <= 16) ? "met" : "NOT MET" }')"
+    row "First Ctrl+Plus to $to" $cells "16" "$step_verdict"
 done
 echo "  (- : the 2560 x 1600 screen has no room for the device at that size and scale)"
