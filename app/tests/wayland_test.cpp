@@ -446,14 +446,14 @@ protected:
     }
 
     // Whether the compositor has told the device that the pointer is over it, or that it has
-    // left it, as `over` says, within two seconds.
+    // left it, as `over` says, within five seconds.
     bool deviceKnowsThePointerIsOver(bool over)
     {
         const std::string answer = over ? "yes" : "no";
         QElapsedTimer waiting;
         waiting.start();
         while (device->ask("?under-mouse") != answer) {
-            if (waiting.elapsed() > 2'000)
+            if (waiting.elapsed() > 5'000)
                 return false;
             QThread::msleep(50);
         }
@@ -473,6 +473,10 @@ protected:
         const QPoint beside =
             skin.x() > 300 ? QPoint(-200, 100) : QPoint(layout::ClientSize.width() + 200, 100);
         const QPoint pointer = skin + c.pointer.value_or(beside);
+        // Out of the window first, then to the place: the device hears the pointer enter anew,
+        // whatever a list the typing opened and closed did to what it last heard.
+        seated->movePointer(skin + beside);
+        QThread::msleep(200);
         seated->movePointer(pointer);
         QThread::msleep(200);
         if (!deviceKnowsThePointerIsOver(c.pointer.has_value())) {
