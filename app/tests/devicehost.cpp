@@ -5,11 +5,12 @@
 // which it writes the text pane's text as one line, or a question: "?keyword" (the keyword
 // box's text), "?text" (the text pane's text), "?bus" (the session bus's address), "?window"
 // (the window's id in the window system), "?under-mouse" ("yes" once the window system has
-// told the window that the pointer is over it) or "?activation-token" (the Wayland activation token
-// that Qt's Wayland platform hands the compositor at the next activation). It runs on Qt's
-// offscreen platform, or on the one FAUNAPAD_HOST_PLATFORM names. Messages go to standard error.
-// Clicking "imgPower" ends it with the status the device asks for; so does the end of its input,
-// with status 2.
+// told the window that the pointer is over it), "?mouse" (where in the window the window system
+// last told it the pointer is, as "x,y", or "none") or "?activation-token" (the Wayland
+// activation token that Qt's Wayland platform hands the compositor at the next activation). It runs
+// on Qt's offscreen platform, or on the one FAUNAPAD_HOST_PLATFORM names. Messages go to standard
+// error. Clicking "imgPower" ends it with the status the device asks for; so does the end of its
+// input, with status 2.
 
 #include "app/form1.h"
 #include "app/handover.h"
@@ -19,10 +20,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPoint>
 #include <QSocketNotifier>
 #include <QTest>
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -44,7 +48,39 @@ public:
     }
 };
 
-std::string answer(faunapad::Form1 &window, const std::string &line)
+// Where the window system last told the window the pointer is, in the window's coordinates:
+// from every pointer event that reaches one of the window's widgets.
+class PointerWatch : public QObject
+{
+public:
+    explicit PointerWatch(QWidget &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    std::optional<QPoint> place() const { return m_place; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        // An enter event from the window system carries the place; not every one does.
+        const auto *pointer = dynamic_cast<const QSinglePointEvent *>(event);
+        if (pointer &&
+            (type == QEvent::Enter || type == QEvent::MouseMove ||
+             type == QEvent::MouseButtonPress) &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == &m_window)
+            m_place = m_window.mapFromGlobal(pointer->globalPosition().toPoint());
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    std::optional<QPoint> m_place;
+};
+
+std::string answer(faunapad::Form1 &window, const PointerWatch &pointer, const std::string &line)
 {
     const auto *pane = window.findChild<faunapad::TextPane *>(QStringLiteral("txtOutput"));
     if (line == "?keyword")
@@ -57,6 +93,10 @@ std::string answer(faunapad::Form1 &window, const std::string &line)
         return qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString();
     if (line == "?under-mouse")
         return window.underMouse() ? "yes" : "no";
+    if (line == "?mouse") {
+        const std::optional<QPoint> place = pointer.place();
+        return place ? std::to_string(place->x()) + ',' + std::to_string(place->y()) : "none";
+    }
     if (line == "?window")
         return std::to_string(window.winId());
     auto *element = window.findChild<QWidget *>(QString::fromStdString(line));
@@ -76,6 +116,7 @@ int main(int argc, char *argv[])
     HostPlatform platform;
     platform.todayDate = QDate::currentDate();
     faunapad::Form1 window(platform);
+    const PointerWatch pointer(window);
     faunapad::DeviceService service(window);
     service.offer();
     if (!window.Form_Load()) {
@@ -102,7 +143,7 @@ int main(int argc, char *argv[])
             pending.erase(0, end + 1);
             if (platform.endStatus)
                 return;
-            std::cout << answer(window, line) << std::endl;
+            std::cout << answer(window, pointer, line) << std::endl;
         }
     });
     return app.exec();

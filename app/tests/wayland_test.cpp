@@ -308,26 +308,59 @@ public:
     {
         input({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
     }
+    // The pointer leaves the compositor's window and enters it again at `to`. weston's X11
+    // back end moves its pointer by the X server's relative moves and takes the X server's
+    // place as its own only as the pointer enters its window: until then its pointer may
+    // stand anywhere else, even as it moves.
+    void enterAt(QPoint to) const
+    {
+        movePointer(QPoint(ScreenWidth + 50, ScreenHeight + 50));
+        QThread::msleep(50);
+        movePointer(to);
+    }
 
 private:
     // The compositor follows the pointer once it has entered its window from outside, as soon
-    // as its shell is up: until its cursor is seen to move, the pointer is moved out and in.
+    // as its shell is up: until its cursor is seen to move where the pointer moved, on an
+    // empty desktop, the pointer is moved out and in.
     bool followsThePointer() const
     {
         const QPoint inside(ScreenWidth / 2, ScreenHeight / 2);
+        const QPoint step(40, 40);
+        // Both places of the cursor, with room for its picture; the panel's clock may change.
+        const QRect cursor(inside - QPoint(32, 32), inside + step + QPoint(64, 64));
+        const QRect desktop(0, 40, ScreenWidth, ScreenHeight - 40);
         QElapsedTimer waiting;
         waiting.start();
         while (waiting.elapsed() < 10'000) {
-            movePointer(QPoint(ScreenWidth + 50, ScreenHeight + 50));
-            movePointer(inside);
+            enterAt(inside);
             QThread::msleep(50);
             const QImage here = m_compositor->screenshot();
-            movePointer(inside + QPoint(40, 40));
+            movePointer(inside + step);
             QThread::msleep(50);
-            if (!here.isNull() && here != m_compositor->screenshot())
+            const QImage there = m_compositor->screenshot();
+            if (!here.isNull() && !there.isNull() && changesWithin(here, there, cursor, desktop))
                 return true;
         }
         return false;
+    }
+
+    // Whether the two shots differ within `area`, and nowhere else in `whole`.
+    static bool changesWithin(const QImage &before, const QImage &after, const QRect &area,
+                              const QRect &whole)
+    {
+        bool changed = false;
+        const QRect inside = whole & before.rect() & after.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                if (!area.contains(x, y))
+                    return false;
+                changed = true;
+            }
+        }
+        return changed;
     }
 
     XServer m_display;
@@ -376,8 +409,8 @@ struct MenuPlaceCase
 {
     const char *label;
     MenuOpener opener;
-    std::optional<QPoint> pointer; // where the pointer is in the window; none: beside it
-    bool atThePointer;             // or in the middle of the device
+    QPoint pointer;    // where the pointer is in the window
+    bool atThePointer; // or in the middle of the device
 };
 
 class MenuPlaceTest : public ::testing::Test, public ::testing::WithParamInterface<MenuPlaceCase>
@@ -427,60 +460,79 @@ protected:
                           [](const QImage &shot) { return !skinOnScreen(shot); });
     }
 
-    // The device takes the keyboard: a click on its face, where nothing acts, and then a
-    // letter typed shows in its keyword box (one that no name begins with, so no list opens).
-    bool takesTheKeyboard(QPoint skin)
+    // Whether the device answers `question` with `expected` within `milliseconds`.
+    bool deviceAnswers(const std::string &question, const std::string &expected, int milliseconds)
     {
-        const QPoint face = skin + QPoint(30, 250);
-        seated->input({QStringLiteral("mousemove"), QString::number(face.x()),
-                       QString::number(face.y()), QStringLiteral("click"), QStringLiteral("1")});
         QElapsedTimer waiting;
         waiting.start();
-        do {
-            seated->input({QStringLiteral("key"), QStringLiteral("x")});
-            QThread::msleep(100);
-            if (device->ask("?keyword").find('x') != std::string::npos)
-                return true;
-        } while (waiting.elapsed() < 5'000);
-        return false;
-    }
-
-    // Whether the compositor has told the device that the pointer is over it, or that it has
-    // left it, as `over` says, within five seconds.
-    bool deviceKnowsThePointerIsOver(bool over)
-    {
-        const std::string answer = over ? "yes" : "no";
-        QElapsedTimer waiting;
-        waiting.start();
-        while (device->ask("?under-mouse") != answer) {
-            if (waiting.elapsed() > 5'000)
+        while (device->ask(question) != expected) {
+            if (waiting.elapsed() > milliseconds)
                 return false;
             QThread::msleep(50);
         }
         return true;
     }
 
+    // The pointer over the device at `inWindow`, a place in its window, which stands at
+    // `skin`: whether, within ten seconds, the device hears that the pointer is over it, at
+    // that very place. Where it hears of none or of another place, the compositor's pointer
+    // is not where the X server's is, and the pointer enters the compositor's window anew.
+    bool pointerIsOverTheDeviceAt(QPoint skin, QPoint inWindow)
+    {
+        const std::string place = std::to_string(inWindow.x()) + ',' + std::to_string(inWindow.y());
+        seated->movePointer(skin + inWindow);
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 10'000) {
+            if (deviceAnswers("?mouse", place, 1'000) && deviceAnswers("?under-mouse", "yes", 0))
+                return true;
+            seated->enterAt(skin + inWindow);
+        }
+        return false;
+    }
+
+    // The device takes the keyboard: a click on its face, where nothing acts, and then a
+    // letter typed replaces the keyword that the box holds selected when the window opens
+    // (one that no name begins with and the keyword lacks, so no list opens).
+    bool takesTheKeyboard(QPoint skin)
+    {
+        if (!pointerIsOverTheDeviceAt(skin, QPoint(30, 250)))
+            return false;
+        seated->input({QStringLiteral("click"), QStringLiteral("1")});
+        QElapsedTimer waiting;
+        waiting.start();
+        do {
+            seated->input({QStringLiteral("key"), QStringLiteral("q")});
+            QThread::msleep(100);
+            const std::string keyword = device->ask("?keyword");
+            if (!keyword.empty() && keyword.find_first_not_of('q') == std::string::npos)
+                return true;
+        } while (waiting.elapsed() < 5'000);
+        return false;
+    }
+
     // Where the menu that `c` opens shows first, with its place as it belongs there; no
-    // place where the injected input went astray (the device has no keyboard, has moved, or
-    // shows nothing new).
+    // place where the injected input went astray (the device has no keyboard, does not hear
+    // the pointer where it was moved, has moved, or shows nothing new).
     std::optional<QPoint> menuPlace(const MenuPlaceCase &c, QPoint skin, QPoint &expected,
                                     std::string &trouble)
     {
         if (!takesTheKeyboard(skin)) {
-            trouble = "the device did not get the keyboard";
+            trouble = "the device did not get the pointer and the keyboard";
             return std::nullopt;
         }
         const QPoint beside =
             skin.x() > 300 ? QPoint(-200, 100) : QPoint(layout::ClientSize.width() + 200, 100);
-        const QPoint pointer = skin + c.pointer.value_or(beside);
         // Out of the window first, then to the place: the device hears the pointer enter anew,
         // whatever a list the typing opened and closed did to what it last heard.
         seated->movePointer(skin + beside);
-        QThread::msleep(200);
-        seated->movePointer(pointer);
-        QThread::msleep(200);
-        if (!deviceKnowsThePointerIsOver(c.pointer.has_value())) {
-            trouble = "the pointer's entering or leaving did not reach the device";
+        if (!deviceAnswers("?under-mouse", "no", 5'000)) {
+            trouble = "the pointer's leaving did not reach the device";
+            return std::nullopt;
+        }
+        const QPoint pointer = skin + c.pointer;
+        if (!pointerIsOverTheDeviceAt(skin, c.pointer)) {
+            trouble = "the pointer's entering did not reach the device";
             return std::nullopt;
         }
         const QImage before = seated->compositor().screenshot();
@@ -515,9 +567,10 @@ protected:
 
 // A menu opens where it was asked for: by a click, at the pointer; by its key, at the pointer
 // over the device. (The key with the pointer beside the device is not among the rows: under
-// weston's X11 back end the pointer's move off the window did not reliably reach it.) Input that
-// the X server and the compositor lose on a loaded machine is tried again, up to three times,
-// each time on a device of its own; a menu at the wrong place fails at once.
+// weston's X11 back end the pointer's move off the window did not reliably reach it.) The
+// pointer is clicked or the key pressed only once the device hears the pointer at its place.
+// Input that the X server and the compositor lose on a loaded machine is tried again, up to
+// three times, each time on a device of its own; a menu at the wrong place fails at once.
 TEST_P(MenuPlaceTest, TheMenuOpensNextToWhatOpenedIt)
 {
     const MenuPlaceCase &c = GetParam();
