@@ -118,6 +118,9 @@ public:
 
     // 1-based number of the line the next read starts on, for messages.
     long lineNumber() const;
+    // Throws the error of a line longer than MaxLineLength, for the line the reader stands in:
+    // for a pass that measures the lines in the buffer itself.
+    [[noreturn]] void throwLineTooLong() const { throwTooLong(); }
     // 1-based number of the line the last field read began on, after the blank lines and
     // spaces before it.
     long fieldLine() const { return m_fieldLine; }

@@ -1,20 +1,37 @@
 #include "topics/find.h"
 
+#include "data/datareader.h"
 #include "data/datatext.h"
 #include "data/topicline.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
+#include "scramble/filechunk.h"
 #include "topics/messages.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace faunapad {
 
 namespace {
+
+// At most this many threads find in batches, besides the one reading the file; none with one
+// processor.
+constexpr unsigned MaxFindThreads = 5;
+// A batch holds about this many of the reader's buffers: counted in buffers, not bytes, so that
+// the fuzzing build's buffers of a few bytes are cut into many batches too.
+constexpr std::size_t BatchChunks = 8;
 
 // Characters of a snippet shown before its first hit.
 constexpr std::size_t LeadIn = 20;
@@ -85,98 +102,63 @@ Snippet snippetAround(const std::array<bool, 256> &wordBytes, std::string_view d
     return snippet;
 }
 
-// The text of a find's result as the data file's bytes, each piece copied once into place. It
-// keeps room in front for the heading the device puts there: taken, the text begins after the
-// room, so that CompactText::prepend() writes the heading into it instead of copying the
-// text behind a new one.
-class ResultText
+// Marks for the characters of one piece of a find's result, one bit a character from the
+// piece's first, 64 to a word, as CharacterMarks keeps them for the whole text.
+class PieceMarks
 {
 public:
-    ResultText() { m_bytes.resize(static_cast<qsizetype>(FirstBlock)); }
-
-    void append(std::string_view bytes)
+    void mark(std::size_t start, std::size_t length)
     {
-        if (m_end + bytes.size() > static_cast<std::size_t>(m_bytes.size()))
-            grow(bytes.size());
-        std::memcpy(m_bytes.data() + m_end, bytes.data(), bytes.size());
-        m_end += bytes.size();
-    }
-    // `bytes` with a space for each control character in them. Eight bytes at a time are
-    // looked at first: snippets seldom hold one.
-    void appendWithSpaces(std::string_view bytes)
-    {
-        const std::size_t start = m_end;
-        append(bytes);
-        auto *written = reinterpret_cast<unsigned char *>(m_bytes.data());
-        if (bytes.size() < 8) {
-            spaceControls(written + start, bytes.size());
-            return;
+        const std::size_t end = start + length;
+        if (m_words.size() * WordBits < end)
+            m_words.resize(std::max(2 * m_words.size(), (end + WordBits - 1) / WordBits));
+        for (std::size_t at = start; at < end;) {
+            const std::size_t bit = at % WordBits;
+            const std::size_t upTo = std::min(WordBits, bit + (end - at));
+            const std::uint64_t below =
+                upTo == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << upTo) - 1;
+            m_words[at / WordBits] |= below & (~std::uint64_t{0} << bit);
+            at += upTo - bit;
         }
-        // The last eight bytes are looked at as one too, overlapping the eight before them.
-        for (std::size_t at = start;; at = std::min(at + 8, m_end - 8)) {
-            std::uint64_t eight;
-            std::memcpy(&eight, written + at, 8);
-            if (mayHoldControl(eight))
-                spaceControls(written + at, 8);
-            if (at == m_end - 8)
-                break;
-        }
+        m_end = std::max(m_end, end);
     }
-    std::size_t size() const { return m_end - HeadingRoom; }
+    // One past the last character marked; 0 when none is.
+    std::size_t end() const { return m_end; }
+    const std::vector<std::uint64_t> &words() const { return m_words; }
 
-    // The text built, exactly its size, with the room free in front of it.
-    CompactText take()
-    {
-        m_bytes.resize(static_cast<qsizetype>(m_end));
-        // Shrinking the block first keeps it where it is; the room is let go of afterwards, which
-        // only moves the start of the text on.
-        m_bytes.squeeze();
-        m_bytes.remove(0, static_cast<qsizetype>(HeadingRoom));
-        m_end = HeadingRoom;
-        return CompactText::fromDataBytes(std::exchange(m_bytes, QByteArray()));
-    }
+    static constexpr std::size_t WordBits = 64;
 
 private:
-    // Whether one of the eight bytes may be below 0x20; never false when one is.
-    static bool mayHoldControl(std::uint64_t eight)
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        return ((eight - 0x20 * ones) & ~eight & 0x80 * ones) != 0;
-    }
-    static void spaceControls(unsigned char *bytes, std::size_t count)
-    {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (bytes[i] < 0x20)
-                bytes[i] = ' ';
-        }
-    }
-
-    // Room for "1,000,000 topics mention" and a query of a hundred characters or more.
-    static constexpr std::size_t HeadingRoom = 256;
-    // Grown past its first block, the text moves to one this large, which the C library maps
-    // apart from the heap: growing it further remaps its pages instead of copying them, and the
-    // pages never written cost nothing.
-    static constexpr std::size_t FirstBlock = 64 * 1024;
-    static constexpr std::size_t LargeBlock = 64 * 1024 * 1024;
-
-    void grow(std::size_t more)
-    {
-        const auto size = static_cast<std::size_t>(m_bytes.size());
-        const std::size_t larger = size < LargeBlock ? LargeBlock : 2 * size;
-        m_bytes.resize(static_cast<qsizetype>(std::max(larger, m_end + more)));
-    }
-
-    QByteArray m_bytes;
-    std::size_t m_end = HeadingRoom;
+    std::vector<std::uint64_t> m_words;
+    std::size_t m_end = 0;
 };
 
-// Builds the paragraphs of the topics found.
-class FindResult
+// The paragraphs a find wrote for the topics of one batch, each behind a line feed.
+struct FoundPiece
+{
+    std::string text;
+    PieceMarks names;
+    PieceMarks hits;
+    int count = 0;
+};
+
+// Thrown inside the pass when the result has grown past its limit.
+struct LimitReached
+{
+};
+
+// Writes the paragraphs of the topics found in one batch into its piece. `finished` is how
+// many bytes the pieces done so far hold; with them the piece may not pass `maxLength`.
+class PieceWriter
 {
 public:
-    FindResult(const FindQuery &query, std::size_t maxLength)
+    PieceWriter(const FindQuery &query, std::size_t maxLength,
+                const std::atomic<std::size_t> &finished, FoundPiece &piece)
         : m_query(query)
         , m_maxLength(maxLength)
+        , m_finished(finished)
+        , m_piece(piece)
+        , m_firstHits(query.wordCount())
     {}
 
     // Looks at one topic and adds its paragraph when it matches.
@@ -211,47 +193,80 @@ public:
                          std::min(description.size(), firstHit + m_query.wordLength(firstHitWord)));
     }
 
-    FoundTopics take()
-    {
-        m_found.shown.text = m_text.take();
-        return std::move(m_found);
-    }
-
 private:
-    int offset() const { return static_cast<int>(m_text.size()); }
+    std::size_t offset() const { return m_piece.text.size(); }
 
     void addParagraph(std::string_view name, std::string_view description, std::size_t hit,
                       std::size_t hitEnd)
     {
-        if (m_found.count > 0)
-            m_text.append("\n");
-        m_found.shown.names.mark(offset(), static_cast<int>(name.size()));
-        m_text.append(name);
+        std::string &text = m_piece.text;
+        text += '\n';
+        m_piece.names.mark(offset(), name.size());
+        text.append(name);
         if (!description.empty()) {
-            m_text.append(NameDash);
+            text.append(NameDash);
             addSnippet(description, snippetAround(m_query.wordBytes(), description, hit, hitEnd));
         }
-        ++m_found.count;
-        if (m_text.size() > m_maxLength)
-            throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
+        ++m_piece.count;
+        // The whole text is every piece less the line feed in front of its first paragraph.
+        if (m_finished.load(std::memory_order_relaxed) + text.size() > m_maxLength + 1)
+            throw LimitReached{};
     }
 
     void addSnippet(std::string_view description, Snippet snippet)
     {
+        std::string &text = m_piece.text;
         if (snippet.start > 0)
-            m_text.append(Ellipsis);
+            text.append(Ellipsis);
         markHits(description, snippet);
         // A line feed in a description (a lone LF ends no line) would end the paragraph: each
         // control character is shown as a space.
-        m_text.appendWithSpaces(description.substr(snippet.start, snippet.end - snippet.start));
+        appendWithSpaces(description.substr(snippet.start, snippet.end - snippet.start));
         if (snippet.end < description.size())
-            m_text.append(Ellipsis);
+            text.append(Ellipsis);
+    }
+
+    // `bytes` with a space for each control character in them. Eight bytes at a time are
+    // looked at first: snippets seldom hold one.
+    void appendWithSpaces(std::string_view bytes)
+    {
+        std::string &text = m_piece.text;
+        const std::size_t start = text.size();
+        text.append(bytes);
+        auto *written = reinterpret_cast<unsigned char *>(text.data());
+        const std::size_t end = text.size();
+        if (bytes.size() < 8) {
+            spaceControls(written + start, bytes.size());
+            return;
+        }
+        // The last eight bytes are looked at as one too, overlapping the eight before them.
+        for (std::size_t at = start;; at = std::min(at + 8, end - 8)) {
+            std::uint64_t eight;
+            std::memcpy(&eight, written + at, 8);
+            if (mayHoldControl(eight))
+                spaceControls(written + at, 8);
+            if (at == end - 8)
+                break;
+        }
+    }
+    // Whether one of the eight bytes may be below 0x20; never false when one is.
+    static bool mayHoldControl(std::uint64_t eight)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        return ((eight - 0x20 * ones) & ~eight & 0x80 * ones) != 0;
+    }
+    static void spaceControls(unsigned char *bytes, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (bytes[i] < 0x20)
+                bytes[i] = ' ';
+        }
     }
 
     // Marks every hit of every word in the snippet, which starts at the text's end.
     void markHits(std::string_view description, Snippet snippet)
     {
-        const int textStart = offset();
+        const std::size_t textStart = offset();
         for (std::size_t word = 0; word < m_query.wordCount(); ++word) {
             // A hit that begins in the snippet lies in this much of the description.
             const std::string_view reach =
@@ -262,19 +277,18 @@ private:
             for (std::size_t hit = first; hit < snippet.end;
                  hit = m_query.findWord(reach, word, hit + 1)) {
                 const std::size_t end = std::min(snippet.end, hit + m_query.wordLength(word));
-                m_found.shown.hits.mark(textStart + static_cast<int>(hit - snippet.start),
-                                        static_cast<int>(end - hit));
+                m_piece.hits.mark(textStart + (hit - snippet.start), end - hit);
             }
         }
     }
 
     const FindQuery &m_query;
     std::size_t m_maxLength;
+    const std::atomic<std::size_t> &m_finished;
+    FoundPiece &m_piece;
     // Where each word first begins a word of the description considered last (npos where it
     // does not), so that its hits are not looked for twice.
-    std::vector<std::size_t> m_firstHits = std::vector<std::size_t>(m_query.wordCount());
-    ResultText m_text;
-    FoundTopics m_found;
+    std::vector<std::size_t> m_firstHits;
 };
 
 // The quick look through the reader's buffer that lets a find pass over every topic in which
@@ -362,35 +376,57 @@ std::size_t lastTopicLineUpTo(std::string_view bytes, std::size_t at)
     return 0;
 }
 
-// From the start of a line, moves on to the next topic line. A record's lines past its
-// description are few and seldom hold a mark, so the mark is looked for in the buffer first.
-bool moveToNextTopicLine(DataReader &data)
+// Whether a mark at `at` in `bytes` starts a topic line: the byte before it is a CR, or the
+// two before it are CR LF. `before1` and `before2` are the bytes before `bytes`, nearest first.
+bool startsTopicLine(std::string_view bytes, std::size_t at, unsigned char before1,
+                     unsigned char before2)
 {
-    const std::string_view bytes = data.buffered();
-    if (bytes.empty() || bytes.front() == TopicMark)
-        return !bytes.empty();
-    for (std::size_t from = 1; from < bytes.size();) {
+    const auto byteAt = [&](std::ptrdiff_t offset) {
+        return offset >= 0 ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(offset)])
+                           : (offset == -1 ? before1 : before2);
+    };
+    const auto i = static_cast<std::ptrdiff_t>(at);
+    return byteAt(i - 1) == '\r' || (byteAt(i - 1) == '\n' && byteAt(i - 2) == '\r');
+}
+
+// The first topic line at or after `from` in `bytes`, or bytes.size().
+std::size_t nextTopicLine(std::string_view bytes, std::size_t from, unsigned char before1,
+                          unsigned char before2)
+{
+    while (from < bytes.size()) {
         const auto *mark = static_cast<const char *>(
             std::memchr(bytes.data() + from, TopicMark, bytes.size() - from));
         if (!mark)
             break;
-        const auto offset = static_cast<std::size_t>(mark - bytes.data());
-        // At offset 1 the byte before the line's first one ended the last line; an LF there
-        // follows another LF, so its mark starts no topic line.
-        if (bytes[offset - 1] == '\r' ||
-            (offset >= 2 && bytes[offset - 1] == '\n' && bytes[offset - 2] == '\r')) {
-            data.skipBuffered(offset);
-            return true;
-        }
-        from = offset + 1;
+        const auto at = static_cast<std::size_t>(mark - bytes.data());
+        if (startsTopicLine(bytes, at, before1, before2))
+            return at;
+        from = at + 1;
     }
-    return data.skipToNextTopicLine(false);
+    return bytes.size();
 }
 
-// From the first byte of a topic line, moves on to the last topic line of the buffer before
-// the first place where the scan's word begins a word: the topics before it cannot match. Where
-// the word stands in nearly every topic a look passes over nothing, so after each look that
-// passes over nothing the next few topics are read without one, twice as many each time.
+// The line at `at` in a batch, up to its CR or the batch's end; `at` moves past the CR and an
+// LF right behind it.
+std::string_view takeLine(std::string_view bytes, std::size_t &at)
+{
+    const std::size_t start = at;
+    const auto *cr = reinterpret_cast<const char *>(findLineEnd(
+        reinterpret_cast<const unsigned char *>(bytes.data()) + start, bytes.size() - start));
+    const std::size_t end = cr ? static_cast<std::size_t>(cr - bytes.data()) : bytes.size();
+    at = end;
+    if (at < bytes.size()) {
+        ++at;
+        if (at < bytes.size() && bytes[at] == '\n')
+            ++at;
+    }
+    return bytes.substr(start, end - start);
+}
+
+// From the first byte of a topic line in a batch, moves on to the last topic line before the
+// first place where the scan's word begins a word: the topics before it cannot match. Where the
+// word stands in nearly every topic a look passes over nothing, so after each look that passes
+// over nothing the next few topics are read without one, twice as many each time.
 class SkipAhead
 {
 public:
@@ -398,23 +434,21 @@ public:
         : m_scan(scan)
     {}
 
-    void skipTopicsWithoutTheWord(DataReader &data)
+    std::size_t skipTopicsWithoutTheWord(std::string_view batch, std::size_t at)
     {
         if (m_rest > 0) {
             --m_rest;
-            return;
+            return at;
         }
-        const std::string_view bytes = data.buffered();
-        if (bytes.empty())
-            return;
+        const std::string_view bytes = batch.substr(at);
         const std::size_t hit = std::min(m_scan.next(bytes, 1), bytes.size() - 1);
         if (const std::size_t topic = lastTopicLineUpTo(bytes, hit)) {
-            data.skipBuffered(topic);
             m_restAfterMiss = 1;
-        } else {
-            m_rest = m_restAfterMiss;
-            m_restAfterMiss = std::min(MaxRest, 2 * m_restAfterMiss);
+            return at + topic;
         }
+        m_rest = m_restAfterMiss;
+        m_restAfterMiss = std::min(MaxRest, 2 * m_restAfterMiss);
+        return at;
     }
 
 private:
@@ -423,6 +457,524 @@ private:
     const RareLetterScan &m_scan;
     int m_rest = 0;
     int m_restAfterMiss = 1;
+};
+
+// Finds in the topic records of one batch, which starts with a topic line and holds whole
+// records: the name line, and up to two more lines, the picture line and the description line,
+// unless a topic line comes first; that one begins the next record.
+void findInBatch(std::string_view batch, const RareLetterScan &scan, PieceWriter &writer)
+{
+    SkipAhead skipAhead(scan);
+    std::size_t at = 0;
+    while (at < batch.size()) {
+        at = skipAhead.skipTopicsWithoutTheWord(batch, at);
+        std::string_view name = topicName(takeLine(batch, at));
+        for (;;) {
+            std::string_view line;
+            int recordLine = 0;
+            for (; recordLine < 2 && at < batch.size() && batch[at] != TopicMark; ++recordLine)
+                line = takeLine(batch, at);
+            if (recordLine < 2 && at < batch.size()) {
+                // A record cut short by the next topic line ends there.
+                writer.consider(name, {});
+                name = topicName(takeLine(batch, at));
+                continue;
+            }
+            writer.consider(name, recordLine == 2 ? line : std::string_view());
+            break;
+        }
+        if (at < batch.size() && batch[at] != TopicMark)
+            at = nextTopicLine(batch, at, 0, 0);
+    }
+}
+
+// Cuts the body, as the reader hands out its buffer, into batches of whole topic records, each
+// starting with a topic line. The records that lie whole in one buffer are copied as they
+// stand; of the one that runs past a buffer's end only the lines a find reads are kept (its
+// name, picture and description lines), the lines after them dropped, so that a batch never
+// holds more than one buffer and three lines more. Those lines are measured as they are
+// copied: one longer than MaxLineLength is the reader's error, as a pass reading it would
+// report it.
+class BatchCutter
+{
+public:
+    BatchCutter(std::size_t batchBytes, std::size_t viewBytes)
+        : m_batchBytes(std::max<std::size_t>(batchBytes, 1))
+        , m_viewBytes(std::clamp<std::size_t>(viewBytes, 1, MaxLineLength))
+    {}
+
+    // From the first byte of a topic line to the end of the file, handing each batch to
+    // `batchDone` (a std::string holding it, taken from `freshBatch()`); stops early when
+    // `stop` says so.
+    template <typename FreshBatch, typename BatchDone>
+    void cut(DataReader &data, const std::atomic<bool> &stop, FreshBatch freshBatch,
+             BatchDone batchDone)
+    {
+        m_batch = freshBatch();
+        for (;;) {
+            if (stop.load(std::memory_order_acquire))
+                return;
+            std::string_view view = data.buffered();
+            if (view.empty())
+                break;
+            view = view.substr(0, m_viewBytes);
+            cutView(data, view);
+            noteLastBytes(view);
+            data.skipBuffered(view.size());
+            if (m_complete >= m_batchBytes) {
+                batchDone(takeComplete(freshBatch()));
+            }
+        }
+        // The file's end ends the record that was open.
+        m_complete = m_batch.size();
+        if (m_complete > 0)
+            batchDone(takeComplete(std::string()));
+    }
+
+    // The whole records of the batch being cut, taken after an error: those a pass reading the
+    // file line by line would have found before it.
+    std::string takeWholeRecords() { return takeComplete(std::string()); }
+
+private:
+    enum class Phase {
+        // At the first byte of a topic line.
+        AtMark,
+        // In the lines of the record the find reads.
+        InRecord,
+        // Past them, before the next topic line.
+        PastRecord
+    };
+
+    void cutView(DataReader &data, std::string_view view)
+    {
+        for (std::size_t at = 0; at < view.size();) {
+            switch (m_phase) {
+            case Phase::AtMark:
+                at = copyWholeRecords(view, at);
+                break;
+            case Phase::InRecord:
+                at = copyRecordLines(data, view, at);
+                break;
+            case Phase::PastRecord:
+                at = nextTopicLine(view, at, m_before1, m_before2);
+                if (at < view.size())
+                    m_phase = Phase::AtMark;
+                break;
+            }
+        }
+    }
+
+    // Copies the records from the topic line at `at` up to the view's last topic line, which
+    // opens the record that runs past the view's end.
+    std::size_t copyWholeRecords(std::string_view view, std::size_t at)
+    {
+        const std::size_t last = at + lastTopicLineUpTo(view.substr(at), view.size() - 1 - at);
+        m_batch.append(view.substr(at, last - at));
+        m_complete = m_batch.size();
+        m_phase = Phase::InRecord;
+        m_lineEnds = 0;
+        m_lineLength = 0;
+        m_atLineStart = false;
+        m_afterCR = false;
+        return last;
+    }
+
+    // Copies the lines of the open record a find reads, from `at` on.
+    std::size_t copyRecordLines(DataReader &data, std::string_view view, std::size_t at)
+    {
+        if (m_afterCR) {
+            m_afterCR = false;
+            if (view[at] == '\n') {
+                m_batch += '\n';
+                return at + 1;
+            }
+        }
+        if (m_atLineStart) {
+            m_atLineStart = false;
+            // A topic line cuts the record short and opens the next one.
+            if (view[at] == TopicMark) {
+                m_complete = m_batch.size();
+                m_phase = Phase::AtMark;
+                return at;
+            }
+            m_lineLength = 0;
+        }
+        const auto *bytes = reinterpret_cast<const unsigned char *>(view.data());
+        const unsigned char *cr = findLineEnd(bytes + at, view.size() - at);
+        const std::size_t end = cr ? static_cast<std::size_t>(cr - bytes) : view.size();
+        m_lineLength += end - at;
+        if (m_lineLength > MaxLineLength) {
+            // The reader stands in the line when it says so: at its start when the line begins
+            // in this view, or at the view's start.
+            data.skipBuffered(m_lineLength == end - at ? at : 0);
+            data.throwLineTooLong();
+        }
+        if (!cr) {
+            m_batch.append(view.substr(at));
+            return view.size();
+        }
+        m_batch.append(view.substr(at, end + 1 - at));
+        m_afterCR = true;
+        m_atLineStart = true;
+        if (++m_lineEnds == 3) {
+            m_complete = m_batch.size();
+            m_phase = Phase::PastRecord;
+        }
+        return end + 1;
+    }
+
+    void noteLastBytes(std::string_view view)
+    {
+        if (view.size() >= 2) {
+            m_before1 = static_cast<unsigned char>(view[view.size() - 1]);
+            m_before2 = static_cast<unsigned char>(view[view.size() - 2]);
+        } else if (view.size() == 1) {
+            m_before2 = m_before1;
+            m_before1 = static_cast<unsigned char>(view[0]);
+        }
+    }
+
+    // Hands out the batch's whole records and keeps the open record's lines so far, in `next`.
+    std::string takeComplete(std::string next)
+    {
+        next.assign(m_batch, m_complete, std::string::npos);
+        m_batch.resize(m_complete);
+        m_complete = 0;
+        std::swap(next, m_batch);
+        return next;
+    }
+
+    std::size_t m_batchBytes;
+    std::size_t m_viewBytes;
+    std::string m_batch;
+    // The batch's bytes up to here are whole records; the open record's lines follow.
+    std::size_t m_complete = 0;
+    Phase m_phase = Phase::AtMark;
+    // In the open record: the line ends passed, the length of the line so far, whether the next
+    // byte starts a line, and whether the last byte was a line's CR.
+    int m_lineEnds = 0;
+    std::size_t m_lineLength = 0;
+    bool m_atLineStart = false;
+    bool m_afterCR = false;
+    // The last two bytes of the views passed, nearest first.
+    unsigned char m_before1 = 0;
+    unsigned char m_before2 = 0;
+};
+
+// The threads a find shares its batches out to, or none: then each task runs on the calling
+// thread. The threads start with the second task, so that a find in a small file starts none,
+// and the first task waits for them; they are stopped and joined when the object goes, on
+// every path.
+class FindThreads
+{
+public:
+    explicit FindThreads(int count)
+        : m_count(std::max(count, 0))
+    {}
+    ~FindThreads()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_workToDo.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    FindThreads(const FindThreads &) = delete;
+    FindThreads &operator=(const FindThreads &) = delete;
+
+    // How many threads run tasks now: those started, or the calling one.
+    int width()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return std::max(static_cast<int>(m_threads.size()), 1);
+    }
+
+    // Queues `task`, waiting while the threads have a few tasks each before it.
+    void post(std::function<void()> task)
+    {
+        if (m_count == 0) {
+            task();
+            return;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (m_threads.empty() && m_tasks.size() == 1)
+            return;
+        if (m_threads.empty()) {
+            lock.unlock();
+            for (int i = 0; i < m_count; ++i)
+                m_threads.emplace_back([this] { work(); });
+            lock.lock();
+        }
+        m_workToDo.notify_one();
+        m_taskDone.wait(lock, [&] { return m_tasks.size() < QueuedPerThread * m_threads.size(); });
+    }
+
+    // Until every task posted has run: on the calling thread when the threads never started.
+    void finish()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_threads.empty()) {
+            std::deque<std::function<void()>> tasks = std::move(m_tasks);
+            m_tasks.clear();
+            lock.unlock();
+            for (std::function<void()> &task : tasks)
+                task();
+            return;
+        }
+        m_taskDone.wait(lock, [&] { return m_tasks.empty() && m_running == 0; });
+    }
+
+private:
+    static constexpr std::size_t QueuedPerThread = 2;
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_workToDo.wait(lock, [&] { return m_stopping || !m_tasks.empty(); });
+            if (m_tasks.empty())
+                return;
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            ++m_running;
+            lock.unlock();
+            task();
+            lock.lock();
+            --m_running;
+            m_taskDone.notify_all();
+        }
+    }
+
+    int m_count;
+    std::mutex m_mutex;
+    std::condition_variable m_workToDo;
+    std::condition_variable m_taskDone;
+    std::deque<std::function<void()>> m_tasks;
+    int m_running = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+// ORs a piece's marks into those of the whole text, where the piece's first character stands
+// at `base` (-1 for the line feed in front of the whole text's first paragraph, which is never
+// marked). The first and last word the piece reaches may hold marks of the pieces beside it,
+// which other threads write at the same time: those are ORed atomically.
+void orPieceMarks(const PieceMarks &marks, std::int64_t base, std::size_t pieceSize,
+                  std::uint64_t *into, std::size_t intoWords)
+{
+    constexpr auto WordBits = static_cast<std::int64_t>(PieceMarks::WordBits);
+    const auto wordOf = [&](std::int64_t bit) {
+        return bit >= 0 ? bit / WordBits : -((-bit + WordBits - 1) / WordBits);
+    };
+    const std::int64_t firstWord = wordOf(base);
+    const std::int64_t lastWord = wordOf(base + static_cast<std::int64_t>(pieceSize) - 1);
+    const auto orInto = [&](std::int64_t word, std::uint64_t bits) {
+        if (bits == 0 || word < 0 || word >= static_cast<std::int64_t>(intoWords))
+            return;
+        std::uint64_t &target = into[word];
+        if (word == firstWord || word == lastWord)
+            __atomic_fetch_or(&target, bits, __ATOMIC_RELAXED);
+        else
+            target |= bits;
+    };
+    const std::vector<std::uint64_t> &words = marks.words();
+    const std::size_t used = (marks.end() + PieceMarks::WordBits - 1) / PieceMarks::WordBits;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (words[i] == 0)
+            continue;
+        const std::int64_t bit = base + static_cast<std::int64_t>(i) * WordBits;
+        const std::int64_t word = wordOf(bit);
+        const auto shift = static_cast<unsigned>(bit - word * WordBits);
+        orInto(word, words[i] << shift);
+        if (shift != 0)
+            orInto(word + 1, words[i] >> (WordBits - shift));
+    }
+}
+
+// One find's pass: the calling thread reads the file and cuts it into batches of whole topic
+// records, the threads find in them, each into its own piece, and the pieces are then joined
+// in file order into the one result text. What it finds and what it reports do not depend on
+// how the file is cut or how many threads there are: the same text, marks and count, and the
+// first error in file order, as one thread reading the records in turn finds and reports.
+class FindPass
+{
+public:
+    FindPass(const FindQuery &query, std::size_t maxLength, const FindPassShape &shape)
+        : m_query(query)
+        , m_maxLength(maxLength)
+        , m_shape(shape)
+        , m_threads(shape.threads)
+    {}
+
+    FoundTopics run(DataReader &data)
+    {
+        const RareLetterScan scan(m_query, data.buffered());
+        m_scan = &scan;
+        std::exception_ptr readError;
+        if (data.skipToNextTopicLine(false)) {
+            BatchCutter cutter(m_shape.batchBytes, m_shape.viewBytes);
+            try {
+                cutter.cut(
+                    data, m_stop, [&] { return freshBatch(); },
+                    [&](std::string batch) { post(std::move(batch)); });
+            } catch (...) {
+                // The records before the error are found first: the result may be too long
+                // before it.
+                readError = std::current_exception();
+                post(cutter.takeWholeRecords());
+            }
+        }
+        m_threads.finish();
+        if (m_stop.load(std::memory_order_acquire))
+            throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
+        if (readError)
+            std::rethrow_exception(readError);
+        for (const std::unique_ptr<Batch> &batch : m_batches) {
+            if (batch->error)
+                std::rethrow_exception(batch->error);
+        }
+        return join();
+    }
+
+private:
+    struct Batch
+    {
+        std::string bytes;
+        FoundPiece piece;
+        std::exception_ptr error;
+    };
+
+    std::string freshBatch()
+    {
+        const std::lock_guard<std::mutex> lock(m_freeMutex);
+        if (m_free.empty())
+            return std::string();
+        std::string bytes = std::move(m_free.back());
+        m_free.pop_back();
+        return bytes;
+    }
+
+    void post(std::string bytes)
+    {
+        if (bytes.empty())
+            return;
+        m_batches.push_back(std::make_unique<Batch>());
+        Batch *batch = m_batches.back().get();
+        batch->bytes = std::move(bytes);
+        m_threads.post([this, batch] { findIn(*batch); });
+    }
+
+    // On one of the threads: the batch's piece, then its bytes are given back for another.
+    void findIn(Batch &batch)
+    {
+        if (m_stop.load(std::memory_order_acquire))
+            return;
+        try {
+            batch.piece.text.reserve(batch.bytes.size() / 2);
+            PieceWriter writer(m_query, m_maxLength, m_finished, batch.piece);
+            findInBatch(batch.bytes, *m_scan, writer);
+            if (m_finished.fetch_add(batch.piece.text.size(), std::memory_order_relaxed) +
+                    batch.piece.text.size() >
+                m_maxLength + 1)
+                throw LimitReached{};
+        } catch (const LimitReached &) {
+            m_stop.store(true, std::memory_order_release);
+        } catch (...) {
+            batch.error = std::current_exception();
+        }
+        batch.bytes.clear();
+        const std::lock_guard<std::mutex> lock(m_freeMutex);
+        m_free.push_back(std::move(batch.bytes));
+    }
+
+    // The pieces one after the other, less the line feed in front of the first paragraph, with
+    // room in front for the heading the device puts there: taken, the text begins after the
+    // room, so that CompactText::prepend() writes the heading into it instead of copying the
+    // text behind a new one.
+    FoundTopics join()
+    {
+        std::vector<std::size_t> offsets;
+        offsets.reserve(m_batches.size());
+        std::size_t total = 0;
+        int count = 0;
+        for (const std::unique_ptr<Batch> &batch : m_batches) {
+            offsets.push_back(total);
+            total += batch->piece.text.size();
+            count += batch->piece.count;
+        }
+        FoundTopics found;
+        found.count = count;
+        const std::size_t size = total > 0 ? total - 1 : 0;
+        QByteArray bytes(static_cast<qsizetype>(HeadingRoom + size), Qt::Uninitialized);
+        QList<std::uint64_t> names(static_cast<qsizetype>(markWords(&FoundPiece::names, offsets)));
+        QList<std::uint64_t> hits(static_cast<qsizetype>(markWords(&FoundPiece::hits, offsets)));
+        char *text = bytes.data() + HeadingRoom;
+        std::uint64_t *nameWords = names.data();
+        std::uint64_t *hitWords = hits.data();
+        // Shared out in runs of pieces of about the same size.
+        const std::size_t share = total / static_cast<std::size_t>(m_threads.width()) + 1;
+        for (std::size_t first = 0; first < m_batches.size();) {
+            std::size_t last = first;
+            for (std::size_t bytesInRun = 0; last < m_batches.size() && bytesInRun < share; ++last)
+                bytesInRun += m_batches[last]->piece.text.size();
+            m_threads.post([&, first, last] {
+                for (std::size_t i = first; i < last; ++i) {
+                    const FoundPiece &piece = m_batches[i]->piece;
+                    if (piece.text.empty())
+                        continue;
+                    const auto base = static_cast<std::int64_t>(offsets[i]) - 1;
+                    const std::size_t skip = offsets[i] == 0 ? 1 : 0;
+                    std::memcpy(text + offsets[i] + skip - 1, piece.text.data() + skip,
+                                piece.text.size() - skip);
+                    orPieceMarks(piece.names, base, piece.text.size(), nameWords,
+                                 static_cast<std::size_t>(names.size()));
+                    orPieceMarks(piece.hits, base, piece.text.size(), hitWords,
+                                 static_cast<std::size_t>(hits.size()));
+                }
+            });
+            first = last;
+        }
+        m_threads.finish();
+        m_batches.clear();
+        bytes.remove(0, static_cast<qsizetype>(HeadingRoom));
+        found.shown.text = CompactText::fromDataBytes(std::move(bytes));
+        found.shown.names = CharacterMarks::fromWords(std::move(names));
+        found.shown.hits = CharacterMarks::fromWords(std::move(hits));
+        return found;
+    }
+
+    // How many words the marks of the whole text take, up to the last one marked.
+    std::size_t markWords(PieceMarks FoundPiece::*marks,
+                          const std::vector<std::size_t> &offsets) const
+    {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < m_batches.size(); ++i) {
+            const PieceMarks &pieceMarks = m_batches[i]->piece.*marks;
+            if (pieceMarks.end() > 0)
+                end = std::max(end, offsets[i] + pieceMarks.end() - 1);
+        }
+        return (end + PieceMarks::WordBits - 1) / PieceMarks::WordBits;
+    }
+
+    // Room for "1,000,000 topics mention" and a query of a hundred characters or more.
+    static constexpr std::size_t HeadingRoom = 256;
+
+    const FindQuery &m_query;
+    std::size_t m_maxLength;
+    FindPassShape m_shape;
+    const RareLetterScan *m_scan = nullptr;
+    // In file order; only the calling thread adds to it, each thread works on the batch it
+    // was given.
+    std::vector<std::unique_ptr<Batch>> m_batches;
+    std::atomic<std::size_t> m_finished{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_freeMutex;
+    std::vector<std::string> m_free;
+    // Last, so that its threads are joined before anything they use goes.
+    FindThreads m_threads;
 };
 
 } // namespace
@@ -484,39 +1036,26 @@ FoundTopics findTopics(const FindQuery &query, std::size_t maxLength)
 
 FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t maxLength)
 {
-    FindResult result(query, maxLength);
+    return findTopics(data, query, maxLength, defaultFindPassShape());
+}
+
+FindPassShape defaultFindPassShape()
+{
+    FindPassShape shape;
+    const unsigned processors = std::thread::hardware_concurrency();
+    shape.threads =
+        processors <= 1 ? 0 : static_cast<int>(std::min(processors - 1, MaxFindThreads));
+    shape.batchBytes = BatchChunks * FileChunk::size();
+    shape.viewBytes = MaxLineLength;
+    return shape;
+}
+
+FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t maxLength,
+                       const FindPassShape &shape)
+{
     if (query.empty())
-        return result.take();
-    const RareLetterScan scan(query, data.buffered());
-    SkipAhead skipAhead(scan);
-    // The name is kept while the rest of its record is read. A record cut short by the next
-    // topic line ends there, and that line begins the next record, its name already read.
-    std::string name;
-    bool atTopic = data.skipToNextTopicLine(false);
-    bool nameRead = false;
-    while (atTopic) {
-        if (!nameRead) {
-            skipAhead.skipTopicsWithoutTheWord(data);
-            name.assign(topicName(data.readDataLine()));
-        }
-        nameRead = false;
-        std::string_view line;
-        int recordLine = 0;
-        for (; recordLine < 2 && !data.atEnd(); ++recordLine) {
-            line = data.readDataLine();
-            if (isTopicLine(line))
-                break;
-        }
-        if (recordLine < 2 && isTopicLine(line)) {
-            result.consider(name, {});
-            name.assign(topicName(line));
-            nameRead = true;
-            continue;
-        }
-        result.consider(name, recordLine == 2 ? line : std::string_view());
-        atTopic = moveToNextTopicLine(data);
-    }
-    return result.take();
+        return {};
+    return FindPass(query, maxLength, shape).run(data);
 }
 
 } // namespace faunapad

@@ -51,6 +51,13 @@ void CharacterMarks::mark(int start, int length)
     }
 }
 
+CharacterMarks CharacterMarks::fromWords(QList<std::uint64_t> words)
+{
+    CharacterMarks marks;
+    marks.m_words = std::move(words);
+    return marks;
+}
+
 bool CharacterMarks::isMarked(int offset) const
 {
     if (offset < 0)

@@ -35,6 +35,8 @@ public:
     // Moves every mark `count` (>= 0) characters on, for text put in front of the marked text.
     void moveOn(int count);
     bool empty() const { return m_words.empty(); }
+    // Marks set elsewhere, one bit a character from the first, 64 to a word, lowest bit first.
+    static CharacterMarks fromWords(QList<std::uint64_t> words);
 
     // The whole run of marked characters that holds `offset`.
     std::optional<CharacterRange> runAt(int offset) const;

@@ -2,7 +2,11 @@
 // record cut short by the next topic line ends there without hiding that topic, and the quick
 // look for a word's rarest letter through the reader's buffer passes over no topic that matches:
 // not one whose word stands across the buffer's edge, nor one whose letters fold from several
-// bytes, and it lets no line other than the name and the description count.
+// bytes, and it lets no line other than the name and the description count. However the pass is
+// cut into batches and shared out to threads, it finds, marks and reports what one thread
+// reading the records in turn does.
+#include "data/datareader.h"
+#include "data/workingdata.h"
 #include "scramble/error.h"
 #include "scramble/filechunk.h"
 #include "scramble/workingfiles.h"
@@ -149,6 +153,223 @@ TEST(FindPassTest, FindsAWordAcrossTheEdgeOfTheReadersBuffer)
                           QString::fromLatin1(target.description.c_str()));
         }
     }
+}
+
+// A body of some thousands of topic records of every shape the reader meets: lines ended by
+// CR LF or a lone CR, lone line feeds and tabs in descriptions, empty and long descriptions,
+// lines after the description, records cut short by the next topic line, and marks that start
+// no topic line. Every name holds "koala"; "firstling" and "lastling" stand only in the first
+// and the last topic.
+std::string generatedBody(int topics)
+{
+    static const char *const words[] = {"hums",      "striped", "caf\xe9", "ice", "moss",
+                                        "quiet",     "grazes",  "and",     "the", "swims",
+                                        "\xc9t\xe9", "dunes",   "stripe",  "a~b", "Hums,"};
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::uint32_t below) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % below;
+    };
+    std::string body;
+    for (int i = 0; i < topics; ++i) {
+        const char *const end = next(3) == 0 ? "\r" : "\r\n";
+        std::string name = "KOALA ";
+        for (int n = i; n > 0; n /= 26)
+            name += static_cast<char>('A' + n % 26);
+        if (i == 0)
+            name += " FIRSTLING";
+        if (i == topics - 1)
+            name += " LASTLING";
+        body += "~" + name + end;
+        const std::uint32_t shape = next(20);
+        if (shape == 0)
+            continue; // cut short after its name
+        body += std::string(shape == 1 ? "hums" : "p") + end;
+        if (shape == 2)
+            continue; // cut short after its picture line
+        std::string description;
+        const std::uint32_t length = shape == 3 ? 0 : next(60);
+        for (std::uint32_t w = 0; w < length; ++w) {
+            description += words[next(sizeof words / sizeof *words)];
+            description += next(9) == 0 ? "\n" : (next(9) == 0 ? "\t" : " ");
+        }
+        body += description + end;
+        if (shape == 4)
+            body += std::string("extraword roars") + end + "x~y" + end;
+        if (shape == 5)
+            body += std::string("\n~NOTATOPIC") + end;
+    }
+    return body;
+}
+
+FindPassShape shapeOf(int threads, std::size_t batchBytes, std::size_t viewBytes)
+{
+    FindPassShape shape;
+    shape.threads = threads;
+    shape.batchBytes = batchBytes;
+    shape.viewBytes = viewBytes;
+    return shape;
+}
+
+// One batch, taken in the reader's whole buffers, on the calling thread.
+FindPassShape oneThread()
+{
+    return shapeOf(0, std::size_t{1} << 40, MaxLineLength);
+}
+
+// Tiny batches in tiny views, so that records, lines and hits straddle every edge, on threads.
+const FindPassShape SharedShapes[] = {shapeOf(3, 1, 7), shapeOf(2, 200, 64), shapeOf(4, 5000, 1000),
+                                      shapeOf(0, 1, 5), shapeOf(5, 1, MaxLineLength)};
+
+FoundTopics findWith(const FindQuery &query, const FindPassShape &shape,
+                     std::size_t maxLength = MaxTopicListLength)
+{
+    DataReader data = openWorkingBody();
+    return findTopics(data, query, maxLength, shape);
+}
+
+void expectSameFound(const FoundTopics &found, const FoundTopics &expected)
+{
+    EXPECT_EQ(found.count, expected.count);
+    ASSERT_EQ(found.shown.text, expected.shown.text);
+    for (int at = 0; at < expected.shown.text.size(); ++at) {
+        ASSERT_EQ(found.shown.names.isMarked(at), expected.shown.names.isMarked(at)) << at;
+        ASSERT_EQ(found.shown.hits.isMarked(at), expected.shown.hits.isMarked(at)) << at;
+    }
+    EXPECT_EQ(found.shown.hits.empty(), expected.shown.hits.empty());
+}
+
+// Each paragraph's name is marked, from the line's start up to the dash after it; each hit is
+// a query word, or the start of one where the snippet ends.
+void expectMarksInPlace(const FoundTopics &found, const FindQuery &query)
+{
+    const QString text = found.shown.text.toString();
+    for (qsizetype line = 0; line < text.size(); line = text.indexOf(u'\n', line) + 1) {
+        const qsizetype end =
+            text.indexOf(u'\n', line) < 0 ? text.size() : text.indexOf(u'\n', line);
+        const qsizetype dash = text.indexOf(QStringLiteral(" \u2014 "), line);
+        const qsizetype nameEnd = dash >= 0 && dash < end ? dash : end;
+        const std::optional<CharacterRange> name = found.shown.names.runAt(static_cast<int>(line));
+        ASSERT_TRUE(name.has_value()) << line;
+        EXPECT_EQ(*name, (CharacterRange{static_cast<int>(line), static_cast<int>(nameEnd)}));
+        if (end == text.size())
+            break;
+    }
+    for (int at = 0; at < text.size(); ++at) {
+        const std::optional<CharacterRange> hit = found.shown.hits.runAt(at);
+        if (!hit)
+            continue;
+        const FoldedText folded = foldTypedText(text.mid(hit->start, hit->length()));
+        bool aWord = false;
+        for (std::size_t word = 0; word < query.wordCount(); ++word)
+            aWord = aWord || query.word(word).compare(0, folded.size(), folded) == 0;
+        EXPECT_TRUE(aWord) << text.mid(hit->start, hit->length()).toStdString();
+        at = hit->end;
+    }
+}
+
+struct SharedCase
+{
+    const char *label;
+    const char *words;
+    int count; // -1: some, not every
+};
+
+class SharedPassTest : public ::testing::TestWithParam<SharedCase>
+{
+};
+
+constexpr int GeneratedTopics = 3000;
+
+// However the pass is cut into batches and shared out, it finds what one thread finds.
+TEST_P(SharedPassTest, FindsWhatOneThreadFinds)
+{
+    TestFolder folder;
+    writeWorkingData({}, generatedBody(GeneratedTopics));
+    const FindQuery query(QString::fromUtf8(GetParam().words));
+    const FoundTopics expected = findWith(query, oneThread());
+    if (GetParam().count >= 0)
+        ASSERT_EQ(expected.count, GetParam().count);
+    else
+        ASSERT_GT(expected.count, 1);
+    expectMarksInPlace(expected, query);
+    for (const FindPassShape &shape : SharedShapes) {
+        SCOPED_TRACE("threads " + std::to_string(shape.threads) + ", batches of " +
+                     std::to_string(shape.batchBytes) + ", views of " +
+                     std::to_string(shape.viewBytes));
+        expectSameFound(findWith(query, shape), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, SharedPassTest,
+    ::testing::Values(SharedCase{"every_topic", "koala", GeneratedTopics},
+                      SharedCase{"no_topic", "zebra", 0},
+                      SharedCase{"the_first_topic", "firstling", 1},
+                      SharedCase{"the_last_topic", "lastling", 1},
+                      SharedCase{"not_in_lines_past_the_description", "extraword", 0},
+                      SharedCase{"some_topics", "hums", -1},
+                      SharedCase{"two_words_and_an_accent", "stripe \u00e9t\u00e9", -1},
+                      SharedCase{"a_word_and_a_name", "koala caf\u00e9", -1}),
+    RowName());
+
+// The limit is the whole text's, however the pass is shared out: reached in the middle of the
+// pass, the find stops with the list's message.
+TEST(SharedPassTest, StopsWhereTheResultPassesItsLimit)
+{
+    TestFolder folder;
+    writeWorkingData({}, generatedBody(GeneratedTopics));
+    const FindQuery query(QStringLiteral("koala"));
+    const auto size = static_cast<std::size_t>(findWith(query, oneThread()).shown.text.size());
+    for (const FindPassShape &shape : SharedShapes) {
+        SCOPED_TRACE("threads " + std::to_string(shape.threads));
+        EXPECT_EQ(static_cast<std::size_t>(findWith(query, shape, size).shown.text.size()), size);
+        for (const std::size_t limit : {size - 1, size / 2, std::size_t{10}}) {
+            EXPECT_THAT([&] { findWith(query, shape, limit); },
+                        ThrowsMessage<Error>(HasSubstr("The topic list is too long to show")));
+        }
+    }
+}
+
+// What a reading of every line in turn says of the first line longer than MaxLineLength.
+std::string lineByLineError()
+{
+    DataReader data = openWorkingBody();
+    try {
+        while (!data.atEnd())
+            data.readDataLine();
+    } catch (const Error &error) {
+        return error.what();
+    }
+    return {};
+}
+
+// A description longer than the reader takes, in a late topic, is reported as a pass reading
+// every line in turn reports it, whatever the batches; unless the result has passed its limit
+// before it. A line as long after the description is not read, and no error.
+TEST(SharedPassTest, ReportsALineTooLongInALateBatchAsTheReaderDoes)
+{
+    TestFolder folder;
+    const std::string longLine(MaxLineLength + 10, 'm');
+    std::string body = generatedBody(GeneratedTopics);
+    const std::size_t late = body.rfind("~KOALA", body.size() - 2000);
+    body.insert(late, "~KOALA LONG\r\np\r\nhums " + longLine + "\r\n");
+    writeWorkingData({}, body);
+    const std::string expected = lineByLineError();
+    ASSERT_THAT(expected, HasSubstr("is longer than"));
+    const FindQuery query(QStringLiteral("koala"));
+    for (const FindPassShape &shape : {oneThread(), shapeOf(3, 1, 7), shapeOf(4, 5000, 1000)}) {
+        SCOPED_TRACE("threads " + std::to_string(shape.threads));
+        EXPECT_THAT([&] { findWith(query, shape); }, ThrowsMessage<Error>(expected));
+        EXPECT_THAT([&] { findWith(query, shape, 1000); },
+                    ThrowsMessage<Error>(HasSubstr("The topic list is too long to show")));
+    }
+
+    body = generatedBody(GeneratedTopics);
+    body.insert(late, "~KOALA LONG\r\np\r\nhums\r\n" + longLine + "\r\n");
+    writeWorkingData({}, body);
+    for (const FindPassShape &shape : {oneThread(), shapeOf(3, 1, 7)})
+        EXPECT_EQ(findWith(query, shape).count, GeneratedTopics + 1);
 }
 
 } // namespace
