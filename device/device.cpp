@@ -359,17 +359,13 @@ void Device::findInDescriptions()
     if (query.empty())
         return;
     SetBusyLight(true);
-    FoundTopics found = findTopics(query);
-    if (found.count == 0) {
+    const FoundTopics found = findTopics(query, MaxTopicListLength, [&](int count) {
+        return messages::findHeading(count, typed) + QLatin1Char('\n');
+    });
+    if (found.count == 0)
         m_view.setOutputText(messages::nothingFound(typed));
-    } else {
-        LinkedText &shown = found.shown;
-        const QString heading = messages::findHeading(found.count, typed) + QLatin1Char('\n');
-        shown.text.prepend(heading);
-        shown.names.moveOn(static_cast<int>(heading.size()));
-        shown.hits.moveOn(static_cast<int>(heading.size()));
-        m_view.showLinkedText(shown);
-    }
+    else
+        m_view.showLinkedText(found.shown);
     SetBusyLight(false);
 }
 

@@ -19,8 +19,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include <sys/mman.h>
 
 namespace faunapad {
 
@@ -140,6 +143,8 @@ struct FoundPiece
     PieceMarks names;
     PieceMarks hits;
     int count = 0;
+    // The size of the text, kept once it is copied into the whole text.
+    std::size_t size = 0;
 };
 
 // Thrown inside the pass when the result has grown past its limit.
@@ -802,10 +807,12 @@ void orPieceMarks(const PieceMarks &marks, std::int64_t base, std::size_t pieceS
 class FindPass
 {
 public:
-    FindPass(const FindQuery &query, std::size_t maxLength, const FindPassShape &shape)
+    FindPass(const FindQuery &query, std::size_t maxLength, const FindPassShape &shape,
+             const FindHeading &heading)
         : m_query(query)
         , m_maxLength(maxLength)
         , m_shape(shape)
+        , m_heading(heading)
         , m_threads(shape.threads)
     {}
 
@@ -813,12 +820,13 @@ public:
     {
         const RareLetterScan scan(m_query, data.buffered());
         m_scan = &scan;
+        reserveText();
         std::exception_ptr readError;
         if (data.skipToNextTopicLine(false)) {
             BatchCutter cutter(m_shape.batchBytes, m_shape.viewBytes);
             try {
                 cutter.cut(
-                    data, m_stop, [&] { return freshBatch(); },
+                    data, m_stop, [&] { return freshBytes(m_freeBatches); },
                     [&](std::string batch) { post(std::move(batch)); });
             } catch (...) {
                 // The records before the error are found first: the result may be too long
@@ -845,15 +853,36 @@ private:
         std::string bytes;
         FoundPiece piece;
         std::exception_ptr error;
+        bool done = false;
+        // Where the piece stands among all of them, its first line feed included.
+        std::size_t offset = 0;
     };
 
-    std::string freshBatch()
+    // The text is written into one block large enough for the longest result allowed, which
+    // costs only the pages written. Those are asked for as huge pages, where the system has
+    // them, so that a text of tens of megabytes takes a few dozen page faults, not thousands.
+    void reserveText()
     {
-        const std::lock_guard<std::mutex> lock(m_freeMutex);
-        if (m_free.empty())
+        m_capacity = std::min<std::size_t>(m_maxLength + 1, MaxTopicListLength + 1);
+        m_text = QByteArray(static_cast<qsizetype>(HeadingRoom + m_capacity), Qt::Uninitialized);
+#ifdef MADV_HUGEPAGE
+        constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
+        const auto start = reinterpret_cast<std::uintptr_t>(m_text.data());
+        const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+        const std::uintptr_t to =
+            (start + static_cast<std::uintptr_t>(m_text.size())) & ~(HugePage - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+    }
+
+    std::string freshBytes(std::vector<std::string> &free)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (free.empty())
             return std::string();
-        std::string bytes = std::move(m_free.back());
-        m_free.pop_back();
+        std::string bytes = std::move(free.back());
+        free.pop_back();
         return bytes;
     }
 
@@ -861,100 +890,151 @@ private:
     {
         if (bytes.empty())
             return;
-        m_batches.push_back(std::make_unique<Batch>());
-        Batch *batch = m_batches.back().get();
+        auto batch = std::make_unique<Batch>();
         batch->bytes = std::move(bytes);
-        m_threads.post([this, batch] { findIn(*batch); });
+        Batch *posted = batch.get();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_batches.push_back(std::move(batch));
+        }
+        m_threads.post([this, posted] { findIn(*posted); });
     }
 
-    // On one of the threads: the batch's piece, then its bytes are given back for another.
+    // On one of the threads: the batch's piece, put in place once the pieces before it are.
     void findIn(Batch &batch)
     {
-        if (m_stop.load(std::memory_order_acquire))
-            return;
-        try {
-            batch.piece.text.reserve(batch.bytes.size() / 2);
-            PieceWriter writer(m_query, m_maxLength, m_finished, batch.piece);
-            findInBatch(batch.bytes, *m_scan, writer);
-            if (m_finished.fetch_add(batch.piece.text.size(), std::memory_order_relaxed) +
-                    batch.piece.text.size() >
-                m_maxLength + 1)
-                throw LimitReached{};
-        } catch (const LimitReached &) {
-            m_stop.store(true, std::memory_order_release);
-        } catch (...) {
-            batch.error = std::current_exception();
+        if (!m_stop.load(std::memory_order_acquire)) {
+            try {
+                batch.piece.text = freshBytes(m_freePieces);
+                PieceWriter writer(m_query, m_maxLength, m_finished, batch.piece);
+                findInBatch(batch.bytes, *m_scan, writer);
+                if (m_finished.fetch_add(batch.piece.text.size(), std::memory_order_relaxed) +
+                        batch.piece.text.size() >
+                    m_maxLength + 1)
+                    throw LimitReached{};
+            } catch (const LimitReached &) {
+                m_stop.store(true, std::memory_order_release);
+            } catch (...) {
+                batch.error = std::current_exception();
+            }
         }
-        batch.bytes.clear();
-        const std::lock_guard<std::mutex> lock(m_freeMutex);
-        m_free.push_back(std::move(batch.bytes));
+        for (Batch *placed : placeDonePieces(batch))
+            copyIntoText(*placed);
     }
 
-    // The pieces one after the other, less the line feed in front of the first paragraph, with
-    // room in front for the heading the device puts there: taken, the text begins after the
-    // room, so that CompactText::prepend() writes the heading into it instead of copying the
-    // text behind a new one.
+    // Marks the batch done and gives the offsets of the pieces it lets be placed: its own and
+    // those done after it, once all before them are.
+    std::vector<Batch *> placeDonePieces(Batch &batch)
+    {
+        std::vector<Batch *> placed;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        batch.bytes.clear();
+        m_freeBatches.push_back(std::move(batch.bytes));
+        batch.done = true;
+        for (; m_placedBatches < m_batches.size() && m_batches[m_placedBatches]->done;
+             ++m_placedBatches) {
+            Batch &next = *m_batches[m_placedBatches];
+            next.offset = m_placedBytes;
+            m_placedBytes += next.piece.text.size();
+            if (m_placedBytes > m_capacity) {
+                m_stop.store(true, std::memory_order_release);
+                break;
+            }
+            placed.push_back(&next);
+        }
+        return placed;
+    }
+
+    // Copies a piece into the text, less the line feed in front of the first paragraph, and
+    // gives its bytes back for another. Pieces are copied on several threads at once, each into
+    // its own part of the text.
+    void copyIntoText(Batch &batch)
+    {
+        std::string &text = batch.piece.text;
+        if (!text.empty()) {
+            const std::size_t skip = batch.offset == 0 ? 1 : 0;
+            std::memcpy(m_text.data() + HeadingRoom + batch.offset + skip - 1, text.data() + skip,
+                        text.size() - skip);
+        }
+        const std::size_t size = text.size();
+        text.clear();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_freePieces.push_back(std::move(text));
+        // What is kept of the piece for the marks: how much text it took.
+        batch.piece.size = size;
+    }
+
+    // The text of all pieces with the heading in front of it when it is in the data file's
+    // code page and fits the room kept for it; the marks ORed into place on the threads.
     FoundTopics join()
     {
-        std::vector<std::size_t> offsets;
-        offsets.reserve(m_batches.size());
-        std::size_t total = 0;
-        int count = 0;
-        for (const std::unique_ptr<Batch> &batch : m_batches) {
-            offsets.push_back(total);
-            total += batch->piece.text.size();
-            count += batch->piece.count;
-        }
         FoundTopics found;
-        found.count = count;
-        const std::size_t size = total > 0 ? total - 1 : 0;
-        QByteArray bytes(static_cast<qsizetype>(HeadingRoom + size), Qt::Uninitialized);
-        QList<std::uint64_t> names(static_cast<qsizetype>(markWords(&FoundPiece::names, offsets)));
-        QList<std::uint64_t> hits(static_cast<qsizetype>(markWords(&FoundPiece::hits, offsets)));
-        char *text = bytes.data() + HeadingRoom;
+        for (const std::unique_ptr<Batch> &batch : m_batches)
+            found.count += batch->piece.count;
+        const std::size_t size = m_placedBytes > 0 ? m_placedBytes - 1 : 0;
+        std::size_t headingSize = 0;
+        std::optional<QString> otherHeading;
+        if (m_heading && found.count > 0) {
+            const QString heading = m_heading(found.count);
+            const CompactText headingText(heading);
+            if (headingText.isBytes() &&
+                static_cast<std::size_t>(headingText.size()) <= HeadingRoom) {
+                headingSize = static_cast<std::size_t>(headingText.size());
+                std::memcpy(m_text.data() + HeadingRoom - headingSize, headingText.bytes(),
+                            headingSize);
+            } else {
+                otherHeading = heading;
+            }
+        }
+        const auto shift = static_cast<std::int64_t>(headingSize);
+        QList<std::uint64_t> names(static_cast<qsizetype>(markWords(&FoundPiece::names, shift)));
+        QList<std::uint64_t> hits(static_cast<qsizetype>(markWords(&FoundPiece::hits, shift)));
         std::uint64_t *nameWords = names.data();
         std::uint64_t *hitWords = hits.data();
         // Shared out in runs of pieces of about the same size.
-        const std::size_t share = total / static_cast<std::size_t>(m_threads.width()) + 1;
+        const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
         for (std::size_t first = 0; first < m_batches.size();) {
             std::size_t last = first;
-            for (std::size_t bytesInRun = 0; last < m_batches.size() && bytesInRun < share; ++last)
-                bytesInRun += m_batches[last]->piece.text.size();
+            for (std::size_t inRun = 0; last < m_batches.size() && inRun < share; ++last)
+                inRun += m_batches[last]->piece.size;
             m_threads.post([&, first, last] {
                 for (std::size_t i = first; i < last; ++i) {
-                    const FoundPiece &piece = m_batches[i]->piece;
-                    if (piece.text.empty())
-                        continue;
-                    const auto base = static_cast<std::int64_t>(offsets[i]) - 1;
-                    const std::size_t skip = offsets[i] == 0 ? 1 : 0;
-                    std::memcpy(text + offsets[i] + skip - 1, piece.text.data() + skip,
-                                piece.text.size() - skip);
-                    orPieceMarks(piece.names, base, piece.text.size(), nameWords,
+                    const Batch &batch = *m_batches[i];
+                    const std::int64_t base = shift + static_cast<std::int64_t>(batch.offset) - 1;
+                    orPieceMarks(batch.piece.names, base, batch.piece.size, nameWords,
                                  static_cast<std::size_t>(names.size()));
-                    orPieceMarks(piece.hits, base, piece.text.size(), hitWords,
+                    orPieceMarks(batch.piece.hits, base, batch.piece.size, hitWords,
                                  static_cast<std::size_t>(hits.size()));
                 }
             });
             first = last;
         }
         m_threads.finish();
-        m_batches.clear();
-        bytes.remove(0, static_cast<qsizetype>(HeadingRoom));
-        found.shown.text = CompactText::fromDataBytes(std::move(bytes));
+        m_text.resize(static_cast<qsizetype>(HeadingRoom + size));
+        // Shrinking the block first keeps it where it is; the room is let go of afterwards,
+        // which only moves the start of the text on.
+        m_text.squeeze();
+        m_text.remove(0, static_cast<qsizetype>(HeadingRoom - headingSize));
+        found.shown.text = CompactText::fromDataBytes(std::exchange(m_text, QByteArray()));
         found.shown.names = CharacterMarks::fromWords(std::move(names));
         found.shown.hits = CharacterMarks::fromWords(std::move(hits));
+        if (otherHeading) {
+            found.shown.text.prepend(*otherHeading);
+            found.shown.names.moveOn(static_cast<int>(otherHeading->size()));
+            found.shown.hits.moveOn(static_cast<int>(otherHeading->size()));
+        }
         return found;
     }
 
     // How many words the marks of the whole text take, up to the last one marked.
-    std::size_t markWords(PieceMarks FoundPiece::*marks,
-                          const std::vector<std::size_t> &offsets) const
+    std::size_t markWords(PieceMarks FoundPiece::*marks, std::int64_t shift) const
     {
         std::size_t end = 0;
-        for (std::size_t i = 0; i < m_batches.size(); ++i) {
-            const PieceMarks &pieceMarks = m_batches[i]->piece.*marks;
+        for (const std::unique_ptr<Batch> &batch : m_batches) {
+            const PieceMarks &pieceMarks = batch->piece.*marks;
             if (pieceMarks.end() > 0)
-                end = std::max(end, offsets[i] + pieceMarks.end() - 1);
+                end = std::max(end, static_cast<std::size_t>(shift) + batch->offset +
+                                        pieceMarks.end() - 1);
         }
         return (end + PieceMarks::WordBits - 1) / PieceMarks::WordBits;
     }
@@ -965,14 +1045,21 @@ private:
     const FindQuery &m_query;
     std::size_t m_maxLength;
     FindPassShape m_shape;
+    const FindHeading &m_heading;
     const RareLetterScan *m_scan = nullptr;
-    // In file order; only the calling thread adds to it, each thread works on the batch it
-    // was given.
-    std::vector<std::unique_ptr<Batch>> m_batches;
+    // Guards the list of batches, which pieces are placed, and the bytes given back.
+    std::mutex m_mutex;
+    // In file order. Each thread works on the batch it was given; a piece is placed under the
+    // mutex once the pieces before it are, and then copied by the thread that placed it.
+    std::deque<std::unique_ptr<Batch>> m_batches;
+    std::size_t m_placedBatches = 0;
+    std::size_t m_placedBytes = 0;
+    std::vector<std::string> m_freeBatches;
+    std::vector<std::string> m_freePieces;
+    QByteArray m_text;
+    std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_finished{0};
     std::atomic<bool> m_stop{false};
-    std::mutex m_freeMutex;
-    std::vector<std::string> m_free;
     // Last, so that its threads are joined before anything they use goes.
     FindThreads m_threads;
 };
@@ -1026,10 +1113,15 @@ std::size_t FindQuery::findWord(std::string_view text, std::size_t word, std::si
 
 FoundTopics findTopics(const FindQuery &query, std::size_t maxLength)
 {
+    return findTopics(query, maxLength, FindHeading());
+}
+
+FoundTopics findTopics(const FindQuery &query, std::size_t maxLength, const FindHeading &heading)
+{
     if (query.empty())
         return {};
     DataReader data = openWorkingBody();
-    FoundTopics found = findTopics(data, query, maxLength);
+    FoundTopics found = findTopics(data, query, maxLength, defaultFindPassShape(), heading);
     data.close();
     return found;
 }
@@ -1051,11 +1143,11 @@ FindPassShape defaultFindPassShape()
 }
 
 FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t maxLength,
-                       const FindPassShape &shape)
+                       const FindPassShape &shape, const FindHeading &heading)
 {
     if (query.empty())
         return {};
-    return FindPass(query, maxLength, shape).run(data);
+    return FindPass(query, maxLength, shape, heading).run(data);
 }
 
 } // namespace faunapad

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,11 @@ struct FoundTopics
 // result longer than `maxLength` characters is refused with Error as soon as it grows past it,
 // as the topic list is.
 FoundTopics findTopics(const FindQuery &query, std::size_t maxLength = MaxTopicListLength);
+// The heading a result begins with, given how many topics it holds, its line end included.
+using FindHeading = std::function<QString(int count)>;
+// The same pass with the heading put in front of the text the pass writes, and the marks after
+// it, when it finds a topic.
+FoundTopics findTopics(const FindQuery &query, std::size_t maxLength, const FindHeading &heading);
 // The same pass over a data file whose reader stands at the first line of its body.
 FoundTopics findTopics(DataReader &body, const FindQuery &query,
                        std::size_t maxLength = MaxTopicListLength);
@@ -87,6 +93,6 @@ struct FindPassShape
 // As many threads as there are processors but one, up to a few; batches of a few buffers.
 FindPassShape defaultFindPassShape();
 FoundTopics findTopics(DataReader &body, const FindQuery &query, std::size_t maxLength,
-                       const FindPassShape &shape);
+                       const FindPassShape &shape, const FindHeading &heading = {});
 
 } // namespace faunapad

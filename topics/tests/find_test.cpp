@@ -372,5 +372,35 @@ TEST(SharedPassTest, ReportsALineTooLongInALateBatchAsTheReaderDoes)
         EXPECT_EQ(findWith(query, shape).count, GeneratedTopics + 1);
 }
 
+// A heading is put in front of the text, with the marks moved on behind it, whether the data
+// file's code page has its characters and the room kept for it holds it or not.
+TEST(SharedPassTest, PutsTheHeadingInFront)
+{
+    TestFolder folder;
+    writeWorkingData({}, generatedBody(GeneratedTopics));
+    const FindQuery query(QStringLiteral("hums"));
+    const FoundTopics plain = findWith(query, oneThread());
+    for (const QString &heading : {QStringLiteral("%1 topics mention \u201chums\u201d:\n"),
+                                   QStringLiteral("%1 topics \u2192 hums:\n"),
+                                   QString(300, u'h') + QStringLiteral("%1\n")}) {
+        SCOPED_TRACE(heading.left(40).toStdString());
+        const FoundTopics found =
+            findTopics(query, MaxTopicListLength, [&](int count) { return heading.arg(count); });
+        const QString shownHeading = heading.arg(plain.count);
+        ASSERT_EQ(found.count, plain.count);
+        ASSERT_EQ(found.shown.text.toString(), shownHeading + plain.shown.text.toString());
+        const auto moved = static_cast<int>(shownHeading.size());
+        for (int at = 0; at < plain.shown.text.size(); ++at) {
+            ASSERT_EQ(found.shown.names.isMarked(at + moved), plain.shown.names.isMarked(at));
+            ASSERT_EQ(found.shown.hits.isMarked(at + moved), plain.shown.hits.isMarked(at));
+        }
+        EXPECT_FALSE(found.shown.names.isMarked(moved - 1));
+    }
+    const FoundTopics none = findTopics(FindQuery(QStringLiteral("zebra")), MaxTopicListLength,
+                                        [](int) { return QStringLiteral("heading\n"); });
+    EXPECT_EQ(none.count, 0);
+    EXPECT_TRUE(none.shown.text.isEmpty());
+}
+
 } // namespace
 } // namespace faunapad::test
