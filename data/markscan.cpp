@@ -155,12 +155,16 @@ inline std::uint64_t startsIn64(const unsigned char *p)
     return startsIn32(p) | std::uint64_t{startsIn32(p + 32)} << 32;
 }
 
-// Bits of the 64 bytes at `p` that are followed by `lead`.
+// Bits of the 64 bytes at `p` that are followed by `lead`: the bits of those that are `lead`,
+// one place down, and the byte after them. The blocks are on cache lines, so this looks at the
+// block as it lies (as startsIn64 does) instead of loading it again across two lines.
 inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 {
     const __m256i wanted = _mm256_set1_epi8(static_cast<char>(lead));
-    return bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 1), wanted)) |
-           std::uint64_t{bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 33), wanted))} << 32;
+    const std::uint64_t leads = bitsOf(_mm256_cmpeq_epi8(bytesAt(p), wanted)) |
+                                std::uint64_t{bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 32), wanted))}
+                                    << 32;
+    return leads >> 1 | std::uint64_t{p[64] == lead} << 63;
 }
 
 #include "data/markblocks.inc"
@@ -199,10 +203,13 @@ inline std::uint64_t startsIn64(const unsigned char *p)
     return afterCr | afterCrLf;
 }
 
-// Bits of the 64 bytes at `p` that are followed by `lead`.
+// Bits of the 64 bytes at `p` that are followed by `lead`, from the block as it lies (see
+// avx2::leadsIn64).
 inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
 {
-    return _mm512_cmpeq_epi8_mask(bytesAt(p + 1), _mm512_set1_epi8(static_cast<char>(lead)));
+    const std::uint64_t leads =
+        _mm512_cmpeq_epi8_mask(bytesAt(p), _mm512_set1_epi8(static_cast<char>(lead)));
+    return leads >> 1 | std::uint64_t{p[64] == lead} << 63;
 }
 
 #include "data/markblocks.inc"
