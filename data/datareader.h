@@ -112,6 +112,12 @@ public:
     // give, each a view valid during the call. Finds each name's end where it lies in the
     // buffer, reading only the lines that run past it. Leaves the reader at the end of the file.
     template <typename Visit> void eachTopicName(Visit visit);
+    // The same names, a buffer's at a time: `names.run(bytes, end, marks, count)` is given the
+    // buffer's first `end` bytes and the offsets of its topic lines from the position on, takes
+    // their names in order (each up to the CR that ends its line) and says how many it took,
+    // stopping before the first line whose CR is not in the buffer with a byte after it;
+    // `names.name(name)` is given each name not taken so, read as a line.
+    template <typename Names> void eachTopicNameInRuns(Names &names);
     // At the first byte of a topic line: whether its name is `name`, compared where it lies in
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;
@@ -242,37 +248,52 @@ inline bool DataReader::skipToNextTopicLine(bool fromMark)
 
 template <typename Visit> void DataReader::eachTopicName(Visit visit)
 {
+    struct EachName
+    {
+        Visit &visit;
+        void name(std::string_view name) { visit(name); }
+        std::size_t run(const unsigned char *bytes, std::size_t end, const std::uint32_t *marks,
+                        std::size_t count)
+        {
+            for (std::size_t i = 0; i < count; ++i) {
+                const unsigned char *name = bytes + marks[i] + 1;
+                const unsigned char *cr = findLineEnd(name, end - marks[i] - 1);
+                if (!cr || cr + 1 == bytes + end)
+                    return i;
+                visit(std::string_view(reinterpret_cast<const char *>(name),
+                                       static_cast<std::size_t>(cr - name)));
+            }
+            return count;
+        }
+    } names{visit};
+    eachTopicNameInRuns(names);
+}
+
+template <typename Names> void DataReader::eachTopicNameInRuns(Names &names)
+{
     noteLinesUncounted();
     // A line start counts as one itself, whatever ended the line before it.
     if (!fill())
         return;
     if (m_buffer.data()[m_pos] == TopicMark)
-        visit(topicName(readDataLine()));
+        names.name(topicName(readDataLine()));
     for (;;) {
         if (!m_swept)
             sweepMarks();
-        const unsigned char *bytes = m_buffer.data();
-        for (; m_nextMark < m_marks.size(); ++m_nextMark) {
-            const std::size_t mark = m_marks[m_nextMark];
-            if (mark < m_pos)
-                continue;
-            const unsigned char *name = bytes + mark + 1;
-            const unsigned char *cr = findLineEnd(name, m_end - mark - 1);
-            if (!cr || cr + 1 == bytes + m_end) {
-                // The line runs past the buffer: read as every line is, into the next one.
-                m_pos = mark;
-                visit(topicName(readDataLine()));
-                break;
-            }
-            m_pos = static_cast<std::size_t>(cr - bytes) + (cr[1] == '\n' ? 2 : 1);
-            visit(std::string_view(reinterpret_cast<const char *>(name),
-                                   static_cast<std::size_t>(cr - name)));
+        while (m_nextMark < m_marks.size() && m_marks[m_nextMark] < m_pos)
+            ++m_nextMark;
+        const std::size_t left = m_marks.size() - m_nextMark;
+        m_nextMark += names.run(m_buffer.data(), m_end, m_marks.data() + m_nextMark, left);
+        if (m_nextMark < m_marks.size()) {
+            // The line runs past the buffer, and no topic line starts after it there: read as
+            // every line is, into the next buffer.
+            m_pos = m_marks[m_nextMark++];
+            names.name(topicName(readDataLine()));
+            continue;
         }
-        if (m_swept && m_nextMark >= m_marks.size()) {
-            m_pos = m_end;
-            if (!fill())
-                return;
-        }
+        m_pos = m_end;
+        if (!fill())
+            return;
     }
 }
 

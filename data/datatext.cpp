@@ -12,6 +12,8 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/mman.h>
+
 namespace faunapad {
 
 namespace {
@@ -49,6 +51,25 @@ bool isLatin1Alike(std::string_view bytes)
     return true;
 }
 
+// Asks the kernel to back the block with its large pages where it can: a text of 14 MB then
+// takes seven page faults to write instead of 3,500, each of which costs more than the writing.
+// Only the whole large pages within the block are given them; its other pages stay as they are.
+void askForLargePages(char *bytes, qsizetype size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t LargePage = 2 * 1024 * 1024;
+    const auto from = (reinterpret_cast<std::uintptr_t>(bytes) + LargePage - 1) & ~(LargePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(bytes) + static_cast<std::uintptr_t>(size)) &
+                    ~(LargePage - 1);
+    // Advice only: where the kernel has no large pages the block works as it is.
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)bytes;
+    (void)size;
+#endif
+}
+
 } // namespace
 
 // Taken once from Qt's decoder. Every Windows-1252 byte stands for one character of the Basic
@@ -71,8 +92,10 @@ const std::array<char16_t, 256> &dataCodePage()
 void DataTextBuilder::grow(qsizetype count)
 {
     const qsizetype needed = m_used + count;
-    if (needed >= LargeText && m_bytes.capacity() < Reservation)
+    if (needed >= LargeText && m_bytes.capacity() < Reservation) {
         m_bytes.reserve(std::max(needed, Reservation));
+        askForLargePages(m_bytes.data(), m_bytes.capacity());
+    }
     // Growing the size leaves the new bytes as they are, and takes the capacity in steps.
     m_bytes.resize(needed);
     m_bytes.resize(m_bytes.capacity());

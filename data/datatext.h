@@ -34,6 +34,17 @@ public:
         copy(separator);
         copy(bytes);
     }
+    // Room for `count` more bytes at the end, written through the pointer given; wrote() then
+    // says how many of them were. For writers that fill the text in bulk, and may write past
+    // what they keep within the room.
+    char *room(std::size_t count)
+    {
+        makeRoom(count);
+        return m_bytes.data() + m_used;
+    }
+    void wrote(std::size_t count) { m_used += static_cast<qsizetype>(count); }
+    // The text so far, size() bytes.
+    const char *data() const { return m_bytes.constData(); }
     qsizetype size() const { return m_used; }
     // The text built, exactly its size; the builder is empty afterwards.
     CompactText take();

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/compacttext.h"
+#include "data/datatext.h"
 
 #include <QList>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace faunapad {
 
@@ -62,6 +66,49 @@ struct LinkedText
     CompactText text;
     CharacterMarks names;
     CharacterMarks hits;
+};
+
+// Builds a list of names joined by ", ", as the topic list is, with every name marked: the same
+// text and marks as appending each name's separator and bytes and marking it, written in bulk.
+// The names are copied one vector each; the marks are set a word at a time afterwards, from
+// the text: every character but the ", " pairs, once it is sure that the names hold none.
+class NameListBuilder
+{
+public:
+    // One name, after the separator unless it is the first.
+    void append(std::string_view name);
+    // The names of the topic lines that start at the offsets `marks` (`count` of them, in
+    // order) of `bytes`, of which `end` may be read: each from the byte after its mark up to
+    // the CR that ends its line. Stops before the first line whose CR is not in the bytes with
+    // a byte after it (the line may go on in the file's next bytes); says how many it took.
+    std::size_t appendTopicNames(const unsigned char *bytes, std::size_t end,
+                                 const std::uint32_t *marks, std::size_t count);
+    qsizetype size() const { return m_text.size(); }
+    // The list built; the builder is empty afterwards.
+    LinkedText take();
+
+private:
+    // Sets the marks of the characters from m_marked on up to `to`, a word's first character
+    // or the text's end.
+    void markUpTo(std::size_t to);
+    // The same, one separator at a time, for a stretch whose names hold ", " themselves.
+    void markSeparatorsOneByOne(std::size_t to, std::size_t separators);
+    // Marks the whole words of the text so far, which a character follows.
+    void markWholeWords();
+    // Room for `count` more separators' offsets, written at the pointer given.
+    std::size_t *separatorRoom(std::size_t count);
+
+    DataTextBuilder m_text;
+    QList<std::uint64_t> m_words;
+    // Where the separators written after m_marked begin, in order: the first
+    // m_separatorCount of room for m_separatorRoom.
+    std::unique_ptr<std::size_t[]> m_separators;
+    std::size_t m_separatorCount = 0;
+    std::size_t m_separatorRoom = 0;
+    std::size_t m_marked = 0;
+    // Whether a separator begins at the character before m_marked.
+    bool m_separatorGoesOn = false;
+    bool m_first = true;
 };
 
 // The characters a name in `marks` covers at `offset` or just before it, where the caret

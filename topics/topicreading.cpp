@@ -191,21 +191,33 @@ std::string nameOfTopic(int target)
 LinkedText topicNameList(std::size_t maxLength)
 {
     DataReader data = openWorkingBody();
-    DataTextBuilder list;
-    LinkedText shown;
-    std::string_view separator;
-    data.eachTopicName([&](std::string_view name) {
-        // One character for each byte of the file, so the name starts after the separator.
-        shown.names.mark(static_cast<int>(list.size() + separator.size()),
-                         static_cast<int>(name.size()));
-        list.append(separator, name);
-        if (static_cast<std::size_t>(list.size()) > maxLength)
-            throw Error(messages::topicListTooLong(describeSize(maxLength)));
-        separator = ", ";
-    });
+    // The bound is checked after each buffer's names: a list past it is refused all the same,
+    // at most a buffer's names later.
+    struct ListNames
+    {
+        NameListBuilder list;
+        std::size_t maxLength;
+        void name(std::string_view name)
+        {
+            list.append(name);
+            checkLength();
+        }
+        std::size_t run(const unsigned char *bytes, std::size_t end, const std::uint32_t *marks,
+                        std::size_t count)
+        {
+            const std::size_t taken = list.appendTopicNames(bytes, end, marks, count);
+            checkLength();
+            return taken;
+        }
+        void checkLength() const
+        {
+            if (static_cast<std::size_t>(list.size()) > maxLength)
+                throw Error(messages::topicListTooLong(describeSize(maxLength)));
+        }
+    } names{{}, maxLength};
+    data.eachTopicNameInRuns(names);
     data.close();
-    shown.text = list.take();
-    return shown;
+    return names.list.take();
 }
 
 QSet<QString> topicNamesAmong(const QStringList &names)
