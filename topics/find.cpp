@@ -495,16 +495,18 @@ void findInBatch(std::string_view batch, const RareLetterScan &scan, PieceWriter
 
 // Cuts the body, as the reader hands out its buffer, into batches of whole topic records, each
 // starting with a topic line. The records that lie whole in one buffer are copied as they
-// stand; of the one that runs past a buffer's end only the lines a find reads are kept (its
-// name, picture and description lines), the lines after them dropped, so that a batch never
-// holds more than one buffer and three lines more. Those lines are measured as they are
-// copied: one longer than MaxLineLength is the reader's error, as a pass reading it would
-// report it.
+// stand, but for those in which the rare-letter scan's word begins no word, which cannot
+// match; of the one that runs past a buffer's end only the lines a find reads are kept (its
+// name, picture and description lines) and the lines after them dropped, so that a batch
+// holds no more than three lines beyond what the buffers gave whole. Those lines are measured
+// as they are copied: one longer than MaxLineLength is the reader's error, as a pass reading
+// it would report it.
 class BatchCutter
 {
 public:
-    BatchCutter(std::size_t batchBytes, std::size_t viewBytes)
-        : m_batchBytes(std::max<std::size_t>(batchBytes, 1))
+    BatchCutter(const RareLetterScan &scan, std::size_t batchBytes, std::size_t viewBytes)
+        : m_scan(scan)
+        , m_batchBytes(std::max<std::size_t>(batchBytes, 1))
         , m_viewBytes(std::clamp<std::size_t>(viewBytes, 1, MaxLineLength))
     {}
 
@@ -524,6 +526,8 @@ public:
                 break;
             view = view.substr(0, m_viewBytes);
             cutView(data, view);
+            if (m_copyAllViews > 0)
+                --m_copyAllViews;
             noteLastBytes(view);
             data.skipBuffered(view.size());
             if (m_complete >= m_batchBytes) {
@@ -574,7 +578,7 @@ private:
     std::size_t copyWholeRecords(std::string_view view, std::size_t at)
     {
         const std::size_t last = at + lastTopicLineUpTo(view.substr(at), view.size() - 1 - at);
-        m_batch.append(view.substr(at, last - at));
+        copyRecordsThatMayMatch(view.substr(at, last - at));
         m_complete = m_batch.size();
         m_phase = Phase::InRecord;
         m_lineEnds = 0;
@@ -582,6 +586,36 @@ private:
         m_atLineStart = false;
         m_afterCR = false;
         return last;
+    }
+
+    // Copies those of the whole records in `records` in which the scan's word may begin a
+    // word, each from its topic line to the next, looking for the word with the scan. Where
+    // the word stands in nearly every topic a look passes over nothing, so after each look that
+    // passes over nothing the records of the next few views are copied without one, twice as
+    // many each time.
+    void copyRecordsThatMayMatch(std::string_view records)
+    {
+        for (std::size_t at = 0; at < records.size();) {
+            const std::string_view rest = records.substr(at);
+            if (m_copyAllViews > 0) {
+                m_batch.append(rest);
+                return;
+            }
+            const std::size_t hit = m_scan.next(rest, 1);
+            if (hit >= rest.size())
+                return;
+            const std::size_t start = lastTopicLineUpTo(rest, hit);
+            if (start == 0) {
+                m_copyAllViews = m_copyAllAfterMiss;
+                m_copyAllAfterMiss = std::min(MaxCopyAllViews, 2 * m_copyAllAfterMiss);
+                m_batch.append(rest);
+                return;
+            }
+            m_copyAllAfterMiss = 1;
+            const std::size_t end = nextTopicLine(rest, hit + 1, 0, 0);
+            m_batch.append(rest.substr(start, end - start));
+            at += end;
+        }
     }
 
     // Copies the lines of the open record a find reads, from `at` on.
@@ -649,8 +683,13 @@ private:
         return next;
     }
 
+    static constexpr int MaxCopyAllViews = 64;
+
+    const RareLetterScan &m_scan;
     std::size_t m_batchBytes;
     std::size_t m_viewBytes;
+    int m_copyAllViews = 0;
+    int m_copyAllAfterMiss = 1;
     std::string m_batch;
     // The batch's bytes up to here are whole records; the open record's lines follow.
     std::size_t m_complete = 0;
@@ -823,7 +862,7 @@ public:
         reserveText();
         std::exception_ptr readError;
         if (data.skipToNextTopicLine(false)) {
-            BatchCutter cutter(m_shape.batchBytes, m_shape.viewBytes);
+            BatchCutter cutter(scan, m_shape.batchBytes, m_shape.viewBytes);
             try {
                 cutter.cut(
                     data, m_stop, [&] { return freshBytes(m_freeBatches); },
