@@ -235,44 +235,24 @@ void DataReader::sweepMarks()
     m_swept = true;
 }
 
+// Passes the topic lines whose name's first byte is not a lead in bulk, as skipTopicLines does,
+// going on past the last topic line of each buffer.
 DataReader::LeadStep DataReader::skipToTopicLineLeading(const LeadBytes &leads, bool fromMark,
                                                         std::uint64_t most)
 {
-    noteLinesUncounted();
-    if (m_pos == m_end && !fill())
-        return {};
-    const auto leadsAt = [&](std::size_t mark) {
-        return mark + 1 == m_end || leads[m_buffer.data()[mark + 1]];
-    };
     LeadStep step;
-    if (!fromMark && m_buffer.data()[m_pos] == TopicMark) {
-        step.moved = 1;
-        if (leadsAt(m_pos) || most == 1)
-            return {1, leadsAt(m_pos)};
-    }
-    // The next topic line starts after this byte, or anywhere in a buffer read anew.
-    std::size_t from = m_pos + 1;
-    for (;;) {
-        if (!m_swept)
-            sweepMarks();
-        for (; m_nextMark < m_marks.size(); ++m_nextMark) {
-            const std::uint32_t mark = m_marks[m_nextMark];
-            if (mark < from)
-                continue;
-            m_pos = mark;
-            ++step.moved;
-            if (leadsAt(mark)) {
-                step.mayLead = true;
-                return step;
-            }
-            if (step.moved == most)
-                return step;
+    while (const std::uint64_t moved =
+               skipTopicLines(MarkStopRule::leadingAny(most - step.moved, leads), fromMark)) {
+        step.moved += moved;
+        fromMark = true;
+        if (m_pos + 1 == m_end || leads[m_buffer.data()[m_pos + 1]]) {
+            step.mayLead = true;
+            return step;
         }
-        m_pos = m_end;
-        if (!fill())
-            return {0, false};
-        from = 0;
+        if (step.moved == most)
+            return step;
     }
+    return {0, false};
 }
 
 std::uint64_t DataReader::skipTopicLines(const MarkStopRule &rule, bool fromMark)

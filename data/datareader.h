@@ -19,9 +19,6 @@
 
 namespace faunapad {
 
-// A set of bytes, as the first byte of the names a pass looks for.
-using LeadBytes = std::array<bool, 256>;
-
 // Number of fields in the data file's header, all read before the first body line.
 inline constexpr int HeaderFieldCount = 10;
 

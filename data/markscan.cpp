@@ -93,7 +93,12 @@ private:
 
     bool leadFollows(std::size_t at) const
     {
-        if (!m_rule.lead || at + 1 >= m_range.end || m_range.bytes[at + 1] != *m_rule.lead)
+        if (at + 1 >= m_range.end)
+            return false;
+        const unsigned char next = m_range.bytes[at + 1];
+        if (m_rule.leadSet)
+            return (*m_rule.leadSet)[next];
+        if (!m_rule.lead || next != *m_rule.lead)
             return false;
         return !m_rule.name || nameMayFollow(at, *m_rule.name);
     }
@@ -115,8 +120,31 @@ private:
 
 #ifdef FAUNAPAD_VECTOR_MARK_SCAN
 
+// A set of bytes as three tables of 16 bytes for a byte shuffle, so that a vector of bytes is
+// looked up in it with one shuffle for each table: the set's bits for the bytes of each low half
+// (0 to 15), those with a high half of 0 to 7 in one table and of 8 to 15 in the other, each as
+// bit (high half % 8); and the bit for each high half.
+struct LeadTables
+{
+    explicit LeadTables(const LeadBytes &set)
+    {
+        for (std::size_t byte = 0; byte < set.size(); ++byte) {
+            if (set[byte]) {
+                unsigned char *rows = byte >> 7 ? rowsHigh : rowsLow;
+                rows[byte & 15] |= static_cast<unsigned char>(1 << (byte >> 4 & 7));
+            }
+        }
+        for (unsigned high = 0; high < 16; ++high)
+            bits[high] = static_cast<unsigned char>(1 << (high & 7));
+    }
+
+    unsigned char rowsLow[16] = {};
+    unsigned char rowsHigh[16] = {};
+    unsigned char bits[16] = {};
+};
+
 // The block loops (markblocks.inc), compiled once for each instruction set, each with its own
-// startsIn64() and leadsIn64(). GCC takes the instruction set for a stretch of functions from
+// startsIn64() and kinds of lead. GCC takes the instruction set for a stretch of functions from
 // its target pragma, clang from an attribute applied to each function in the stretch.
 
 #if defined(__clang__)
@@ -155,17 +183,72 @@ inline std::uint64_t startsIn64(const unsigned char *p)
     return startsIn32(p) | std::uint64_t{startsIn32(p + 32)} << 32;
 }
 
-// Bits of the 64 bytes at `p` that are followed by `lead`: the bits of those that are `lead`,
-// one place down, and the byte after them. The blocks are on cache lines, so this looks at the
-// block as it lies (as startsIn64 does) instead of loading it again across two lines.
-inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
+// The kinds of lead a rule may have, each with the bits of the 64 bytes at `p` that are one and
+// whether a byte is one. The blocks are on cache lines, so a lead looks at the block as it lies
+// (as startsIn64 does), not loaded again one byte on, across two lines.
+struct NoLead
 {
-    const __m256i wanted = _mm256_set1_epi8(static_cast<char>(lead));
-    const std::uint64_t leads = bitsOf(_mm256_cmpeq_epi8(bytesAt(p), wanted)) |
-                                std::uint64_t{bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 32), wanted))}
-                                    << 32;
-    return leads >> 1 | std::uint64_t{p[64] == lead} << 63;
-}
+    static constexpr bool Any = false;
+    std::uint64_t in64(const unsigned char *) const { return 0; }
+    bool is(unsigned char) const { return false; }
+};
+
+struct OneLead
+{
+    static constexpr bool Any = true;
+    std::uint64_t in64(const unsigned char *p) const
+    {
+        const __m256i wanted = _mm256_set1_epi8(static_cast<char>(lead));
+        return bitsOf(_mm256_cmpeq_epi8(bytesAt(p), wanted)) |
+               std::uint64_t{bitsOf(_mm256_cmpeq_epi8(bytesAt(p + 32), wanted))} << 32;
+    }
+    bool is(unsigned char byte) const { return byte == lead; }
+    unsigned char lead;
+};
+
+class LeadSet
+{
+public:
+    static constexpr bool Any = true;
+    explicit LeadSet(const LeadBytes &set)
+        : m_set(set)
+    {
+        const LeadTables tables(set);
+        m_rowsLow = tableOf(tables.rowsLow);
+        m_rowsHigh = tableOf(tables.rowsHigh);
+        m_bits = tableOf(tables.bits);
+    }
+    std::uint64_t in64(const unsigned char *p) const
+    {
+        return in32(p) | std::uint64_t{in32(p + 32)} << 32;
+    }
+    bool is(unsigned char byte) const { return m_set[byte]; }
+
+private:
+    static __m256i tableOf(const unsigned char *table)
+    {
+        return _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(table)));
+    }
+    // The byte's row by its low half, from the table its top bit picks, tested against the bit
+    // of its high half.
+    std::uint32_t in32(const unsigned char *p) const
+    {
+        const __m256i bytes = bytesAt(p);
+        const __m256i halfMask = _mm256_set1_epi8(0x0F);
+        const __m256i low = _mm256_and_si256(bytes, halfMask);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halfMask);
+        const __m256i row = _mm256_blendv_epi8(_mm256_shuffle_epi8(m_rowsLow, low),
+                                               _mm256_shuffle_epi8(m_rowsHigh, low), bytes);
+        const __m256i hit = _mm256_and_si256(row, _mm256_shuffle_epi8(m_bits, high));
+        return ~bitsOf(_mm256_cmpeq_epi8(hit, _mm256_setzero_si256()));
+    }
+
+    const LeadBytes &m_set;
+    __m256i m_rowsLow;
+    __m256i m_rowsHigh;
+    __m256i m_bits;
+};
 
 #include "data/markblocks.inc"
 
@@ -203,14 +286,66 @@ inline std::uint64_t startsIn64(const unsigned char *p)
     return afterCr | afterCrLf;
 }
 
-// Bits of the 64 bytes at `p` that are followed by `lead`, from the block as it lies (see
-// avx2::leadsIn64).
-inline std::uint64_t leadsIn64(const unsigned char *p, unsigned char lead)
+// The kinds of lead (see avx2::NoLead).
+struct NoLead
 {
-    const std::uint64_t leads =
-        _mm512_cmpeq_epi8_mask(bytesAt(p), _mm512_set1_epi8(static_cast<char>(lead)));
-    return leads >> 1 | std::uint64_t{p[64] == lead} << 63;
-}
+    static constexpr bool Any = false;
+    std::uint64_t in64(const unsigned char *) const { return 0; }
+    bool is(unsigned char) const { return false; }
+};
+
+struct OneLead
+{
+    static constexpr bool Any = true;
+    std::uint64_t in64(const unsigned char *p) const
+    {
+        return _mm512_cmpeq_epi8_mask(bytesAt(p), _mm512_set1_epi8(static_cast<char>(lead)));
+    }
+    bool is(unsigned char byte) const { return byte == lead; }
+    unsigned char lead;
+};
+
+class LeadSet
+{
+public:
+    static constexpr bool Any = true;
+    explicit LeadSet(const LeadBytes &set)
+        : m_set(set)
+    {
+        const LeadTables tables(set);
+        m_rowsLow = tableOf(tables.rowsLow);
+        m_rowsHigh = tableOf(tables.rowsHigh);
+        m_bits = tableOf(tables.bits);
+    }
+    // As avx2::LeadSet, its top bit straight into a mask.
+    std::uint64_t in64(const unsigned char *p) const
+    {
+        const __m512i bytes = bytesAt(p);
+        const __m512i halfMask = _mm512_set1_epi8(0x0F);
+        const __m512i low = _mm512_and_si512(bytes, halfMask);
+        const __m512i high = _mm512_and_si512(_mm512_srli_epi16(bytes, 4), halfMask);
+        const __m512i row =
+            _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), _mm512_shuffle_epi8(m_rowsLow, low),
+                                   _mm512_shuffle_epi8(m_rowsHigh, low));
+        return _mm512_test_epi8_mask(row, _mm512_shuffle_epi8(m_bits, high));
+    }
+    bool is(unsigned char byte) const { return m_set[byte]; }
+
+private:
+    // The table in each of the four lanes a shuffle looks up in.
+    static __m512i tableOf(const unsigned char *table)
+    {
+        unsigned char lanes[64];
+        for (std::size_t i = 0; i < sizeof lanes; ++i)
+            lanes[i] = table[i % 16];
+        return _mm512_loadu_si512(lanes);
+    }
+
+    const LeadBytes &m_set;
+    __m512i m_rowsLow;
+    __m512i m_rowsHigh;
+    __m512i m_bits;
+};
 
 #include "data/markblocks.inc"
 

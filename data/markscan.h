@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,10 +24,14 @@ struct MarkRange
     unsigned char before2 = 0;
 };
 
+// A set of bytes, as the first bytes of the names a pass looks for.
+using LeadBytes = std::array<bool, 256>;
+
 // Where to stop: at the `limit`-th topic line, or sooner at one whose name begins with the
 // byte `lead` (a CR for an empty name); and always at the last topic line of the range. With a
 // `name` too (whose first byte is `lead`), only where the line's name is that whole name, ended
-// by a CR, or may be: where the line runs past the range.
+// by a CR, or may be: where the line runs past the range. A rule made by leadingAny() stops
+// sooner at a name that begins with any byte of a set instead.
 struct MarkStopRule
 {
     MarkStopRule(std::uint64_t stopAt = 1, std::optional<unsigned char> leadByte = {},
@@ -36,9 +41,19 @@ struct MarkStopRule
         , name(wholeName)
     {}
 
+    // At the `stopAt`-th topic line, or sooner at one whose name begins with a byte of `leads`,
+    // which must outlive the rule.
+    static MarkStopRule leadingAny(std::uint64_t stopAt, const LeadBytes &leads)
+    {
+        MarkStopRule rule(stopAt);
+        rule.leadSet = &leads;
+        return rule;
+    }
+
     std::uint64_t limit;
     std::optional<unsigned char> lead;
     std::optional<std::string_view> name;
+    const LeadBytes *leadSet = nullptr;
 };
 
 // The topic line stopped at, and how many the range held up to and including it.

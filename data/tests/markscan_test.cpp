@@ -29,7 +29,9 @@ std::optional<MarkStop> expectedStop(const MarkRange &range, const MarkStopRule 
         if (range.bytes[at] != TopicMark || !startsLine)
             continue;
         last = MarkStop{at, ++count};
-        bool leadFollows = rule.lead && at + 1 < range.end && range.bytes[at + 1] == *rule.lead;
+        bool leadFollows =
+            at + 1 < range.end && (rule.leadSet ? (*rule.leadSet)[range.bytes[at + 1]]
+                                                : rule.lead == range.bytes[at + 1]);
         if (leadFollows && rule.name) {
             // The whole name and a CR, or a line that runs past the range.
             const std::string_view name = *rule.name;
@@ -89,7 +91,11 @@ TEST(MarkScanTest, EveryScannerTheProcessorHasIsAvailable)
 TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
 {
     std::mt19937 random(5);
-    const char alphabet[] = {'~', '~', '\r', '\r', '\n', 'Z', 'a', ' '};
+    // Bytes of the same low half and other high halves (I, É, ‰), so that a set of leads looked
+    // up by halves must tell them apart.
+    const unsigned char alphabet[] = {'~', '~', '\r', '\r', '\n', 'Z', 'a', ' ', 'I', 0xC9, 0x89};
+    LeadBytes leads{};
+    leads['Z'] = leads[0xC9] = true;
     FileChunk chunk;
     const std::size_t size = 1500;
     const unsigned char befores[] = {'\r', '\n', '~', 'a'};
@@ -107,17 +113,22 @@ TEST(MarkScanTest, StopsWhereTheRuleSaysWithAndWithoutVectorInstructions)
             for (const unsigned char before1 : befores) {
                 const MarkRange range{chunk.data(), from, end, before1,
                                       befores[random() % std::size(befores)]};
-                // No lead, a lead, or a lead and the whole name it begins.
-                const unsigned kind = random() % 3;
-                const MarkStopRule rule{
-                    1 + random() % 20, kind > 0 ? std::optional<unsigned char>('Z') : std::nullopt,
-                    kind > 1 ? std::optional<std::string_view>("Za") : std::nullopt};
+                // No lead, a lead, a lead and the whole name it begins, or a set of leads.
+                const unsigned kind = random() % 4;
+                const std::uint64_t limit = 1 + random() % 20;
+                const MarkStopRule rule =
+                    kind == 3
+                        ? MarkStopRule::leadingAny(limit, leads)
+                        : MarkStopRule{
+                              limit, kind > 0 ? std::optional<unsigned char>('Z') : std::nullopt,
+                              kind > 1 ? std::optional<std::string_view>("Za") : std::nullopt};
                 const std::optional<MarkStop> expected = expectedStop(range, rule);
                 stops += expected.has_value();
                 const std::string where =
                     "round " + std::to_string(round) + ", bytes " + std::to_string(from) + " to " +
                     std::to_string(end) + ", limit " + std::to_string(rule.limit) +
-                    (rule.lead ? ", lead Z" : "") + (rule.name ? ", name Za" : "");
+                    (rule.lead ? ", lead Z" : "") + (rule.name ? ", name Za" : "") +
+                    (rule.leadSet ? ", leads Z and É" : "");
                 const std::vector<std::uint32_t> marks = expectedMarks(range);
                 EXPECT_EQ(describe(findMarkStop(range, rule)), describe(expected)) << where;
                 EXPECT_EQ(collected(range, collectMarks), marks) << where;
