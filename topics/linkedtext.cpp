@@ -454,9 +454,10 @@ LinkedText NameListBuilder::take()
 {
     markUpTo(static_cast<std::size_t>(m_text.size()));
     // Only the words up to the last name's last character, as marking each name grows them.
+    // Their room beyond is left as it is: never written, it costs no memory, where giving it
+    // back would copy the words.
     while (!m_words.empty() && m_words.back() == 0)
         m_words.removeLast();
-    m_words.squeeze();
     LinkedText list;
     list.text = m_text.take();
     list.names = CharacterMarks::fromWords(std::exchange(m_words, {}));
