@@ -47,6 +47,38 @@ template <typename Step> void refusalIsFine(Step step)
     }
 }
 
+// What a find gives, as text: its result with every mark, or its error.
+std::string findOutcome(const FindQuery &query, const FindPassShape &shape)
+{
+    try {
+        DataReader data = openWorkingBody();
+        const FoundTopics found = findTopics(data, query, MaxTopicListLength, shape);
+        std::string outcome =
+            std::to_string(found.count) + ' ' + found.shown.text.toString().toStdString() + '\n';
+        for (int at = 0; at < found.shown.text.size(); ++at)
+            outcome += static_cast<char>('0' + found.shown.names.isMarked(at) +
+                                         2 * found.shown.hits.isMarked(at));
+        return outcome;
+    } catch (const Error &error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+// However a find is cut into batches and shared out to threads, it finds, marks and reports
+// what the calling thread alone does.
+void findSharedAsAlone()
+{
+    const FindQuery query(QStringLiteral("a \u00e9 hum 0"));
+    FindPassShape alone = defaultFindPassShape();
+    alone.threads = 0;
+    alone.batchBytes = std::size_t{1} << 40;
+    FindPassShape shared = defaultFindPassShape();
+    shared.threads = 3;
+    shared.batchBytes = 1;
+    require(findOutcome(query, shared) == findOutcome(query, alone),
+            "a find shared out finds what one thread finds");
+}
+
 void checkLine(std::string_view line)
 {
     require(line.size() <= MaxLineLength, "a line is at most MaxLineLength bytes");
@@ -176,7 +208,7 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
         findPicturesOf(2);
     });
     refusalIsFine([] { topicNameList(); });
-    refusalIsFine([] { findTopics(FindQuery(QStringLiteral("a \u00e9 hum 0"))); });
+    findSharedAsAlone();
 }
 
 void checkPlainFileName(const std::uint8_t *data, std::size_t size)

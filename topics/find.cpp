@@ -757,6 +757,7 @@ public:
     }
 
     // Until every task posted has run: on the calling thread when the threads never started.
+    // Throws the first exception a task let out.
     void finish()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -769,6 +770,8 @@ public:
             return;
         }
         m_taskDone.wait(lock, [&] { return m_tasks.empty() && m_running == 0; });
+        if (m_error)
+            std::rethrow_exception(std::exchange(m_error, nullptr));
     }
 
 private:
@@ -785,8 +788,15 @@ private:
             m_tasks.pop_front();
             ++m_running;
             lock.unlock();
-            task();
+            std::exception_ptr error;
+            try {
+                task();
+            } catch (...) {
+                error = std::current_exception();
+            }
             lock.lock();
+            if (error && !m_error)
+                m_error = error;
             --m_running;
             m_taskDone.notify_all();
         }
@@ -799,6 +809,8 @@ private:
     std::deque<std::function<void()>> m_tasks;
     int m_running = 0;
     bool m_stopping = false;
+    // The first exception a task let out, thrown again by finish().
+    std::exception_ptr m_error;
     std::vector<std::thread> m_threads;
 };
 
@@ -857,12 +869,11 @@ public:
 
     FoundTopics run(DataReader &data)
     {
-        const RareLetterScan scan(m_query, data.buffered());
-        m_scan = &scan;
+        m_scan.emplace(m_query, data.buffered());
         reserveText();
         std::exception_ptr readError;
         if (data.skipToNextTopicLine(false)) {
-            BatchCutter cutter(scan, m_shape.batchBytes, m_shape.viewBytes);
+            BatchCutter cutter(*m_scan, m_shape.batchBytes, m_shape.viewBytes);
             try {
                 cutter.cut(
                     data, m_stop, [&] { return freshBytes(m_freeBatches); },
@@ -893,20 +904,26 @@ private:
         FoundPiece piece;
         std::exception_ptr error;
         bool done = false;
-        // Where the piece stands among all of them, its first line feed included.
+        // Where the piece stands among all of them, its first line feed included, and the
+        // text's first byte when it was placed.
         std::size_t offset = 0;
+        char *destination = nullptr;
     };
 
-    // The text is written into one block large enough for the longest result allowed, which
-    // costs only the pages written. Those are asked for as huge pages, where the system has
-    // them, so that a text of tens of megabytes takes a few dozen page faults, not thousands.
-    void reserveText()
+    // The text is written into one block, grown by twice its size where a piece would pass its
+    // end. A large one is asked for as huge pages, where the system has them, so that a text of
+    // tens of megabytes takes a few dozen page faults, not thousands; growing it past the
+    // C library's mapping threshold remaps its pages instead of copying them.
+    void reserveText() { growText(FirstTextBlock); }
+
+    void growText(std::size_t capacity)
     {
-        m_capacity = std::min<std::size_t>(m_maxLength + 1, MaxTopicListLength + 1);
-        m_text = QByteArray(static_cast<qsizetype>(HeadingRoom + m_capacity), Qt::Uninitialized);
+        m_capacity = std::min(capacity, m_maxLength + 1);
+        m_text.resize(static_cast<qsizetype>(HeadingRoom + m_capacity));
+        m_textBytes = m_text.data();
 #ifdef MADV_HUGEPAGE
         constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
-        const auto start = reinterpret_cast<std::uintptr_t>(m_text.data());
+        const auto start = reinterpret_cast<std::uintptr_t>(m_textBytes);
         const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
         const std::uintptr_t to =
             (start + static_cast<std::uintptr_t>(m_text.size())) & ~(HugePage - 1);
@@ -961,26 +978,41 @@ private:
             copyIntoText(*placed);
     }
 
-    // Marks the batch done and gives the offsets of the pieces it lets be placed: its own and
-    // those done after it, once all before them are.
+    // Marks the batch done and places the pieces it lets be placed: its own and those done
+    // after it, once all before them are. One thread places at a time; it grows the text, when
+    // a piece would pass its end, once no thread copies into it.
     std::vector<Batch *> placeDonePieces(Batch &batch)
     {
         std::vector<Batch *> placed;
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         batch.bytes.clear();
         m_freeBatches.push_back(std::move(batch.bytes));
         batch.done = true;
+        if (m_placing)
+            return placed;
+        m_placing = true;
         for (; m_placedBatches < m_batches.size() && m_batches[m_placedBatches]->done;
              ++m_placedBatches) {
             Batch &next = *m_batches[m_placedBatches];
-            next.offset = m_placedBytes;
-            m_placedBytes += next.piece.text.size();
-            if (m_placedBytes > m_capacity) {
+            const std::size_t end = m_placedBytes + next.piece.text.size();
+            if (end > m_maxLength + 1) {
                 m_stop.store(true, std::memory_order_release);
                 break;
             }
+            if (end > m_capacity) {
+                // Those placed here are copied afterwards, into the text as it is then.
+                m_copied.wait(lock, [&] { return m_copying == static_cast<int>(placed.size()); });
+                growText(std::max(end, 2 * m_capacity));
+                for (Batch *own : placed)
+                    own->destination = m_textBytes + HeadingRoom;
+            }
+            next.offset = m_placedBytes;
+            next.destination = m_textBytes + HeadingRoom;
+            m_placedBytes = end;
+            ++m_copying;
             placed.push_back(&next);
         }
+        m_placing = false;
         return placed;
     }
 
@@ -992,7 +1024,7 @@ private:
         std::string &text = batch.piece.text;
         if (!text.empty()) {
             const std::size_t skip = batch.offset == 0 ? 1 : 0;
-            std::memcpy(m_text.data() + HeadingRoom + batch.offset + skip - 1, text.data() + skip,
+            std::memcpy(batch.destination + batch.offset + skip - 1, text.data() + skip,
                         text.size() - skip);
         }
         const std::size_t size = text.size();
@@ -1001,6 +1033,8 @@ private:
         m_freePieces.push_back(std::move(text));
         // What is kept of the piece for the marks: how much text it took.
         batch.piece.size = size;
+        --m_copying;
+        m_copied.notify_all();
     }
 
     // The text of all pieces with the heading in front of it when it is in the data file's
@@ -1019,15 +1053,32 @@ private:
             if (headingText.isBytes() &&
                 static_cast<std::size_t>(headingText.size()) <= HeadingRoom) {
                 headingSize = static_cast<std::size_t>(headingText.size());
-                std::memcpy(m_text.data() + HeadingRoom - headingSize, headingText.bytes(),
+                std::memcpy(m_textBytes + HeadingRoom - headingSize, headingText.bytes(),
                             headingSize);
             } else {
                 otherHeading = heading;
             }
         }
         const auto shift = static_cast<std::int64_t>(headingSize);
-        QList<std::uint64_t> names(static_cast<qsizetype>(markWords(&FoundPiece::names, shift)));
-        QList<std::uint64_t> hits(static_cast<qsizetype>(markWords(&FoundPiece::hits, shift)));
+        // The two blocks of marks are cleared on two threads at once.
+        QList<std::uint64_t> names;
+        QList<std::uint64_t> hits;
+        const std::size_t nameCount = markWords(&FoundPiece::names, shift);
+        const std::size_t hitCount = markWords(&FoundPiece::hits, shift);
+        const auto clearNames = [&] {
+            names = QList<std::uint64_t>(static_cast<qsizetype>(nameCount));
+        };
+        const auto clearHits = [&] {
+            hits = QList<std::uint64_t>(static_cast<qsizetype>(hitCount));
+        };
+        if (m_threads.width() > 1) {
+            m_threads.post(clearNames);
+            m_threads.post(clearHits);
+            m_threads.finish();
+        } else {
+            clearNames();
+            clearHits();
+        }
         std::uint64_t *nameWords = names.data();
         std::uint64_t *hitWords = hits.data();
         // Shared out in runs of pieces of about the same size.
@@ -1080,12 +1131,14 @@ private:
 
     // Room for "1,000,000 topics mention" and a query of a hundred characters or more.
     static constexpr std::size_t HeadingRoom = 256;
+    // A buffer's worth: the fuzzing build's text grows from a few bytes.
+    static constexpr std::size_t FirstTextBlock = FileChunk::size();
 
     const FindQuery &m_query;
     std::size_t m_maxLength;
     FindPassShape m_shape;
     const FindHeading &m_heading;
-    const RareLetterScan *m_scan = nullptr;
+    std::optional<RareLetterScan> m_scan;
     // Guards the list of batches, which pieces are placed, and the bytes given back.
     std::mutex m_mutex;
     // In file order. Each thread works on the batch it was given; a piece is placed under the
@@ -1093,9 +1146,15 @@ private:
     std::deque<std::unique_ptr<Batch>> m_batches;
     std::size_t m_placedBatches = 0;
     std::size_t m_placedBytes = 0;
+    bool m_placing = false;
+    // How many pieces are being copied into the text, which is grown only when none is.
+    int m_copying = 0;
+    std::condition_variable m_copied;
     std::vector<std::string> m_freeBatches;
     std::vector<std::string> m_freePieces;
     QByteArray m_text;
+    // Its bytes, which the threads write into, each its own part.
+    char *m_textBytes = nullptr;
     std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_finished{0};
     std::atomic<bool> m_stop{false};
