@@ -6,6 +6,7 @@
 #include "data/workingdata.h"
 #include "scramble/error.h"
 #include "scramble/filechunk.h"
+#include "scramble/workingfiles.h"
 #include "topics/messages.h"
 
 #include <algorithm>
@@ -16,14 +17,13 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-
-#include <sys/mman.h>
 
 namespace faunapad {
 
@@ -910,26 +910,22 @@ private:
         char *destination = nullptr;
     };
 
-    // The text is written into one block, grown by twice its size where a piece would pass its
-    // end. A large one is asked for as huge pages, where the system has them, so that a text of
-    // tens of megabytes takes a few dozen page faults, not thousands; growing it past the
-    // C library's mapping threshold remaps its pages instead of copying them.
-    void reserveText() { growText(FirstTextBlock); }
+    // The text is written into one block, reserved for the longest result the file can give
+    // when its size is known (which costs only the pages written) and otherwise grown by twice
+    // its size where a piece would pass its end. (Huge pages for it were measured slower: with
+    // the last result still shown, the system compacts memory to find them.)
+    void reserveText()
+    {
+        // A result takes at most the bytes of the records it shows and one byte more for each.
+        const std::size_t fileBytes = m_shape.fileBytes;
+        growText(fileBytes > 0 ? fileBytes + fileBytes / 2 + FirstTextBlock : FirstTextBlock);
+    }
 
     void growText(std::size_t capacity)
     {
         m_capacity = std::min(capacity, m_maxLength + 1);
         m_text.resize(static_cast<qsizetype>(HeadingRoom + m_capacity));
         m_textBytes = m_text.data();
-#ifdef MADV_HUGEPAGE
-        constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
-        const auto start = reinterpret_cast<std::uintptr_t>(m_textBytes);
-        const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
-        const std::uintptr_t to =
-            (start + static_cast<std::uintptr_t>(m_text.size())) & ~(HugePage - 1);
-        if (to > from)
-            madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#endif
     }
 
     std::string freshBytes(std::vector<std::string> &free)
@@ -1219,7 +1215,11 @@ FoundTopics findTopics(const FindQuery &query, std::size_t maxLength, const Find
     if (query.empty())
         return {};
     DataReader data = openWorkingBody();
-    FoundTopics found = findTopics(data, query, maxLength, defaultFindPassShape(), heading);
+    FindPassShape shape = defaultFindPassShape();
+    std::error_code unknown;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(WorkingDataFile, unknown);
+    shape.fileBytes = unknown ? 0 : static_cast<std::size_t>(fileBytes);
+    FoundTopics found = findTopics(data, query, maxLength, shape, heading);
     data.close();
     return found;
 }

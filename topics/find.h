@@ -83,12 +83,14 @@ FoundTopics findTopics(DataReader &body, const FindQuery &query,
 // How a find shares out its pass: the calling thread reads the file and cuts it into batches of
 // whole topic records, of at least `batchBytes` (but for the last), taking at most `viewBytes`
 // (up to MaxLineLength) of the reader's buffer at a time; `threads` threads find in the batches
-// (none: the calling thread does). The result does not depend on it.
+// (none: the calling thread does). `fileBytes`, the file's size where it is known (else 0),
+// lets the text be reserved at once. The result does not depend on it.
 struct FindPassShape
 {
     int threads = 0;
     std::size_t batchBytes = 0;
     std::size_t viewBytes = 0;
+    std::size_t fileBytes = 0;
 };
 // As many threads as there are processors but one, up to a few; batches of a few buffers.
 FindPassShape defaultFindPassShape();
