@@ -14,8 +14,11 @@
 #include <QColorSpace>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace faunapad {
 
@@ -57,12 +60,22 @@ std::string describe(const QImageReader &reader)
 }
 
 // Reads at most one byte more than a picture file may hold, so an oversized file is
-// recognised without reading it whole.
+// recognised without reading it whole. The buffer starts at the file's size, not the limit,
+// and grows only for a file that grows meanwhile.
 std::string readPictureFile(const std::string &plainFile, const std::string &shownName)
 {
     FileHandle file = openRegularFile(plainFile, "the picture " + inQuotes(shownName));
-    std::string bytes(MaxPictureFileSize + 1, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    struct stat info = {};
+    const std::uint64_t expected =
+        ::fstat(fileno(file.get()), &info) == 0 && info.st_size > 0 ? info.st_size : 0;
+    std::string bytes(std::min(expected, MaxPictureFileSize) + 1, '\0');
+    std::size_t got = 0;
+    while (true) {
+        got += std::fread(bytes.data() + got, 1, bytes.size() - got, file.get());
+        if (got < bytes.size() || bytes.size() > MaxPictureFileSize)
+            break;
+        bytes.resize(std::min<std::uint64_t>(2 * bytes.size(), MaxPictureFileSize + 1));
+    }
     if (std::ferror(file.get()))
         throwSystemError("read the picture", shownName);
     if (got > MaxPictureFileSize)

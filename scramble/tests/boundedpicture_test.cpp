@@ -309,6 +309,52 @@ TEST(BoundedPictureTest, AFileAtTheLimitIsCopiedWhole)
     EXPECT_EQ(fs::file_size("temp.123"), MaxPictureFileSize);
 }
 
+// A plain picture file is read whole and decoded, and refused past the limit, whatever its
+// size: the buffer it is read into grows from the file's size up to one byte over the limit.
+struct PlainPictureCase
+{
+    const char *label;
+    std::string bytes;
+    const char *error; // none: the picture loads
+};
+
+std::string pngAfter(std::size_t padding)
+{
+    // Bytes after a PNG's end are not read by its decoder.
+    return test::encodedPicture(test::solidPicture(7, 5, Qt::red), "png") +
+           std::string(padding, '\0');
+}
+
+class PlainPictureTest : public ::testing::TestWithParam<PlainPictureCase>
+{
+protected:
+    test::TestFolder folder;
+};
+
+TEST_P(PlainPictureTest, IsReadWholeUpToTheLimit)
+{
+    test::writeFile("temp.picture", GetParam().bytes);
+    if (!GetParam().error) {
+        const QImage picture = loadPicture("temp.picture", "pic.img");
+        EXPECT_EQ(picture.size(), QSize(7, 5));
+        EXPECT_EQ(picture.pixel(6, 4), QColor(Qt::red).rgb());
+        return;
+    }
+    EXPECT_THAT([] { loadPicture("temp.picture", "pic.img"); },
+                ::testing::ThrowsMessage<Error>(HasSubstr(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PlainPictureTest,
+    ::testing::Values(PlainPictureCase{"small", pngAfter(0), nullptr},
+                      PlainPictureCase{"at_the_limit",
+                                       pngAfter(MaxPictureFileSize - pngAfter(0).size()), nullptr},
+                      PlainPictureCase{"one_byte_over",
+                                       pngAfter(MaxPictureFileSize + 1 - pngAfter(0).size()),
+                                       "is too large: picture files may hold at most 4 MiB"},
+                      PlainPictureCase{"empty", "", "is not in a picture format I know"}),
+    RowName());
+
 int threadsOfThisProcess()
 {
     int threads = 0;
