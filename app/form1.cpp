@@ -216,17 +216,28 @@ void Form1::createPictureMenu()
     m_displayDescription = m_imgOutput->accessibleDescription();
     m_pictureMenu = new QMenu(this);
     m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    m_pictureMenu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
-                             QStringLiteral("Copy Picture"), this, &Form1::copyPicture);
-    m_pictureMenu->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")),
-                             QStringLiteral("Save Picture As..."), this, &Form1::savePictureAs);
+    m_pictureMenu->addAction(QStringLiteral("Copy Picture"), this, &Form1::copyPicture);
+    m_pictureMenu->addAction(QStringLiteral("Save Picture As..."), this, &Form1::savePictureAs);
     m_imgOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_imgOutput, &QWidget::customContextMenuRequested, this, &Form1::openPictureMenu);
+}
+
+// The desktop's icon theme is looked up only after the first frame, since on X11 that takes
+// milliseconds the first frame need not wait for; the menu has its icons before it first opens.
+void Form1::givePictureMenuItsIcons()
+{
+    if (m_pictureMenuHasIcons)
+        return;
+    m_pictureMenuHasIcons = true;
+    const QList<QAction *> actions = m_pictureMenu->actions();
+    actions[0]->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+    actions[1]->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
 }
 
 // The menu opens without waiting for a choice: its actions run when one is picked.
 void Form1::openPictureMenu(const QPoint &position)
 {
+    givePictureMenuItsIcons();
     const bool hasPicture = !m_imgOutput->picture().isNull();
     for (QAction *action : m_pictureMenu->actions())
         action->setEnabled(hasPicture);
@@ -375,6 +386,8 @@ void Form1::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, skin);
     if (newSize)
         QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
+    if (!m_pictureMenuHasIcons)
+        QMetaObject::invokeMethod(this, &Form1::givePictureMenuItsIcons, Qt::QueuedConnection);
     if (m_normalDue) {
         // After this frame, drawn at the size the compositor gave, has gone to it.
         m_normalDue = false;
