@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <system_error>
 
 namespace faunapad {
 
@@ -72,6 +73,7 @@ PictureScreen::PictureScreen(QWidget *parent)
 
 void PictureScreen::setPicture(const QImage &picture)
 {
+    m_drawingAhead = {};
     m_picture = picture;
     m_variants = {};
     m_shown = {};
@@ -81,13 +83,39 @@ void PictureScreen::setPicture(const QImage &picture)
 
 void PictureScreen::setPictureVariants(PictureVariants variants)
 {
+    m_drawingAhead = {};
     m_variants = std::move(variants);
     m_shown = {};
+    readDrawingAhead();
     update();
+}
+
+// Where the screen shows the picture larger than it is, the drawing for that is read on
+// another thread while the caller goes on (the rest of start-up, a topic's text), so that the
+// paint finds it read. A paint at another ratio reads its own as before.
+void PictureScreen::readDrawingAhead()
+{
+    const std::vector<int> scales = pictureScalesFor(devicePixelRatioF() * m_scale);
+    if (scales.empty())
+        return;
+    try {
+        m_drawingAhead = std::async(std::launch::async, [variants = m_variants, scales] {
+            return variants.readFirstOf(scales);
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the paint reads the drawing itself.
+    }
+}
+
+void PictureScreen::keepDrawingReadAhead()
+{
+    if (m_drawingAhead.valid())
+        m_variants.keep(m_drawingAhead.get());
 }
 
 QImage PictureScreen::sharpestPicture()
 {
+    keepDrawingReadAhead();
     const QImage &drawing = m_variants.sharpest();
     return drawing.isNull() ? m_picture : drawing;
 }
@@ -104,6 +132,7 @@ PictureScreen::Shown PictureScreen::shownAt(qreal ratio)
 {
     // Pictures and drawings arrive in the screen's format (toScreenFormat), so nothing is
     // converted here.
+    keepDrawingReadAhead();
     for (const int scale : pictureScalesFor(ratio)) {
         const QImage &drawing = m_variants.at(scale);
         if (drawing.isNull())

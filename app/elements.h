@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <future>
+
 namespace faunapad {
 
 // A transparent click area over a button painted on the skin, pressing `action`. It draws
@@ -65,9 +67,14 @@ private:
         bool smooth = false;
     };
     Shown shownAt(qreal ratio);
+    void readDrawingAhead();
+    void keepDrawingReadAhead();
 
     QImage m_picture;
     PictureVariants m_variants;
+    // The drawing for the ratio the screen shows at, read on a thread of its own from the
+    // moment the picture arrives, while the window goes on to paint the rest.
+    std::future<PictureVariants::Drawings> m_drawingAhead;
     Shown m_shown;
     int m_scale = 1;
 };

@@ -67,6 +67,25 @@ const QImage &PictureVariants::sharpest()
     return NoDrawing;
 }
 
+PictureVariants::Drawings PictureVariants::readFirstOf(const std::vector<int> &scales) const
+{
+    Drawings drawings;
+    if (m_stem.empty())
+        return drawings;
+    for (const int scale : scales) {
+        drawings.emplace_back(scale, read(scale));
+        if (!drawings.back().second.isNull())
+            break;
+    }
+    return drawings;
+}
+
+void PictureVariants::keep(Drawings drawings)
+{
+    for (auto &[scale, drawing] : drawings)
+        m_read.emplace(scale, std::move(drawing));
+}
+
 QImage PictureVariants::read(int scale) const
 {
     const std::string name = pictureVariantStem(m_stem, scale) + PictureFileEnding;

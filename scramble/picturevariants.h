@@ -5,6 +5,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace faunapad {
 
@@ -27,6 +29,13 @@ public:
 
     // The largest drawing there is, or a null image when there is none.
     const QImage &sharpest();
+
+    // The drawings at `scales`, in that order up to the first that reads, as `at` reads them,
+    // with each scale: for reading ahead on another thread, since it touches nothing of this
+    // object's but its name and size. `keep` then holds them, so that `at` reads them no more.
+    using Drawings = std::vector<std::pair<int, QImage>>;
+    Drawings readFirstOf(const std::vector<int> &scales) const;
+    void keep(Drawings drawings);
 
 private:
     QImage read(int scale) const;

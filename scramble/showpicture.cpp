@@ -137,7 +137,9 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName, int s
     const PictureFormat format = pictureFormatOf(bytes);
     if (format == PictureFormat::Unknown)
         throwUnknownFormat(shownName);
-    QImageReader::setAllocationLimit(PictureAllocationLimitMB);
+    // Set once, by the first picture decoded, before any drawing is read on another thread.
+    static const bool limited = (QImageReader::setAllocationLimit(PictureAllocationLimitMB), true);
+    (void)limited;
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer device(&data);
     device.open(QIODevice::ReadOnly);

@@ -39,6 +39,32 @@ TEST_F(PictureVariantsTest, ReadsEachDrawingOnce)
     EXPECT_FALSE(variants.at(2).isNull());
 }
 
+// Read ahead on another thread: the scales in order up to the first drawing that reads, which
+// the variants then keep as if they had read it themselves.
+TEST_F(PictureVariantsTest, ReadsAheadUpToTheFirstDrawingThatReads)
+{
+    test::writeScrambledPicture("otter@4x.img", test::solidPicture(16, 12, Qt::blue));
+    test::writeScrambledPicture("seal@2x.img", test::solidPicture(8, 6, Qt::green));
+    test::writeScrambledPicture("seal@4x.img", test::solidPicture(16, 12, Qt::blue));
+    PictureVariants otter("otter.img", QSize(4, 3));
+    const PictureVariants::Drawings drawings = otter.readFirstOf({2, 4});
+    ASSERT_EQ(drawings.size(), 2u);
+    EXPECT_EQ(drawings[0].first, 2);
+    EXPECT_TRUE(drawings[0].second.isNull());
+    EXPECT_EQ(drawings[1].first, 4);
+    EXPECT_EQ(drawings[1].second.pixelColor(0, 0), QColor(Qt::blue));
+    otter.keep(drawings);
+    ASSERT_EQ(std::remove("otter@4x.img"), 0);
+    EXPECT_EQ(otter.at(4).size(), QSize(16, 12));
+    EXPECT_TRUE(otter.at(2).isNull());
+
+    const PictureVariants::Drawings seal =
+        PictureVariants("seal.img", QSize(4, 3)).readFirstOf({2, 4});
+    ASSERT_EQ(seal.size(), 1u);
+    EXPECT_EQ(seal[0].second.pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(PictureVariants().readFirstOf({2, 4}).empty());
+}
+
 // Nothing that keeps a drawing off the screen is an error: the picture itself shows.
 TEST_F(PictureVariantsTest, GivesNothingForADrawingThatDoesNotFit)
 {
