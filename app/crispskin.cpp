@@ -8,6 +8,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <system_error>
 
@@ -136,10 +137,17 @@ void SkinPixmaps::prepare(qreal devicePixelRatio, int scale)
     if (m_ahead.valid())
         m_ahead.wait();
     m_aheadSize = {devicePixelRatio, scale};
+    // No drawing runs now: the one before has been waited for.
+    m_aheadDone.store(false, std::memory_order_relaxed);
     try {
         // The drawing works on its own copy of the skin, which shares the bitmap's pixels.
-        m_ahead = m_drawAhead([skin = m_skin, devicePixelRatio, scale] {
-            return skin.imageFor(devicePixelRatio, scale);
+        m_ahead = m_drawAhead([skin = m_skin, devicePixelRatio, scale, done = &m_aheadDone,
+                               drawn = m_whenDrawnAhead] {
+            QImage image = skin.imageFor(devicePixelRatio, scale);
+            done->store(true, std::memory_order_release);
+            if (drawn)
+                drawn();
+            return image;
         });
     } catch (const std::system_error &) {
         m_ahead = {};
@@ -152,6 +160,16 @@ bool SkinPixmaps::holds(qreal devicePixelRatio, int scale) const
     const Size size{devicePixelRatio, scale};
     return m_shown.size == size || m_previous.size == size ||
            (m_ahead.valid() && m_aheadSize == size);
+}
+
+bool SkinPixmaps::isReady(qreal devicePixelRatio, int scale) const
+{
+    const Size size{devicePixelRatio, scale};
+    if (m_shown.size == size || m_previous.size == size)
+        return true;
+    return m_ahead.valid() && m_aheadSize == size &&
+           (m_aheadDone.load(std::memory_order_acquire) ||
+            m_ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 bool SkinPixmaps::isShowing(qreal devicePixelRatio, int scale) const

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <future>
 
@@ -92,6 +93,13 @@ public:
     // The skin for this size, from now on the one on show: kept, drawn ahead (waiting for the
     // drawing to finish), or else drawn now.
     const QPixmap &show(qreal devicePixelRatio, int scale);
+    // Whether the skin for this size shows without waiting: kept, or drawn ahead to its end.
+    bool isReady(qreal devicePixelRatio, int scale) const;
+    // The skin on show; a null pixmap before the first.
+    const QPixmap &showing() const { return m_shown.pixmap; }
+    // Called on the drawing's thread as each drawing ahead is done, so that a window waiting
+    // for it can show it. Set before the first drawing is prepared.
+    void whenDrawnAhead(std::function<void()> drawn) { m_whenDrawnAhead = std::move(drawn); }
 
 private:
     struct Size
@@ -119,6 +127,9 @@ private:
     Drawn m_previous;
     Size m_aheadSize;
     std::future<QImage> m_ahead;
+    // Set by the drawing ahead as it is done, just before its future is.
+    std::atomic<bool> m_aheadDone{false};
+    std::function<void()> m_whenDrawnAhead;
 };
 
 } // namespace faunapad

@@ -39,6 +39,16 @@ Form1::Form1(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
 {
+    // A step shown with a stand-in for its skin is painted again once the skin is drawn.
+    m_skins.whenDrawnAhead([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_skinStandingIn)
+                    update();
+            },
+            Qt::QueuedConnection);
+    });
     // The skin for the screen the window opens on is drawn while the window is built and shown.
     m_skins.prepare(devicePixelRatioF(), m_scale);
     setUpWindow();
@@ -372,9 +382,27 @@ void Form1::paintEvent(QPaintEvent *)
 {
     const qreal pixelRatio = devicePixelRatioF();
     const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
-    const QPixmap &skin = m_skins.show(pixelRatio, m_scale);
-    const bool smoothing = needsSmoothing(pixelRatio * m_scale);
     QPainter painter(this);
+    m_skinStandingIn = newSize && skinIsStillBeingDrawn(pixelRatio);
+    if (m_skinStandingIn) {
+        paintSkinStandIn(painter);
+    } else {
+        paintSkin(painter, m_skins.show(pixelRatio, m_scale), needsSmoothing(pixelRatio * m_scale));
+        if (newSize)
+            QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
+    }
+    if (!m_pictureMenuHasIcons)
+        QMetaObject::invokeMethod(this, &Form1::givePictureMenuItsIcons, Qt::QueuedConnection);
+    if (m_normalDue) {
+        // After this frame, drawn at the size the compositor gave, has gone to it.
+        m_normalDue = false;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Filling); }, Qt::QueuedConnection);
+    }
+}
+
+void Form1::paintSkin(QPainter &painter, const QPixmap &skin, bool smoothing)
+{
     // The opaque skin covers its own area, so only the strips beside and below it get the
     // background; a skin scaled fractionally blends its edge with what lies under it.
     QRegion background(rect());
@@ -384,16 +412,26 @@ void Form1::paintEvent(QPaintEvent *)
         painter.fillRect(area, layout::Background);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
     painter.drawPixmap(0, 0, skin);
-    if (newSize)
-        QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
-    if (!m_pictureMenuHasIcons)
-        QMetaObject::invokeMethod(this, &Form1::givePictureMenuItsIcons, Qt::QueuedConnection);
-    if (m_normalDue) {
-        // After this frame, drawn at the size the compositor gave, has gone to it.
-        m_normalDue = false;
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~Filling); }, Qt::QueuedConnection);
-    }
+}
+
+// Whether the skin for a new size is being drawn and not done, once a skin has been shown: a
+// step then shows at once, with the skin it shows now enlarged in its place until the drawing
+// is done, instead of waiting for it. The first frame waits for its own skin.
+bool Form1::skinIsStillBeingDrawn(qreal pixelRatio)
+{
+    if (m_skins.showing().isNull() || m_skins.isReady(pixelRatio, m_scale))
+        return false;
+    m_skins.prepare(pixelRatio, m_scale);
+    return m_skins.holds(pixelRatio, m_scale) && !m_skins.isReady(pixelRatio, m_scale);
+}
+
+void Form1::paintSkinStandIn(QPainter &painter)
+{
+    const QRect skinArea(QPoint(0, 0), layout::ClientSize * m_scale);
+    for (const QRect &area : QRegion(rect()) - skinArea)
+        painter.fillRect(area, layout::Background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(skinArea, m_skins.showing());
 }
 
 // Once a size is on the screen, the skin for the next enlargement is drawn in the background,

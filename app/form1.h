@@ -19,6 +19,7 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QPainter;
 
 namespace faunapad {
 
@@ -103,6 +104,9 @@ private:
     void placeElements();
     void keepOnScreen();
     void prepareNextSize();
+    void paintSkin(QPainter &painter, const QPixmap &skin, bool smoothing);
+    bool skinIsStillBeingDrawn(qreal pixelRatio);
+    void paintSkinStandIn(QPainter &painter);
     void setFocusOrder();
     void createSuggestions();
     void createPictureMenu();
@@ -153,6 +157,8 @@ private:
     // The request to be normal again goes out after the next frame.
     bool m_normalDue = false;
     bool m_shownBefore = false;
+    // The last paint showed the skin on show enlarged, in place of one still being drawn.
+    bool m_skinStandingIn = false;
     // Every element with its place at the device's own size.
     std::vector<std::pair<QWidget *, QRect>> m_places;
     // One action per row of the table of controls, in its order.

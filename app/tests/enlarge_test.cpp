@@ -209,7 +209,8 @@ TEST_P(EachFactorTest, HotspotsShowTheSkinDrawnAtThatScale)
 {
     const int k = GetParam().factor;
     enlargeTo(k);
-    const QImage shot = window->grab().toImage();
+    const QImage shot = shotWithItsOwnSkin();
+    ASSERT_FALSE(shot.isNull()) << "the skin drawn at that scale never showed";
     EXPECT_EQ(hotspotPixelsDifferingFrom(shot, skinDrawing(k), k), 0);
     if (k > 1) {
         EXPECT_GT(hotspotPixelsDifferingFrom(shot, skinDrawing(1), k, k), 0)

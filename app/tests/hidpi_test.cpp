@@ -87,7 +87,7 @@ TEST_P(ScaledSkinTest, HotspotsShowTheSkinDrawnForTheirDevicePixels)
     const SkinCase &c = GetParam();
     window->setScale(c.scale);
     ASSERT_EQ(window->scale(), c.scale);
-    shot = window->grab().toImage();
+    shot = shotWithItsOwnSkin();
     const int ratio = 2 * c.scale;
     ASSERT_EQ(shot.size(), OwnSize * ratio);
     const QImage drawing = skinDrawing(c.drawing);
@@ -140,7 +140,8 @@ TEST_F(ScaledDeviceTest, DrawsTheSkinForItsScreenBeforeItIsShown)
 }
 
 // After each first frame at a size the next enlargement's skin is drawn ahead, and the step
-// shows that drawing; nothing is drawn beyond the largest size that fits.
+// shows that drawing, once it is done if it is not yet; nothing is drawn beyond the largest
+// size that fits.
 TEST_F(ScaledDeviceTest, DrawsTheNextEnlargementAheadAndShowsItAfterTheStep)
 {
     const QList<int> drawn(layout::SkinVariantScales.begin(), layout::SkinVariantScales.end());
@@ -148,8 +149,9 @@ TEST_F(ScaledDeviceTest, DrawsTheNextEnlargementAheadAndShowsItAfterTheStep)
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->skin().holds(2.0, next)) << next;
         window->setScale(next);
-        shot = window->grab().toImage();
-        EXPECT_TRUE(window->skin().isShowing(2.0, next));
+        EXPECT_EQ(window->grab().size(), OwnSize * 2 * next) << "the step shows at once";
+        shot = shotWithItsOwnSkin();
+        ASSERT_FALSE(shot.isNull()) << "the drawing never showed";
         const SkinChoice choice = chooseSkin(2.0 * next, drawn);
         EXPECT_EQ(
             hotspotPixelsDifferingFrom(shot, skinDrawing(choice.variant), 2 * next, choice.repeat),

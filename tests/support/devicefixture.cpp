@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -76,6 +78,19 @@ QImage skinDrawing(int scale)
     const QDir skin(QStringLiteral(":/faunapad"));
     const QString name = scale == 1 ? QStringLiteral("skin.bmp") : skinDrawingName(scale);
     return QImage(skin.filePath(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DeviceTest::shotWithItsOwnSkin() const
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!window->skin().isShowing(window->devicePixelRatioF(), window->scale())) {
+        if (waiting.elapsed() > 5'000)
+            return {};
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return window->grab().toImage();
 }
 
 int DeviceTest::hotspotPixelsDifferingFrom(const QImage &shot, const QImage &drawing, int ratio,

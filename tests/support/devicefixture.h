@@ -60,6 +60,11 @@ protected:
     int hotspotPixelsDifferingFrom(const QImage &shot, const QImage &drawing, int ratio,
                                    int repeat = 1) const;
 
+    // The window as it shows once it has painted itself with the skin drawn for its size: a
+    // step to a size whose skin is still being drawn shows a stand-in until then. Empty when
+    // that takes more than five seconds.
+    QImage shotWithItsOwnSkin() const;
+
     // Whether the busy light shows cyan, read from its pixels.
     bool lightIsLit() const;
 
