@@ -285,6 +285,19 @@ std::uint64_t DataReader::skipTopicLines(const MarkStopRule &rule, bool fromMark
     }
 }
 
+void DataReader::moveTo(std::uint64_t offset, unsigned char before1, unsigned char before2)
+{
+    // The lines passed are counted from the old position when a message asks for them.
+    noteLinesUncounted();
+    if (!m_file || fseeko(m_file.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+        throw Error(messages::cannotRead(m_shownName, std::strerror(errno)));
+    m_bufferStart = offset;
+    m_pos = m_end = 0;
+    m_carried1 = before1;
+    m_carried2 = before2;
+    m_swept = false;
+}
+
 long DataReader::lineNumber() const
 {
     if (m_uncountedFrom == NoOffset)

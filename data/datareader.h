@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -118,6 +119,14 @@ public:
     // At the first byte of a topic line: whether its name is `name`, compared where it lies in
     // the buffer. std::nullopt when the line does not lie whole in the buffer; read it then.
     std::optional<bool> topicNameEqualsInPlace(std::string_view name) const;
+
+    // For a pass that reads the file itself with pread(2): the file's descriptor, the
+    // position's offset in the file and how messages name the file; and a move to a byte of the
+    // file such a pass found, given the two bytes before it (nearest first).
+    int fileDescriptor() const { return m_file ? ::fileno(m_file.get()) : -1; }
+    std::uint64_t position() const { return offset(); }
+    const std::string &shownName() const { return m_shownName; }
+    void moveTo(std::uint64_t offset, unsigned char before1, unsigned char before2);
 
     // 1-based number of the line the next read starts on, for messages.
     long lineNumber() const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/datatext.h"
+#include "data/rangedcount.h"
 #include "data/topicwalk.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
@@ -119,8 +120,10 @@ TopicMatch moveToTopic(DataReader &data, int ordinal)
     return match;
 }
 
-int countTopicLines(DataReader &data)
+int countTopicLines(DataReader &data, const RangeSplit &split)
 {
+    if (const auto counted = countTopicLinesInRanges(data, countBeyondMaximum(0), false, split))
+        return ordinalAfter(0, *counted);
     TopicWalk walk(data);
     int count = 0;
     while (const std::uint64_t passed = walk.skip({countBeyondMaximum(count), {}}))
@@ -170,13 +173,26 @@ std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
     return topic;
 }
 
-std::string nameOfTopic(int target)
+std::string nameOfTopic(int target, const RangeSplit &split)
 {
+    DataReader data = openWorkingBody();
+    std::string name;
+    if (target <= 0)
+        return name;
+    // Shared out on a large file: the count leaves the reader at the topic line wanted.
+    if (const auto counted =
+            countTopicLinesInRanges(data, static_cast<std::uint64_t>(target), true, split)) {
+        if (*counted > 0) {
+            TopicWalk walk(data);
+            walk.skip({1});
+            name.assign(walk.name());
+        }
+        data.close();
+        return name;
+    }
     // The walk stops at the target and at the last topic line of the file, and maybe at a few
     // between them: the name of its last stop is the one wanted.
-    DataReader data = openWorkingBody();
     TopicWalk walk(data);
-    std::string name;
     for (int ordinal = 0; ordinal < target;) {
         const std::uint64_t passed = walk.skip({static_cast<std::uint64_t>(target - ordinal), {}});
         if (passed == 0)

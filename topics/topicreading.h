@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datareader.h"
+#include "data/rangedcount.h"
 #include "scramble/picturefiles.h"
 #include "topics/linkedtext.h"
 
@@ -70,8 +71,9 @@ TopicMatch findTopicNamedAt(DataReader &data, const std::optional<std::string> &
 // topics.
 TopicMatch moveToTopic(DataReader &data, int ordinal);
 
-// How many topic lines the file holds from the reader's position on.
-int countTopicLines(DataReader &data);
+// How many topic lines the file holds from the reader's position on, the start of a line; a
+// large file's are counted in ranges on a few threads (`split`).
+int countTopicLines(DataReader &data, const RangeSplit &split = RangeSplit::forMachine());
 
 // Reads the next line of the record of `topicName` ("picture", "description"), which must be
 // there.
@@ -99,8 +101,9 @@ struct TopicPictureLine
 std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal);
 
 // Name of the topic with ordinal `target`, or of the last one if there are fewer; empty if
-// the file has none. Reads the working data file from its first byte.
-std::string nameOfTopic(int target);
+// the file has none. Reads the working data file from its first byte, counting as
+// countTopicLines does.
+std::string nameOfTopic(int target, const RangeSplit &split = RangeSplit::forMachine());
 
 // Every topic name in file order, joined by ", ", decoded for the screen, each name marked as
 // one that opens its topic. A list longer than `maxLength` characters is refused with Error as
