@@ -57,13 +57,7 @@ bool DataReader::fill()
         return true;
     if (!m_file)
         return false;
-    if (m_end >= 2) {
-        m_carried1 = m_buffer.data()[m_end - 1];
-        m_carried2 = m_buffer.data()[m_end - 2];
-    } else if (m_end == 1) {
-        m_carried2 = m_carried1;
-        m_carried1 = m_buffer.data()[0];
-    }
+    carryLastBytes(m_buffer.data(), m_end, m_carried1, m_carried2);
     m_swept = false;
     m_bufferStart += m_end;
     m_pos = 0;

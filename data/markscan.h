@@ -24,6 +24,20 @@ struct MarkRange
     unsigned char before2 = 0;
 };
 
+// The two bytes before the next read of a file, nearest first, after a read of `length` bytes
+// that came after `before1` and `before2`.
+inline void carryLastBytes(const unsigned char *bytes, std::size_t length, unsigned char &before1,
+                           unsigned char &before2)
+{
+    if (length >= 2) {
+        before1 = bytes[length - 1];
+        before2 = bytes[length - 2];
+    } else if (length == 1) {
+        before2 = before1;
+        before1 = bytes[0];
+    }
+}
+
 // A set of bytes, as the first bytes of the names a pass looks for.
 using LeadBytes = std::array<bool, 256>;
 

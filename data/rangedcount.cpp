@@ -52,19 +52,6 @@ ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t off
     }
 }
 
-// The two bytes before the next read, after one of `length` bytes.
-void carryLastBytes(const unsigned char *bytes, std::size_t length, unsigned char &before1,
-                    unsigned char &before2)
-{
-    if (length >= 2) {
-        before1 = bytes[length - 1];
-        before2 = bytes[length - 2];
-    } else if (length == 1) {
-        before2 = before1;
-        before1 = bytes[0];
-    }
-}
-
 // One range of the file [from, to): to `to`, or the end of the file for ToTheEnd.
 struct FileRange
 {
