@@ -37,6 +37,7 @@ TextLayout::TextLayout(CharacterWidth width)
 {
     // Never reallocated, so that a piece stays where pieceAt() gave it until it gives way.
     m_pieces.reserve(KeptPieces);
+    forgetUnitAdvances();
     restart();
 }
 
@@ -44,7 +45,7 @@ void TextLayout::setText(const CompactText &text)
 {
     m_text = text;
     if (m_measuredForBytes != text.isBytes())
-        m_unitsMeasured = false;
+        forgetUnitAdvances();
     restart();
 }
 
@@ -64,7 +65,7 @@ void TextLayout::setWidth(qreal width)
 
 void TextLayout::remeasure()
 {
-    m_unitsMeasured = false;
+    forgetUnitAdvances();
     m_otherAdvance.clear();
     restart();
 }
@@ -78,24 +79,27 @@ void TextLayout::restart()
     m_allLines.reset();
 }
 
-void TextLayout::measureUnits() const
+void TextLayout::forgetUnitAdvances()
 {
     m_measuredForBytes = m_text.isBytes();
-    const std::array<char16_t, 256> &page = dataCodePage();
-    for (std::size_t unit = 0; unit < m_unitAdvance.size(); ++unit) {
-        const auto c = static_cast<char16_t>(unit);
-        m_unitAdvance[unit] = m_measure(m_measuredForBytes ? page[unit] : c);
-        m_unitFixed[unit] = toFixed(m_unitAdvance[unit]);
-    }
-    m_unitsMeasured = true;
+    m_unitFixed.fill(Unmeasured);
+}
+
+// A character the font lacks is looked up among the fallback fonts, which takes a millisecond
+// or more: only the units a text holds are measured, the first time they are broken or placed.
+std::int64_t TextLayout::measureUnit(char16_t unit) const
+{
+    m_unitAdvance[unit] = m_measure(m_measuredForBytes ? dataCodePage()[unit] : unit);
+    m_unitFixed[unit] = toFixed(m_unitAdvance[unit]);
+    return m_unitFixed[unit];
 }
 
 qreal TextLayout::unitAdvance(char16_t unit) const
 {
     if (unit >= m_unitAdvance.size())
         return advance(unit);
-    if (!m_unitsMeasured)
-        measureUnits();
+    if (m_unitFixed[unit] == Unmeasured)
+        measureUnit(unit);
     return m_unitAdvance[unit];
 }
 
@@ -257,8 +261,6 @@ const TextLayout::Piece &TextLayout::pieceAt(int offset)
 
 std::vector<TextLayout::Line> TextLayout::breakLines(int start, int end) const
 {
-    if (!m_unitsMeasured)
-        measureUnits();
     std::vector<Line> lines;
     if (m_text.isBytes())
         breakLinesOf(m_text.bytes(), start, end, lines);
@@ -284,7 +286,9 @@ void TextLayout::breakLinesOf(const Unit *units, int start, int end, std::vector
         int breakAt = end;
         for (int i = lineStart; i < end; ++i) {
             const char16_t c = units[i];
-            const std::int64_t width = c < 256 ? table[c] : toFixed(advance(c));
+            std::int64_t width = c < 256 ? table[c] : toFixed(advance(c));
+            if (width == Unmeasured)
+                width = measureUnit(c);
             const bool space = isBreakSpace(c);
             lastBreak = space ? i + 1 : lastBreak;
             if (!space && lineWidth + width > m_fixedWidth && i > lineStart) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -125,7 +126,8 @@ private:
     // Every line of a short text, in order.
     const std::vector<Line> &allLines();
     template <typename Visit> void eachUnit(int start, int end, Visit visit) const;
-    void measureUnits() const;
+    void forgetUnitAdvances();
+    std::int64_t measureUnit(char16_t unit) const;
     // Width of a unit of the text as held: a byte stands for its character in the code page.
     qreal unitAdvance(char16_t unit) const;
 
@@ -141,8 +143,8 @@ private:
     std::int64_t m_sampledCharacters = 0;
     std::optional<std::vector<Line>> m_allLines;
     // Advances of the characters a unit below 256 stands for (a byte of the code page, or a
-    // Latin-1 character of UTF-16), all measured at once on first use, and of others.
-    mutable bool m_unitsMeasured = false;
+    // Latin-1 character of UTF-16), each measured on its first use, and of others.
+    static constexpr std::int64_t Unmeasured = std::numeric_limits<std::int64_t>::min();
     mutable bool m_measuredForBytes = true;
     mutable std::array<qreal, 256> m_unitAdvance{};
     mutable std::array<std::int64_t, 256> m_unitFixed{};

@@ -273,5 +273,38 @@ TEST(TextLayoutTest, NewWidthsAndANewWidthBreakAgain)
     EXPECT_EQ(layout.lineCount(), 2);
 }
 
+// Measuring a character the font lacks means a search of the fallback fonts: only the
+// characters a text holds are measured, each once, in the form the text is held in (a byte of
+// the code page stands for its own character), and again after a new font.
+TEST(TextLayoutTest, MeasuresOnlyTheCharactersItPlacesEachOnce)
+{
+    std::vector<char16_t> measured;
+    qreal scale = 1;
+    TextLayout layout([&](char16_t c) {
+        measured.push_back(c);
+        return scale * fixedWidth(c);
+    });
+    layout.setWidth(4);
+    layout.setText(QStringLiteral("ab ba\u20ac"));
+    EXPECT_EQ(brokenLines(layout),
+              (std::vector<QString>{QStringLiteral("ab "), QStringLiteral("ba\u20ac")}));
+    EXPECT_EQ(layout.xOf(2), 2);
+    EXPECT_EQ(measured, (std::vector<char16_t>{u'a', u'b', u' ', u'\u20ac'}));
+
+    measured.clear();
+    scale = 2;
+    layout.remeasure();
+    layout.setWidth(8);
+    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(layout.xOf(2), 4);
+    EXPECT_EQ(measured, (std::vector<char16_t>{u'a', u'b', u' ', u'\u20ac'}));
+
+    // Held as UTF-16, a unit below 256 is the Latin-1 character, not the code page's.
+    measured.clear();
+    layout.setText(QStringLiteral("\u0080\u4e00"));
+    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_EQ(measured, (std::vector<char16_t>{u'\u0080', u'\u4e00'}));
+}
+
 } // namespace
 } // namespace faunapad
