@@ -51,9 +51,15 @@ HostedDevice::HostedDevice(const QString &program, const QStringList &arguments,
     m_process.start(program, arguments);
 }
 
+// The host is let end by itself, at the end of its input, and waited for: killed, a program
+// that runs it (dbus-run-session) would leave it running on its own, to write what the device
+// remembers after the test has removed its folders.
 HostedDevice::~HostedDevice()
 {
-    if (isRunning()) {
+    if (!isRunning())
+        return;
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(30'000)) {
         m_process.kill();
         m_process.waitForFinished();
     }
