@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -32,37 +33,52 @@ QImage crispImage(const QImage &art, qreal devicePixelRatio, int scale)
     return enlarged;
 }
 
-// A drawing the program holds uncompressed, as a raw PPM (P6, 8 bits a channel, as
-// faunapad-skinresource writes it), seen in place: a picture over the resource's own bytes.
-// A null picture for anything else.
-QImage drawingInPlace(const QString &path)
+// Reads a little-endian field of `size` bytes at `at`.
+quint32 littleEndianField(const uchar *bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= quint32(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+// A drawing the program holds uncompressed as a top-down 32-bit BMP (as faunapad-skinresource
+// writes it), seen in place: a picture over the resource's own bytes, which nothing unpacks,
+// converts or copies. A null picture where it cannot be seen so.
+QImage pixelsInPlace(const QString &path)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
-    const auto *bytes = resource.data();
-    const qint64 size = resource.size();
-    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes),
-                                                    static_cast<int>(std::min<qint64>(size, 32)));
-    // "P6\n<width> <height>\n255\n"
-    const QList<QByteArray> fields = head.simplified().split(' ');
-    if (fields.size() < 4 || fields[0] != "P6" || fields[3] != "255")
-        return QImage();
-    bool wide = false;
-    bool high = false;
-    const int width = fields[1].toInt(&wide);
-    const int height = fields[2].toInt(&high);
-    int start = 0;
-    for (int newlines = 0; start < head.size() && newlines < 3; ++start)
-        newlines += head[start] == '\n';
-    constexpr int LargestSide = 16384;
-    if (!wide || !high || width <= 0 || height <= 0 || width > LargestSide ||
-        height > LargestSide || size - start < qint64(width) * height * 3)
-        return QImage();
-    return QImage(bytes + start, width, height, width * 3, QImage::Format_RGB888);
+    return screenPixelsOfBmp(resource.data(), resource.size());
 }
 
 } // namespace
+
+QImage screenPixelsOfBmp(const uchar *bytes, qint64 size)
+{
+    constexpr int HeaderBytes = 14 + 40;
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || size < HeaderBytes || bytes[0] != 'B' ||
+        bytes[1] != 'M')
+        return QImage();
+    const qint64 pixelsAt = littleEndianField(bytes, 10, 4);
+    const quint32 infoSize = littleEndianField(bytes, 14, 4);
+    const qint64 width = static_cast<qint32>(littleEndianField(bytes, 18, 4));
+    // The height is negative: the top row comes first.
+    const qint64 height = -qint64(static_cast<qint32>(littleEndianField(bytes, 22, 4)));
+    const bool plainPixels = littleEndianField(bytes, 26, 2) == 1 &&  // one plane
+                             littleEndianField(bytes, 28, 2) == 32 && // bits a pixel
+                             littleEndianField(bytes, 30, 4) == 0;    // BI_RGB, uncompressed
+    constexpr qint64 LargestSide = 16384;
+    if (!plainPixels || infoSize < 40 || pixelsAt < HeaderBytes || width <= 0 || height <= 0 ||
+        width > LargestSide || height > LargestSide || size - pixelsAt < width * height * 4)
+        return QImage();
+    const uchar *pixels = bytes + pixelsAt;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return QImage();
+    return QImage(pixels, static_cast<int>(width), static_cast<int>(height), width * 4,
+                  QImage::Format_RGB32);
+}
 
 bool needsSmoothing(qreal devicePixelRatio)
 {
@@ -82,22 +98,33 @@ QString skinDrawingName(int scale)
     return QFileInfo(skinVariantFileName(scale)).completeBaseName() + QStringLiteral(".ppm");
 }
 
+QString skinPixelsName(int scale)
+{
+    return QFileInfo(skinVariantFileName(scale)).completeBaseName() + QStringLiteral(".bmp");
+}
+
 Skin::Skin(const QString &folder)
     : m_folder(folder)
     , m_bitmap(QDir(folder).filePath(layout::SkinBitmapFileName))
 {
     const QDir files(folder);
-    for (int scale = 2; files.exists(skinDrawingName(scale)); ++scale)
+    for (int scale = 2; files.exists(skinPixelsName(scale)) || files.exists(skinDrawingName(scale));
+         ++scale)
         m_variants << scale;
 }
 
 QImage Skin::drawingAt(int variant) const
 {
-    const QString path = QDir(m_folder).filePath(skinDrawingName(variant));
-    const QImage inPlace = drawingInPlace(path);
-    if (!inPlace.isNull())
-        return toScreenFormat(inPlace);
-    QImageReader reader(path, "ppm");
+    const QDir files(m_folder);
+    if (files.exists(skinPixelsName(variant))) {
+        const QString path = files.filePath(skinPixelsName(variant));
+        const QImage inPlace = pixelsInPlace(path);
+        if (!inPlace.isNull())
+            return inPlace;
+        QImageReader reader(path, "bmp");
+        return toScreenFormat(reader.read());
+    }
+    QImageReader reader(files.filePath(skinDrawingName(variant)), "ppm");
     return toScreenFormat(reader.read());
 }
 

@@ -40,6 +40,14 @@ using layout::skinVariantFileName;
 // bitmap: the pixels of the generator's PNG file of that scale as a raw PPM, which the
 // resource compiler compresses. It is read about three times as fast as the PNG file.
 QString skinDrawingName(int scale);
+// The name of a drawing the program holds uncompressed instead: a top-down 32-bit BMP whose
+// pixels lie in the screen's own order, shown straight from the program's pages.
+QString skinPixelsName(int scale);
+
+// The pixels of a top-down 32-bit BMP held in memory, as a picture in the screen's format over
+// those same bytes, nothing copied: a null picture for any other bytes, and where they cannot be
+// the screen's pixels as they lie (a big-endian processor, pixels off a four-byte boundary).
+QImage screenPixelsOfBmp(const uchar *bytes, qint64 size);
 
 // The device's skin in a folder (a resource folder): the 256-colour bitmap at its own size and
 // full-colour drawings at larger scales, so that edges stay smooth on screens with more pixels.
@@ -56,10 +64,11 @@ public:
     // factor, which the painter then only scales down, evenly when smoothing is on (see
     // needsSmoothing).
     QImage imageFor(qreal devicePixelRatio, int scale) const;
-
-private:
+    // The drawing at `variant` times the skin's size, in the screen's format; a null picture
+    // where the folder has none.
     QImage drawingAt(int variant) const;
 
+private:
     QString m_folder;
     QImage m_bitmap;
     QList<int> m_variants;

@@ -10,12 +10,15 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QResource>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <future>
 #include <system_error>
+#include <vector>
 
 namespace faunapad::test {
 namespace {
@@ -287,6 +290,19 @@ TEST_F(SkinFolderTest, FindsItsDrawingsAndShowsThemAtTheirRatio)
     }
 }
 
+// A drawing in the uncompressed form's place, here written by Qt's own BMP writer (24 bits a
+// pixel, bottom row first), is read by the BMP reader when its bytes cannot be seen in place.
+TEST_F(SkinFolderTest, ReadsADrawingInTheUncompressedFormsPlace)
+{
+    writeSkin(false);
+    ASSERT_TRUE(drawing.save(folder.filePath(skinPixelsName(2)), "BMP"));
+    const Skin skin(folder.path());
+    const QImage shown = skin.imageFor(2.0, 1);
+    EXPECT_EQ(shown.format(), QImage::Format_RGB32);
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), bitmap.size());
+    EXPECT_EQ(shown, drawing);
+}
+
 TEST_F(SkinFolderTest, WithoutDrawingsShowsTheBitmapByWholePixels)
 {
     writeSkin(false);
@@ -366,31 +382,192 @@ TEST_F(SkinFolderTest, KeepsTheSkinShownBeforeAndTellsSizesOfTheSameRatioApart)
     EXPECT_FALSE(skins.holds(1.0, 1)) << "only the last two are kept";
 }
 
+// The drawings twice and three times the size are compressed; the one four times the size, the
+// largest, is held as the screen's own pixels.
+const QStringList SkinDrawingFiles{"skin@2x.ppm", "skin@3x.ppm", "skin@4x.bmp"};
+
 TEST(SkinResources, HoldTheBitmapAndTheDrawingsAtTwoThreeAndFourTimesItsSize)
 {
     const QImage bitmap(QStringLiteral(":/faunapad/skin.bmp"));
     EXPECT_EQ(bitmap.size(), QSize(480, 384));
     EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
     EXPECT_EQ(QDir(QStringLiteral(":/faunapad")).entryList({QStringLiteral("skin@*")}),
-              (QStringList{"skin@2x.ppm", "skin@3x.ppm", "skin@4x.ppm"}));
-    for (const int scale : AllVariants) {
-        const QImage drawing = skinDrawing(scale);
-        EXPECT_EQ(drawing.size(), QSize(480, 384) * scale);
-        EXPECT_FALSE(
-            QImage(QStringLiteral(":/faunapad/") + skinDrawingName(scale)).hasAlphaChannel());
-    }
+              SkinDrawingFiles);
+    for (const int scale : AllVariants)
+        EXPECT_EQ(skinDrawing(scale).size(), QSize(480, 384) * scale);
+    for (const QString &name : SkinDrawingFiles)
+        EXPECT_FALSE(QImage(QStringLiteral(":/faunapad/") + name).hasAlphaChannel())
+            << name.toStdString();
 }
 
-// The program holds exactly the pixels the skin generator wrote.
+// The program holds exactly the pixels the skin generator wrote, as it reads them and as the
+// standard readers of their formats do.
 TEST(SkinResources, HoldTheGeneratorsDrawingsPixelForPixel)
 {
     for (const int scale : AllVariants) {
-        const QImage generated(QStringLiteral(FAUNAPAD_ASSETS_DIR "/") +
-                               skinVariantFileName(scale));
+        const QImage generated =
+            QImage(QStringLiteral(FAUNAPAD_ASSETS_DIR "/") + skinVariantFileName(scale))
+                .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(generated.isNull()) << scale;
-        EXPECT_EQ(skinDrawing(scale), generated.convertToFormat(QImage::Format_RGB32)) << scale;
+        EXPECT_EQ(skinDrawing(scale), generated) << scale;
+        const QString file = SkinDrawingFiles[scale - 2];
+        EXPECT_EQ(
+            QImage(QStringLiteral(":/faunapad/") + file).convertToFormat(QImage::Format_RGB32),
+            generated)
+            << file.toStdString();
     }
 }
+
+// At a screen scale of four the window opens with the skin's pixels as the program holds
+// them: nothing is unpacked, converted or copied before the first paint.
+TEST(SkinResources, ShowTheLargestDrawingFromTheProgramsOwnPages)
+{
+    const QResource held(QStringLiteral(":/faunapad/") + skinPixelsName(4));
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(held.compressionAlgorithm(), QResource::NoCompression);
+    const QImage shown = Skin(QStringLiteral(":/faunapad")).imageFor(4.0, 1);
+    ASSERT_EQ(shown.size(), QSize(480, 384) * 4);
+    EXPECT_EQ(shown.format(), QImage::Format_RGB32);
+    EXPECT_EQ(shown.devicePixelRatio(), 4.0);
+    const uchar *heldBytes = held.data();
+    EXPECT_TRUE(shown.constBits() > heldBytes && shown.constBits() < heldBytes + held.size())
+        << "the skin shown is a copy";
+}
+
+// A top-down 32-bit BMP of 3 x 2 pixels, each of its own colour, as faunapad-skinresource
+// writes one, in memory on a four-byte boundary.
+class BmpInMemoryTest : public ::testing::Test
+{
+public:
+    static constexpr int PixelsAt = 64;
+
+    void SetUp() override
+    {
+        const QImage art = checkedArt();
+        size = PixelsAt + art.width() * art.height() * 4;
+        // A word to spare, for a fault that moves the pixels on.
+        storage.assign(static_cast<std::size_t>(size / 4 + 1), 0);
+        put(0, 'B' | ('M' << 8), 2);
+        put(2, quint32(size), 4);
+        put(10, PixelsAt, 4);
+        put(14, 40, 4);
+        put(18, quint32(art.width()), 4);
+        put(22, quint32(-art.height()), 4);
+        put(26, 1, 2);
+        put(28, 32, 2);
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x)
+                put(PixelsAt + 4 * (y * art.width() + x), art.pixel(x, y), 4);
+    }
+
+    void put(int at, quint32 value, int fieldSize)
+    {
+        for (int i = 0; i < fieldSize; ++i)
+            data()[at + i] = static_cast<uchar>(value >> (8 * i));
+    }
+    uchar *data() { return reinterpret_cast<uchar *>(storage.data()); }
+    QImage seen() { return screenPixelsOfBmp(data(), size); }
+
+    // Held as words, so that the pixels lie on a four-byte boundary.
+    std::vector<quint32> storage;
+    qint64 size = 0;
+};
+
+TEST_F(BmpInMemoryTest, IsSeenInPlaceAsTheScreensPixels)
+{
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        GTEST_SKIP() << "the pixels lie in the order of a little-endian processor";
+    const QImage pixels = seen();
+    ASSERT_FALSE(pixels.isNull());
+    EXPECT_EQ(pixels.format(), QImage::Format_RGB32);
+    EXPECT_EQ(pixels.constBits(), data() + PixelsAt);
+    EXPECT_EQ(pixels, checkedArt());
+}
+
+struct BmpFault
+{
+    const char *label;
+    std::function<void(BmpInMemoryTest &)> spoil;
+};
+
+class BmpFaultTest : public BmpInMemoryTest, public ::testing::WithParamInterface<BmpFault>
+{
+};
+
+// Anything but the form written for the program is refused, never read beyond its bytes.
+TEST_P(BmpFaultTest, IsNotSeenInPlace)
+{
+    GetParam().spoil(*this);
+    EXPECT_TRUE(seen().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BmpFaultTest,
+                         ::testing::Values(BmpFault{"not_a_bmp",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(0, 'P' | ('6' << 8), 2);
+                                                    }},
+                                           BmpFault{"bottom_row_first",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(22, 2, 4);
+                                                    }},
+                                           BmpFault{"no_rows",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(22, 0, 4);
+                                                    }},
+                                           BmpFault{"no_columns",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(18, 0, 4);
+                                                    }},
+                                           BmpFault{"too_wide",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(18, 100000, 4);
+                                                    }},
+                                           BmpFault{"negative_width",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(18, quint32(-3), 4);
+                                                    }},
+                                           BmpFault{"tallest_negative_height",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(22, 0x80000000u, 4);
+                                                    }},
+                                           BmpFault{"three_bytes_a_pixel",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(28, 24, 2);
+                                                    }},
+                                           BmpFault{"bit_fields",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(30, 3, 4);
+                                                    }},
+                                           BmpFault{"two_planes",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(26, 2, 2);
+                                                    }},
+                                           BmpFault{"old_info_header",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(14, 12, 4);
+                                                    }},
+                                           BmpFault{"pixels_inside_the_header",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(10, 20, 4);
+                                                    }},
+                                           BmpFault{"pixels_beyond_the_end",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(10, 0xfffffff0u, 4);
+                                                    }},
+                                           BmpFault{"pixels_off_a_word_boundary",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.put(10, BmpInMemoryTest::PixelsAt + 1, 4);
+                                                        t.size += 4;
+                                                    }},
+                                           BmpFault{"last_pixel_cut",
+                                                    [](BmpInMemoryTest &t) {
+                                                        --t.size;
+                                                    }},
+                                           BmpFault{"header_cut",
+                                                    [](BmpInMemoryTest &t) {
+                                                        t.size = 40;
+                                                    }}),
+                         RowName());
 
 } // namespace
 } // namespace faunapad::test

@@ -75,9 +75,11 @@ std::string DeviceTest::shownPicture() const
 
 QImage skinDrawing(int scale)
 {
-    const QDir skin(QStringLiteral(":/faunapad"));
-    const QString name = scale == 1 ? QStringLiteral("skin.bmp") : skinDrawingName(scale);
-    return QImage(skin.filePath(name)).convertToFormat(QImage::Format_RGB32);
+    if (scale > 1)
+        return Skin(QStringLiteral(":/faunapad"))
+            .drawingAt(scale)
+            .convertToFormat(QImage::Format_RGB32);
+    return QImage(QStringLiteral(":/faunapad/skin.bmp")).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage DeviceTest::shotWithItsOwnSkin() const
