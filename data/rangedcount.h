@@ -6,25 +6,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace faunapad {
 
-// Counting the topic lines of a large body on a few threads at once: each reads its own range
-// of the file with pread(2) into its own chunk and counts the topic lines in it, so the bytes
-// a thread counts are the ones it copied itself, still in its cache. The ranges are joined in
-// file order, which gives the same count, the same stop and the same first error as one pass.
+// The passes over the topic lines of a large body, shared out on a few threads: each reads its
+// own range of the file with pread(2) into its own chunk and looks through the topic lines in
+// it, so the bytes a thread scans are the ones it copied itself, still in its cache. The ranges
+// are joined in file order, which gives the same count, the same stop and the same first error
+// as one pass. The calling thread takes what the reader holds already and the first pieces
+// after it alone, so that a pass that ends near the start of the body starts no thread, and
+// the pieces fall where the reader's own buffers would: a search looks at the same topic lines
+// by name as a one-thread walk does.
 
-// How a count is shared out.
+// How a pass is shared out.
 struct RangeSplit
 {
-    // Threads besides the calling one; none counts on one thread, as a TopicWalk does.
+    // Threads besides the calling one; none keeps the pass on one thread, as a TopicWalk does.
     unsigned helpers = 0;
     // The smallest body, in pieces, that is shared out.
     std::uint64_t minPieces = 64;
-    // Pieces the calling thread counts alone first, so that a count that ends near the start
-    // of the body starts no thread.
+    // Pieces the calling thread looks through alone first, so that a pass that ends near the
+    // start of the body starts no thread.
     std::uint64_t leadPieces = 16;
-    // Bytes of one read, at most FileChunk::Size; ranges start on a multiple of it.
+    // Bytes of one read, at most FileChunk::Size; the reads follow on from the reader's buffer
+    // in steps of it, as the reader's own would.
     std::size_t pieceSize = FileChunk::Size;
 
     // Up to four helpers, one processor fewer than the machine has.
@@ -40,5 +46,26 @@ struct RangeSplit
 std::optional<std::uint64_t>
 countTopicLinesInRanges(DataReader &data, std::uint64_t limit, bool moveToLast,
                         const RangeSplit &split = RangeSplit::forMachine());
+
+// Where a search in ranges stopped.
+struct RangedStop
+{
+    // Topic lines counted, the one stopped at included.
+    std::uint64_t counted = 0;
+    // At a topic line, whose first byte the reader is left at; otherwise at the end of the
+    // file, where the reader is left.
+    bool atLine = false;
+};
+
+// Looks from the reader's position, the start of a line, for the first topic line that a
+// TopicWalk searching for `name` (std::nullopt: for nothing) up to the `limit`-th (>= 1) would
+// read the name of and stop at: one named `name`, one whose line it reads and finds too long
+// (reading its name there throws that error), or the `limit`-th. Every other topic line is
+// passed, counted. A read error before it throws as the reader's own would.
+// std::nullopt, with the reader untouched, where `split` keeps the search on one thread.
+std::optional<RangedStop> findTopicLineInRanges(DataReader &data,
+                                                std::optional<std::string_view> name,
+                                                std::uint64_t limit,
+                                                const RangeSplit &split = RangeSplit::forMachine());
 
 } // namespace faunapad

@@ -28,6 +28,28 @@ std::uint64_t countBeyondMaximum(int ordinal)
     return static_cast<std::uint64_t>(MaxTopicCount - ordinal) + 1;
 }
 
+std::optional<std::string_view> keywordView(const std::optional<std::string> &keyword)
+{
+    return keyword ? std::optional<std::string_view>(*keyword) : std::nullopt;
+}
+
+// The name of the topic line the reader stands at the first byte of, read as a line, which
+// leaves the reader at the rest of its record.
+std::string nameAtLine(DataReader &data)
+{
+    TopicWalk walk(data);
+    walk.skip({1});
+    return std::string(walk.name());
+}
+
+// At the topic line a search in ranges stopped at: reads its name into `name` and says
+// whether it is `keyword`. A line too long to read throws here, as the walk's reading does.
+bool readNameAtStop(DataReader &data, const std::optional<std::string> &keyword, std::string &name)
+{
+    name = nameAtLine(data);
+    return keyword && name == *keyword;
+}
+
 } // namespace
 
 int nextOrdinal(int ordinal)
@@ -42,7 +64,8 @@ int ordinalAfter(int ordinal, std::uint64_t topics)
     return ordinal + static_cast<int>(topics);
 }
 
-TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal)
+TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal,
+                     const RangeSplit &split)
 {
     // The most recent topic name changes only at topic lines, so comparing there is the same
     // as comparing after every line. Lines before the first topic line belong to no topic, so
@@ -51,10 +74,19 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
     // whole name only where its first byte is the keyword's.
     TopicMatch match;
     match.ordinal = ordinal;
+    const std::uint64_t limit = countBeyondMaximum(ordinal);
+    if (const auto stop = findTopicLineInRanges(data, keywordView(keyword), limit, split)) {
+        match.ordinal = ordinalAfter(ordinal, stop->counted);
+        std::string name;
+        if (stop->atLine && readNameAtStop(data, keyword, name)) {
+            match.found = true;
+            match.name = std::move(name);
+        }
+        return match;
+    }
     TopicWalk walk(data);
-    const MarkStopRule rule{countBeyondMaximum(ordinal),
-                            keyword ? nameLead(*keyword) : std::nullopt,
-                            keyword ? std::optional<std::string_view>(*keyword) : std::nullopt};
+    const MarkStopRule rule{limit, keyword ? nameLead(*keyword) : std::nullopt,
+                            keywordView(keyword)};
     while (!match.found) {
         const std::uint64_t passed = walk.skip(rule);
         if (passed == 0)
@@ -67,11 +99,22 @@ TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword
     return match;
 }
 
-TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt)
+TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt,
+                         const RangeSplit &split)
 {
     TopicMatch match;
     if (stopAt <= 0)
         return match;
+    if (const auto stop =
+            findTopicLineInRanges(data, name, static_cast<std::uint64_t>(stopAt), split)) {
+        match.ordinal = ordinalAfter(0, stop->counted);
+        if (stop->atLine) {
+            std::string read;
+            match.found = readNameAtStop(data, name, read);
+            match.name = std::move(read);
+        }
+        return match;
+    }
     TopicWalk walk(data);
     while (match.ordinal < stopAt) {
         const std::uint64_t passed =
@@ -91,21 +134,31 @@ TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt)
 }
 
 TopicMatch findTopicNamedAt(DataReader &data, const std::optional<std::string> &keyword,
-                            int namedAt)
+                            int namedAt, const RangeSplit &split)
 {
     if (!keyword)
-        return findTopic(data, keyword, 0);
-    TopicMatch match = findTopicUpTo(data, *keyword, namedAt);
+        return findTopic(data, keyword, 0, split);
+    TopicMatch match = findTopicUpTo(data, *keyword, namedAt, split);
     if (match.found)
         return match;
     // Not there: findTopicUpTo stopped at the end of the file, or just after the topic line
     // `namedAt`, at the start of a line, where the search goes on.
-    return findTopic(data, keyword, match.ordinal);
+    return findTopic(data, keyword, match.ordinal, split);
 }
 
-TopicMatch moveToTopic(DataReader &data, int ordinal)
+TopicMatch moveToTopic(DataReader &data, int ordinal, const RangeSplit &split)
 {
     TopicMatch match;
+    if (ordinal > 0) {
+        if (const auto counted =
+                countTopicLinesInRanges(data, static_cast<std::uint64_t>(ordinal), true, split)) {
+            match.ordinal = ordinalAfter(0, *counted);
+            match.found = match.ordinal == ordinal;
+            if (match.found)
+                match.name = nameAtLine(data);
+            return match;
+        }
+    }
     TopicWalk walk(data);
     while (match.ordinal < ordinal) {
         const std::uint64_t passed =
@@ -153,21 +206,15 @@ int countTopicPictures(std::string_view pictureLine, const std::string &topicNam
         [&](int number) { return isInFolder(pictureFileFor(pictureLine, topicName, number)); });
 }
 
-std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal)
+std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal, const RangeSplit &split)
 {
     DataReader data = openWorkingBody();
-    TopicWalk walk(data);
+    const TopicMatch match = moveToTopic(data, ordinal, split);
     std::optional<TopicPictureLine> topic;
-    for (int count = 0; count < ordinal;) {
-        const std::uint64_t passed = walk.skip({static_cast<std::uint64_t>(ordinal - count), {}});
-        if (passed == 0)
-            break;
-        count = ordinalAfter(count, passed);
-        if (count == ordinal) {
-            topic.emplace();
-            topic->name.assign(walk.name());
-            topic->pictureLine.assign(readRecordLine(data, topic->name, "picture"));
-        }
+    if (match.found) {
+        topic.emplace();
+        topic->name = match.name;
+        topic->pictureLine.assign(readRecordLine(data, topic->name, "picture"));
     }
     data.close();
     return topic;

@@ -49,14 +49,16 @@ struct TopicMatch
 // line, once a topic line has been read) or the file ends. Reading starts at the start of a
 // line, normally just after the header. A keyword of std::nullopt matches
 // nothing. On a hit the reader is left just after the line that matched, at the rest of the
-// record.
-TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal);
+// record. A large file is searched in ranges on a few threads (`split`), with the same outcome.
+TopicMatch findTopic(DataReader &data, const std::optional<std::string> &keyword, int ordinal,
+                     const RangeSplit &split = RangeSplit::forMachine());
 
 // Looks for the topic `name` up to the topic line with ordinal `stopAt`, from the start of the
 // body: found when a topic line up to that one is named `name` (the first such one). Otherwise
 // the ordinal counted, which is `stopAt` when the file holds that many topics, with the name of
 // that topic line. On a hit the reader is left at the rest of the record, as findTopic leaves it.
-TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt);
+TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt,
+                         const RangeSplit &split = RangeSplit::forMachine());
 
 // findTopic from the start of the body, for a keyword known to be the name of the topic line
 // with ordinal `namedAt`, as a step finds the name it counted to: the first topic line of that
@@ -64,12 +66,13 @@ TopicMatch findTopicUpTo(DataReader &data, const std::string &name, int stopAt);
 // found up to there after all, the pass goes on as findTopic does, so the outcome is always
 // findTopic's.
 TopicMatch findTopicNamedAt(DataReader &data, const std::optional<std::string> &keyword,
-                            int namedAt);
+                            int namedAt, const RangeSplit &split = RangeSplit::forMachine());
 
 // Moves to the topic line with ordinal `ordinal`, from the start of the body, and reads its
 // name, leaving the reader at the rest of its record; found is false when the file holds fewer
-// topics.
-TopicMatch moveToTopic(DataReader &data, int ordinal);
+// topics. A large file's topic lines are counted in ranges (`split`).
+TopicMatch moveToTopic(DataReader &data, int ordinal,
+                       const RangeSplit &split = RangeSplit::forMachine());
 
 // How many topic lines the file holds from the reader's position on, the start of a line; a
 // large file's are counted in ranges on a few threads (`split`).
@@ -98,7 +101,8 @@ struct TopicPictureLine
 
 // The name and picture line of the topic with ordinal `ordinal`, or std::nullopt when the
 // file has fewer topics. Reads the working data file from its first byte.
-std::optional<TopicPictureLine> pictureLineOfTopic(int ordinal);
+std::optional<TopicPictureLine>
+pictureLineOfTopic(int ordinal, const RangeSplit &split = RangeSplit::forMachine());
 
 // Name of the topic with ordinal `target`, or of the last one if there are fewer; empty if
 // the file has none. Reads the working data file from its first byte, counting as
