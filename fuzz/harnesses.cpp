@@ -2,6 +2,7 @@
 
 #include "data/datareader.h"
 #include "data/datatext.h"
+#include "data/rangedcount.h"
 #include "data/validity.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
@@ -77,6 +78,46 @@ void findSharedAsAlone()
     shared.batchBytes = 1;
     require(findOutcome(query, shared) == findOutcome(query, alone),
             "a find shared out finds what one thread finds");
+}
+
+// What a search gives, as text: where it stopped and the line after, or its error.
+template <typename Search> std::string searchOutcome(Search search)
+{
+    try {
+        DataReader data = openWorkingBody();
+        const TopicMatch match = search(data);
+        std::string outcome = std::to_string(match.found) + ' ' + std::to_string(match.ordinal) +
+                              ' ' + match.name + '\n';
+        if (match.found)
+            outcome += data.readDataLine();
+        return outcome;
+    } catch (const Error &error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+// However a search is shared out in ranges, it stops, finds and fails where one thread does.
+void searchSharedAsAlone()
+{
+    const RangeSplit alone{};
+    const RangeSplit shared{3, 0, 1, FileChunk::Size};
+    std::string first;
+    refusalIsFine([&] { first = nameOfTopic(2, alone); });
+    for (const std::string &keyword : {first, std::string("NO SUCH NAME"), std::string()}) {
+        const auto whole = [&](const RangeSplit &split) {
+            return searchOutcome([&](DataReader &d) { return findTopic(d, keyword, 0, split); });
+        };
+        require(whole(shared) == whole(alone), "a search shared out stops where one thread does");
+        const auto upTo = [&](const RangeSplit &split) {
+            return searchOutcome(
+                [&](DataReader &d) { return findTopicNamedAt(d, keyword, 2, split); });
+        };
+        require(upTo(shared) == upTo(alone), "a step's search shared out stops where one does");
+    }
+    const auto moved = [&](const RangeSplit &split) {
+        return searchOutcome([&](DataReader &d) { return moveToTopic(d, 3, split); });
+    };
+    require(moved(shared) == moved(alone), "a move shared out stops where one thread does");
 }
 
 void checkLine(std::string_view line)
@@ -209,6 +250,7 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
     });
     refusalIsFine([] { topicNameList(); });
     findSharedAsAlone();
+    searchSharedAsAlone();
 }
 
 void checkPlainFileName(const std::uint8_t *data, std::size_t size)
