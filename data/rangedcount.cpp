@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -163,17 +166,17 @@ public:
         return scanBytes(bytes, 1, buffered.size(), body, bytes[0], 0, out);
     }
 
-    // Looks through one range, a piece at a time. Never throws: what goes wrong is kept in
-    // `out` for the join, which reports it in file order.
-    void scanRange(std::size_t index, const FileRange &range, RangeResult &out) noexcept
+    // Looks through one range, a piece at a time, read into `chunk`. Never throws: what goes
+    // wrong is kept in `out` for the join, which reports it in file order.
+    void scanRange(std::size_t index, const FileRange &range, FileChunk &chunk,
+                   RangeResult &out) noexcept
     {
         try {
-            FileChunk chunk;
             unsigned char before1 = range.before1;
             unsigned char before2 = range.before2;
             std::uint64_t offset = range.from;
             for (; offset < range.to;) {
-                if (m_settled.load(std::memory_order_relaxed) < index)
+                if (settledBefore(index))
                     return;
                 const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(
                     range.to - offset, m_pieceSize - (offset - m_origin) % m_pieceSize));
@@ -195,6 +198,12 @@ public:
             out.failure = std::current_exception();
             settle(index);
         }
+    }
+
+    // Whether a range before `index` has ended the pass, so that this one does not matter.
+    bool settledBefore(std::size_t index) const
+    {
+        return m_settled.load(std::memory_order_relaxed) < index;
     }
 
     // No range after `index` matters any more.
@@ -285,7 +294,8 @@ private:
     std::atomic<std::size_t> m_settled{NoRange};
 };
 
-// Sets the pass settled and joins every helper, on every way out of it.
+// Sets the pass settled, so that the helpers take no more blocks, and joins them, on every
+// way out of the pass.
 struct HelperJoin
 {
     std::vector<std::thread> &helpers;
@@ -297,6 +307,111 @@ struct HelperJoin
             if (helper.joinable())
                 helper.join();
     }
+};
+
+// The blocks of pieces after the lead, each a range of its own, taken in file order by
+// whichever thread is free, the calling thread included while it waits for the next block in
+// file order: a thread that the machine runs late holds up no more than the block it took.
+class BlockQueue
+{
+public:
+    // Blocks of `blockBytes` from `start` on, the last going on to the end of the file; their
+    // results are `results[first]` on. The first block starts after `before1` and `before2`
+    // unless `readFirstBefore`: then it reads them, as the others do.
+    BlockQueue(RangedPass &pass, int fd, std::uint64_t start, std::uint64_t size,
+               std::uint64_t blockBytes, bool readFirstBefore, unsigned char before1,
+               unsigned char before2, std::vector<RangeResult> &results, std::size_t first)
+        : m_pass(pass)
+        , m_fd(fd)
+        , m_start(start)
+        , m_blockBytes(blockBytes)
+        , m_readFirstBefore(readFirstBefore)
+        , m_before1(before1)
+        , m_before2(before2)
+        , m_count(std::max<std::uint64_t>(1, (size - start + blockBytes - 1) / blockBytes))
+        , m_results(results)
+        , m_first(first)
+        , m_finished(m_count, false)
+    {
+        m_results.resize(m_first + m_count);
+    }
+
+    std::size_t count() const { return m_count; }
+
+    // A helper's work: blocks until none is left or the pass no longer needs them.
+    void work(FileChunk &chunk)
+    {
+        while (takeOne(chunk)) {
+        }
+    }
+
+    // Returns once block `block` has been looked through, taking free blocks meanwhile.
+    void waitFor(std::size_t block, FileChunk &chunk)
+    {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (m_finished[block])
+                    return;
+            }
+            if (!takeOne(chunk))
+                break;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [&] { return bool(m_finished[block]); });
+    }
+
+private:
+    bool takeOne(FileChunk &chunk)
+    {
+        const std::size_t block = m_next.fetch_add(1, std::memory_order_relaxed);
+        if (block >= m_count || m_pass.settledBefore(m_first + block))
+            return false;
+        RangeResult &result = m_results[m_first + block];
+        FileRange range{m_start + block * m_blockBytes,
+                        block + 1 == m_count ? ToTheEnd : m_start + (block + 1) * m_blockBytes,
+                        m_before1, m_before2};
+        if ((block > 0 || m_readFirstBefore) && !readBytesBefore(range, result))
+            m_pass.settle(m_first + block);
+        else
+            m_pass.scanRange(m_first + block, range, chunk, result);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished[block] = true;
+        }
+        m_done.notify_all();
+        return true;
+    }
+
+    // A block starts after two bytes of the one before, which its own reads do not see: a CR
+    // LF may stand across the edge.
+    bool readBytesBefore(FileRange &range, RangeResult &result) const
+    {
+        unsigned char two[2] = {0, 0};
+        const ssize_t read = readAt(m_fd, two, 2, range.from - 2);
+        if (read < 0) {
+            result.readError = errno;
+            return false;
+        }
+        range.before1 = read == 2 ? two[1] : 0;
+        range.before2 = read >= 1 ? two[0] : 0;
+        return true;
+    }
+
+    RangedPass &m_pass;
+    const int m_fd;
+    const std::uint64_t m_start;
+    const std::uint64_t m_blockBytes;
+    const bool m_readFirstBefore;
+    const unsigned char m_before1;
+    const unsigned char m_before2;
+    const std::size_t m_count;
+    std::vector<RangeResult> &m_results;
+    const std::size_t m_first;
+    std::atomic<std::size_t> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<bool> m_finished; // guarded by m_mutex
 };
 
 // The place of the topic line with ordinal `ordinal` within a piece, read again.
@@ -324,26 +439,6 @@ std::pair<const PieceCount *, std::uint64_t> pieceHolding(const RangeResult &ran
         ordinal -= piece.count;
     }
     return {nullptr, 0};
-}
-
-// Splits [from, size) into `count` ranges that start `origin` plus a multiple of `pieceSize`
-// on, the last going on to the end of the file, however long it has grown.
-std::vector<FileRange> splitRanges(std::uint64_t origin, std::uint64_t from, std::uint64_t size,
-                                   std::size_t count, std::size_t pieceSize)
-{
-    std::vector<FileRange> ranges;
-    const std::uint64_t pieces = (size - from + pieceSize - 1) / pieceSize;
-    std::uint64_t start = from;
-    for (std::size_t i = 1; i <= count; ++i) {
-        std::uint64_t end = ToTheEnd;
-        if (i < count) {
-            const std::uint64_t past = from - origin + pieces * i / count * pieceSize;
-            end = std::max(start, origin + past / pieceSize * pieceSize);
-        }
-        ranges.push_back({start, end, 0, 0});
-        start = end;
-    }
-    return ranges;
 }
 
 // What leaves the reader where: a count leaves it where it was or at the last topic line
@@ -386,16 +481,18 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     carryLastBytes(reinterpret_cast<const unsigned char *>(buffered.data()), buffered.size(),
                    before1, before2);
     const std::uint64_t leadEnd = std::min(size, origin + split.leadPieces * pieceSize);
-    std::vector<FileRange> ranges{{origin, origin}, {origin, leadEnd, before1, before2}};
-    for (const FileRange &range : splitRanges(origin, leadEnd, size, split.helpers + 1, pieceSize))
-        ranges.push_back(range);
-    std::vector<RangeResult> results(ranges.size());
+    const FileRange lead{origin, leadEnd, before1, before2};
+    std::vector<RangeResult> results(2);
+    // The lead ends at the end of a piece, or of the file; the blocks go on from there.
+    const std::uint64_t blockBytes = std::max<std::uint64_t>(1, split.blockPieces) * pieceSize;
+    BlockQueue blocks(pass, fd, leadEnd, size, blockBytes, leadEnd > origin, before1, before2,
+                      results, 2);
     std::vector<std::thread> helpers;
     helpers.reserve(split.helpers);
     HelperJoin join{helpers, pass};
 
-    // The results are looked at in file order: a range is read only once its thread has been
-    // joined (or, for the calling thread's own, once looked through).
+    // The results are looked at in file order: a block's only once it is marked finished,
+    // under the queue's lock, by the thread that looked through it.
     PassOutcome outcome;
     std::optional<FilePlace> stopPlace;
     const PieceCount *lastPiece = nullptr;
@@ -447,41 +544,30 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     pass.scanBuffered(buffered, body, results[0]);
     if (!takeResult(0))
         return finish();
-    pass.scanRange(1, ranges[1], results[1]);
+    FileChunk chunk;
+    pass.scanRange(1, lead, chunk, results[1]);
     if (!takeResult(1))
         return finish();
 
-    // Each range after the lead starts after two bytes of the one before, which the ranges'
-    // own reads do not see: a CR LF may stand across the edge.
-    for (std::size_t i = 2; i < ranges.size(); ++i) {
-        FileRange &range = ranges[i];
-        if (range.from == origin) {
-            range.before1 = before1;
-            range.before2 = before2;
-        } else if (range.from < range.to) {
-            unsigned char two[2] = {0, 0};
-            const ssize_t read = readAt(fd, two, 2, range.from - 2);
-            if (read < 0)
-                throw Error(messages::cannotRead(data.shownName(), std::strerror(errno)));
-            range.before1 = read == 2 ? two[1] : 0;
-            range.before2 = read >= 1 ? two[0] : 0;
-        }
-    }
-    // A thread that cannot be started leaves its range to the calling thread.
+    const std::size_t wanted = std::min<std::size_t>(split.helpers, blocks.count() - 1);
+    // A thread that cannot be started leaves its blocks to the others.
     try {
-        for (std::size_t i = 3; i < ranges.size(); ++i)
-            helpers.emplace_back(&RangedPass::scanRange, &pass, i, std::cref(ranges[i]),
-                                 std::ref(results[i]));
+        for (std::size_t i = 0; i < wanted; ++i)
+            helpers.emplace_back([&blocks] {
+                try {
+                    FileChunk own;
+                    blocks.work(own);
+                } catch (const std::bad_alloc &) {
+                }
+            });
     } catch (const std::system_error &) {
     }
-    pass.scanRange(2, ranges[2], results[2]);
-    for (std::size_t next = 2; takeResult(next) && ++next < ranges.size();) {
-        const std::size_t helper = next - 3;
-        if (helper < helpers.size())
-            helpers[helper].join();
-        else
-            pass.scanRange(next, ranges[next], results[next]);
+    for (std::size_t block = 0; block < blocks.count(); ++block) {
+        blocks.waitFor(block, chunk);
+        if (!takeResult(2 + block))
+            break;
     }
+    pass.settle(0);
     return finish();
 }
 

@@ -32,6 +32,9 @@ struct RangeSplit
     // Bytes of one read, at most FileChunk::Size; the reads follow on from the reader's buffer
     // in steps of it, as the reader's own would.
     std::size_t pieceSize = FileChunk::Size;
+    // Pieces of one block: after the lead the threads take the body a block at a time, in
+    // file order, each as it is free, so that a thread the machine runs late holds up little.
+    std::uint64_t blockPieces = 16;
 
     // Up to four helpers, one processor fewer than the machine has.
     static RangeSplit forMachine();

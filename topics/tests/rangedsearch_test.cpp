@@ -78,7 +78,8 @@ std::vector<RangeSplit> smallSplits()
     for (unsigned helpers : {1u, 3u})
         for (std::uint64_t lead : {0u, 2u})
             for (std::size_t piece : {1u, 2u, 3u, 5u, 8u})
-                splits.push_back({helpers, 0, lead, piece});
+                for (std::uint64_t block : {1u, 3u})
+                    splits.push_back({helpers, 0, lead, piece, block});
     return splits;
 }
 
@@ -103,7 +104,8 @@ TEST_P(RangedSearchTest, FindsAsOneThreadDoes)
     for (const RangeSplit &split : smallSplits()) {
         SCOPED_TRACE("helpers " + std::to_string(split.helpers) + ", lead " +
                      std::to_string(split.leadPieces) + ", piece " +
-                     std::to_string(split.pieceSize));
+                     std::to_string(split.pieceSize) + ", block " +
+                     std::to_string(split.blockPieces));
         for (const std::optional<std::string> &keyword : GetParam().keywords) {
             SCOPED_TRACE(labelOf(keyword));
             const auto search = [&](const RangeSplit &s) {
