@@ -2,6 +2,7 @@
 
 #include "data/datareader.h"
 #include "data/datatext.h"
+#include "data/messages.h"
 #include "data/topicline.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +26,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace faunapad {
 
@@ -151,6 +156,16 @@ struct FoundPiece
 struct LimitReached
 {
 };
+
+// Reads up to `count` bytes at `offset`; -1 with errno on failure.
+ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t offset)
+{
+    for (;;) {
+        const ssize_t got = ::pread(fd, into, count, static_cast<off_t>(offset));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
 
 // Writes the paragraphs of the topics found in one batch into its piece. `finished` is how
 // many bytes the pieces done so far hold; with them the piece may not pass `maxLength`.
@@ -504,11 +519,25 @@ void findInBatch(std::string_view batch, const RareLetterScan &scan, PieceWriter
 class BatchCutter
 {
 public:
-    BatchCutter(const RareLetterScan &scan, std::size_t batchBytes, std::size_t viewBytes)
+    // A cutter of the records whose topic lines stand before `endMark` in the file, the last of
+    // them read to its end past it.
+    BatchCutter(const RareLetterScan &scan, std::size_t batchBytes, std::size_t viewBytes,
+                std::uint64_t endMark = NoEndMark)
         : m_scan(scan)
         , m_batchBytes(std::max<std::size_t>(batchBytes, 1))
         , m_viewBytes(std::clamp<std::size_t>(viewBytes, 1, MaxLineLength))
+        , m_endMark(endMark)
     {}
+
+    static constexpr std::uint64_t NoEndMark = ~std::uint64_t{0};
+
+    // Thrown by cutView() for a line of a record longer than MaxLineLength: where the reader
+    // stands in it when it says so, at its start when the line begins in the view, or else at
+    // the view's start.
+    struct LongLine
+    {
+        std::size_t at = 0;
+    };
 
     // From the first byte of a topic line to the end of the file, handing each batch to
     // `batchDone` (a std::string holding it, taken from `freshBatch()`); stops early when
@@ -525,20 +554,68 @@ public:
             if (view.empty())
                 break;
             view = view.substr(0, m_viewBytes);
-            cutView(data, view);
-            if (m_copyAllViews > 0)
-                --m_copyAllViews;
-            noteLastBytes(view);
+            try {
+                cutView(view, data.position());
+            } catch (const LongLine &line) {
+                data.skipBuffered(line.at);
+                data.throwLineTooLong();
+            }
             data.skipBuffered(view.size());
             if (m_complete >= m_batchBytes) {
                 batchDone(takeComplete(freshBatch()));
             }
         }
-        // The file's end ends the record that was open.
-        m_complete = m_batch.size();
+        endAtFileEnd();
         if (m_complete > 0)
             batchDone(takeComplete(std::string()));
     }
+
+    // Starts anywhere in the file, after `before1` and `before2` (nearest first), at the first
+    // topic line from there on: the lines before it belong to the record before.
+    void startPastRecord(unsigned char before1, unsigned char before2)
+    {
+        m_phase = Phase::PastRecord;
+        m_before1 = before1;
+        m_before2 = before2;
+    }
+
+    // Cuts one view of at most viewBytes() that starts at `viewOffset` in the file, after the
+    // one cut before it. False once the records before `endMark` are cut, which may be before
+    // the view's end; the bytes after it are then not looked at.
+    bool cutView(std::string_view view, std::uint64_t viewOffset)
+    {
+        for (std::size_t at = 0; at < view.size();) {
+            switch (m_phase) {
+            case Phase::AtMark:
+                if (viewOffset + at >= m_endMark)
+                    return false;
+                at = copyWholeRecords(view, at, viewOffset);
+                break;
+            case Phase::InRecord:
+                at = copyRecordLines(view, at);
+                break;
+            case Phase::PastRecord:
+                if (viewOffset + at >= m_endMark)
+                    return false;
+                at = nextTopicLine(view, at, m_before1, m_before2);
+                if (at < view.size())
+                    m_phase = Phase::AtMark;
+                break;
+            }
+        }
+        if (m_copyAllViews > 0)
+            --m_copyAllViews;
+        noteLastBytes(view);
+        return true;
+    }
+
+    std::size_t viewBytes() const { return m_viewBytes; }
+    // Whether the whole records cut make a batch.
+    bool batchFull() const { return m_complete >= m_batchBytes; }
+    // The file's end ends the record that was open.
+    void endAtFileEnd() { m_complete = m_batch.size(); }
+    // Hands out the whole records cut so far, going on in `next`'s bytes.
+    std::string takeBatch(std::string next) { return takeComplete(std::move(next)); }
 
     // The whole records of the batch being cut, taken after an error: those a pass reading the
     // file line by line would have found before it.
@@ -554,30 +631,13 @@ private:
         PastRecord
     };
 
-    void cutView(DataReader &data, std::string_view view)
+    // Copies the records from the topic line at `at` up to the view's last topic line before
+    // the end mark, which opens the record that runs past the view's end or up to the mark.
+    std::size_t copyWholeRecords(std::string_view view, std::size_t at, std::uint64_t viewOffset)
     {
-        for (std::size_t at = 0; at < view.size();) {
-            switch (m_phase) {
-            case Phase::AtMark:
-                at = copyWholeRecords(view, at);
-                break;
-            case Phase::InRecord:
-                at = copyRecordLines(data, view, at);
-                break;
-            case Phase::PastRecord:
-                at = nextTopicLine(view, at, m_before1, m_before2);
-                if (at < view.size())
-                    m_phase = Phase::AtMark;
-                break;
-            }
-        }
-    }
-
-    // Copies the records from the topic line at `at` up to the view's last topic line, which
-    // opens the record that runs past the view's end.
-    std::size_t copyWholeRecords(std::string_view view, std::size_t at)
-    {
-        const std::size_t last = at + lastTopicLineUpTo(view.substr(at), view.size() - 1 - at);
+        const std::size_t marksEnd =
+            static_cast<std::size_t>(std::min<std::uint64_t>(view.size(), m_endMark - viewOffset));
+        const std::size_t last = at + lastTopicLineUpTo(view.substr(at), marksEnd - 1 - at);
         copyRecordsThatMayMatch(view.substr(at, last - at));
         m_complete = m_batch.size();
         m_phase = Phase::InRecord;
@@ -619,7 +679,7 @@ private:
     }
 
     // Copies the lines of the open record a find reads, from `at` on.
-    std::size_t copyRecordLines(DataReader &data, std::string_view view, std::size_t at)
+    std::size_t copyRecordLines(std::string_view view, std::size_t at)
     {
         if (m_afterCR) {
             m_afterCR = false;
@@ -642,12 +702,8 @@ private:
         const unsigned char *cr = findLineEnd(bytes + at, view.size() - at);
         const std::size_t end = cr ? static_cast<std::size_t>(cr - bytes) : view.size();
         m_lineLength += end - at;
-        if (m_lineLength > MaxLineLength) {
-            // The reader stands in the line when it says so: at its start when the line begins
-            // in this view, or at the view's start.
-            data.skipBuffered(m_lineLength == end - at ? at : 0);
-            data.throwLineTooLong();
-        }
+        if (m_lineLength > MaxLineLength)
+            throw LongLine{m_lineLength == end - at ? at : 0};
         if (!cr) {
             m_batch.append(view.substr(at));
             return view.size();
@@ -688,6 +744,7 @@ private:
     const RareLetterScan &m_scan;
     std::size_t m_batchBytes;
     std::size_t m_viewBytes;
+    std::uint64_t m_endMark;
     int m_copyAllViews = 0;
     int m_copyAllAfterMiss = 1;
     std::string m_batch;
@@ -733,6 +790,14 @@ public:
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         return std::max(static_cast<int>(m_threads.size()), 1);
+    }
+
+    // Starts the threads now, for tasks that each keep one busy from the start.
+    void start()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        while (static_cast<int>(m_threads.size()) < m_count)
+            m_threads.emplace_back([this] { work(); });
     }
 
     // Queues `task`, waiting while the threads have a few tasks each before it.
@@ -897,7 +962,227 @@ public:
         return join();
     }
 
+    // The pass shared out in ranges of the file, as many as there are threads and one for the
+    // calling thread: each thread reads its range with pread into its own chunk, cuts it into
+    // batches as the calling thread cuts the whole file, and finds in them itself, so that the
+    // bytes it looks through are the ones it copied. A range holds the records whose topic lines
+    // start in it, the last one read to its end past the range. The pieces are then placed in
+    // file order, the first error in file order reported as one pass would report it.
+    // std::nullopt where the body, from the reader's first topic line on, is too small to share
+    // out (the reader stands at that line, or at the file's end), and where the result passed
+    // its limit in a range before it was known whether an error comes first (see undecided()).
+    std::optional<FoundTopics> runInRanges(DataReader &data)
+    {
+        if (m_shape.threads <= 0)
+            return std::nullopt;
+        m_scan.emplace(m_query, data.buffered());
+        if (!data.skipToNextTopicLine(false))
+            return std::nullopt;
+        m_firstMark = data.position();
+        const int fd = data.fileDescriptor();
+        const std::size_t pieceSize =
+            std::clamp<std::size_t>(m_shape.pieceBytes, 1, FileChunk::Size);
+        struct stat info
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &info) != 0 ||
+            static_cast<std::uint64_t>(info.st_size) <= m_firstMark ||
+            (static_cast<std::uint64_t>(info.st_size) - m_firstMark) / pieceSize <
+                std::max<std::uint64_t>(m_shape.rangePieces, 1))
+            return std::nullopt;
+        std::vector<FindRange> ranges =
+            splitIntoRanges(m_firstMark, static_cast<std::uint64_t>(info.st_size),
+                            static_cast<std::size_t>(m_shape.threads) + 1, pieceSize);
+        m_threads.start();
+        for (std::size_t i = 1; i < ranges.size(); ++i)
+            m_threads.post([&, i] { findInRange(fd, ranges[i], pieceSize); });
+        findInRange(fd, ranges[0], pieceSize);
+        m_threads.finish();
+        return joinRanges(data, ranges);
+    }
+
+    // Whether runInRanges() gave no result because the ranges could not decide: the reader is
+    // then to be moved back to firstMark() and the file read in one pass.
+    bool undecided() const { return m_undecided; }
+    std::uint64_t firstMark() const { return m_firstMark; }
+
 private:
+    struct Batch;
+
+    // One range of the file: the records whose topic lines start in [from, to), and what
+    // finding in them gave, in file order.
+    struct FindRange
+    {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::vector<std::unique_ptr<Batch>> batches;
+        // Whether every record of the range up to its end, or up to its error, was found in.
+        bool complete = false;
+        int readError = 0; // errno of the read that failed, 0 if none
+        std::optional<std::uint64_t> longLineAt;
+        std::exception_ptr failure;
+    };
+
+    // [from, size) cut into `count` ranges that end on multiples of `pieceSize`, the last one
+    // going on to the end of the file, however long it has grown.
+    static std::vector<FindRange> splitIntoRanges(std::uint64_t from, std::uint64_t size,
+                                                  std::size_t count, std::size_t pieceSize)
+    {
+        std::vector<FindRange> ranges(count);
+        std::uint64_t start = from;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint64_t end = BatchCutter::NoEndMark;
+            if (i + 1 < count)
+                end = std::max(start,
+                               (from + (size - from) * (i + 1) / count) / pieceSize * pieceSize);
+            ranges[i].from = start;
+            ranges[i].to = end;
+            start = end;
+        }
+        return ranges;
+    }
+
+    // On one thread: reads the range and finds in its records. Never throws; what goes wrong
+    // is kept in the range for the join, which reports it in file order.
+    void findInRange(int fd, FindRange &range, std::size_t pieceSize) noexcept
+    {
+        try {
+            BatchCutter cutter(*m_scan, m_shape.batchBytes, m_shape.viewBytes, range.to);
+            std::string spare;
+            const auto findBatch = [&](std::string bytes) {
+                if (bytes.empty())
+                    return;
+                range.batches.push_back(std::make_unique<Batch>());
+                FoundPiece &piece = range.batches.back()->piece;
+                PieceWriter writer(m_query, m_maxLength, m_finished, piece);
+                findInBatch(bytes, *m_scan, writer);
+                if (m_finished.fetch_add(piece.text.size(), std::memory_order_relaxed) +
+                        piece.text.size() >
+                    m_maxLength + 1)
+                    throw LimitReached{};
+                bytes.clear();
+                spare = std::move(bytes);
+            };
+            if (range.from >= range.to) {
+                range.complete = true;
+                return;
+            }
+            if (range.from > m_firstMark) {
+                // The two bytes before the range, which its own reads do not see: a CR LF may
+                // stand across its start.
+                unsigned char two[2] = {0, 0};
+                const std::uint64_t at = range.from >= 2 ? range.from - 2 : 0;
+                const auto wanted = static_cast<std::size_t>(range.from - at);
+                const ssize_t got = readAt(fd, two + 2 - wanted, wanted, at);
+                if (got < 0) {
+                    range.readError = errno;
+                    range.complete = true;
+                    return;
+                }
+                if (got < static_cast<ssize_t>(wanted))
+                    two[0] = two[1] = 0;
+                cutter.startPastRecord(two[1], two[0]);
+            }
+            FileChunk chunk;
+            const std::size_t viewBytes = cutter.viewBytes();
+            for (std::uint64_t offset = range.from;;) {
+                if (m_stop.load(std::memory_order_acquire))
+                    return;
+                const ssize_t got =
+                    readAt(fd, chunk.data(), pieceSize - offset % pieceSize, offset);
+                if (got < 0) {
+                    range.readError = errno;
+                    break;
+                }
+                if (got == 0) {
+                    cutter.endAtFileEnd();
+                    break;
+                }
+                const std::string_view bytes(reinterpret_cast<const char *>(chunk.data()),
+                                             static_cast<std::size_t>(got));
+                bool more = true;
+                for (std::size_t view = 0; more && view < bytes.size(); view += viewBytes) {
+                    try {
+                        more = cutter.cutView(bytes.substr(view, viewBytes), offset + view);
+                    } catch (const BatchCutter::LongLine &line) {
+                        range.longLineAt = offset + view + line.at;
+                        more = false;
+                    }
+                    if (cutter.batchFull())
+                        findBatch(cutter.takeBatch(std::move(spare)));
+                }
+                if (!more)
+                    break;
+                offset += bytes.size();
+            }
+            // The records before an error are found first: the result may be too long before
+            // it.
+            findBatch(cutter.takeWholeRecords());
+            range.complete = true;
+        } catch (const LimitReached &) {
+            m_stop.store(true, std::memory_order_release);
+        } catch (...) {
+            range.failure = std::current_exception();
+            range.complete = true;
+        }
+    }
+
+    // Places the ranges' pieces in file order, up to the first error, which is then reported,
+    // or up to the limit; std::nullopt, undecided, at a range left unfinished before either.
+    std::optional<FoundTopics> joinRanges(DataReader &data, std::vector<FindRange> &ranges)
+    {
+        for (FindRange &range : ranges) {
+            for (std::unique_ptr<Batch> &batch : range.batches) {
+                batch->offset = m_placedBytes;
+                m_placedBytes += batch->piece.text.size();
+                m_batches.push_back(std::move(batch));
+                if (m_placedBytes > m_maxLength + 1)
+                    throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
+            }
+            if (!range.complete) {
+                m_undecided = true;
+                return std::nullopt;
+            }
+            if (range.readError != 0)
+                throw Error(messages::cannotRead(data.shownName(), std::strerror(range.readError)));
+            if (range.longLineAt) {
+                data.moveTo(*range.longLineAt, 0, 0);
+                data.throwLineTooLong();
+            }
+            if (range.failure)
+                std::rethrow_exception(range.failure);
+        }
+        growText(m_placedBytes);
+        // Copied on the threads in runs of pieces of about the same size.
+        const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
+        for (std::size_t first = 0; first < m_batches.size();) {
+            std::size_t last = first;
+            for (std::size_t inRun = 0; last < m_batches.size() && inRun < share; ++last)
+                inRun += m_batches[last]->piece.text.size();
+            m_threads.post([&, first, last] {
+                for (std::size_t i = first; i < last; ++i)
+                    copyPieceIntoText(*m_batches[i]);
+            });
+            first = last;
+        }
+        m_threads.finish();
+        return join();
+    }
+
+    // Copies a piece into its place in the text, less the line feed in front of the first
+    // paragraph, and lets its bytes go.
+    void copyPieceIntoText(Batch &batch)
+    {
+        std::string &text = batch.piece.text;
+        if (!text.empty()) {
+            const std::size_t skip = batch.offset == 0 ? 1 : 0;
+            std::memcpy(m_textBytes + HeadingRoom + batch.offset + skip - 1, text.data() + skip,
+                        text.size() - skip);
+        }
+        batch.piece.size = text.size();
+        std::string().swap(text);
+    }
+
     struct Batch
     {
         std::string bytes;
@@ -1154,6 +1439,9 @@ private:
     std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_finished{0};
     std::atomic<bool> m_stop{false};
+    // Where the body's first topic line stands, and whether the ranges could not decide.
+    std::uint64_t m_firstMark = 0;
+    bool m_undecided = false;
     // Last, so that its threads are joined before anything they use goes.
     FindThreads m_threads;
 };
@@ -1245,6 +1533,14 @@ FoundTopics findTopics(DataReader &data, const FindQuery &query, std::size_t max
 {
     if (query.empty())
         return {};
+    FindPass pass(query, maxLength, shape, heading);
+    if (std::optional<FoundTopics> found = pass.runInRanges(data))
+        return std::move(*found);
+    if (!pass.undecided())
+        return pass.run(data);
+    // The result passed its limit in a range before those ahead of it were read to their end:
+    // one pass reading the file in turn says whether an error comes first.
+    data.moveTo(pass.firstMark(), '\r', 0);
     return FindPass(query, maxLength, shape, heading).run(data);
 }
 

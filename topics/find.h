@@ -2,6 +2,7 @@
 
 #include "data/namefolding.h"
 #include "data/wordscan.h"
+#include "scramble/filechunk.h"
 #include "topics/linkedtext.h"
 #include "topics/topicreading.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -80,17 +82,22 @@ FoundTopics findTopics(const FindQuery &query, std::size_t maxLength, const Find
 FoundTopics findTopics(DataReader &body, const FindQuery &query,
                        std::size_t maxLength = MaxTopicListLength);
 
-// How a find shares out its pass: the calling thread reads the file and cuts it into batches of
-// whole topic records, of at least `batchBytes` (but for the last), taking at most `viewBytes`
-// (up to MaxLineLength) of the reader's buffer at a time; `threads` threads find in the batches
-// (none: the calling thread does). `fileBytes`, the file's size where it is known (else 0),
-// lets the text be reserved at once. The result does not depend on it.
+// How a find shares out its pass. A body (from its first topic line) of at least `rangePieces`
+// reads of `pieceBytes` (up to FileChunk::Size) is cut into ranges, one for each of `threads`
+// threads and one for the calling thread, each reading its own with pread, a piece at a time.
+// A smaller one, or any with no threads, is read by the calling thread, which cuts it into
+// batches of whole topic records and shares them out to the threads (none: finds in them
+// itself). Either way batches hold at least `batchBytes` (but for the last), taken at most
+// `viewBytes` (up to MaxLineLength) of a read at a time. `fileBytes`, the file's size where it
+// is known (else 0), lets the text be reserved at once. The result does not depend on the shape.
 struct FindPassShape
 {
     int threads = 0;
     std::size_t batchBytes = 0;
     std::size_t viewBytes = 0;
     std::size_t fileBytes = 0;
+    std::size_t pieceBytes = FileChunk::Size;
+    std::uint64_t rangePieces = 64;
 };
 // As many threads as there are processors but one, up to a few; batches of a few buffers.
 FindPassShape defaultFindPassShape();

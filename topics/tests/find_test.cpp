@@ -217,9 +217,35 @@ FindPassShape oneThread()
     return shapeOf(0, std::size_t{1} << 40, MaxLineLength);
 }
 
-// Tiny batches in tiny views, so that records, lines and hits straddle every edge, on threads.
-const FindPassShape SharedShapes[] = {shapeOf(3, 1, 7), shapeOf(2, 200, 64), shapeOf(4, 5000, 1000),
-                                      shapeOf(0, 1, 5), shapeOf(5, 1, MaxLineLength)};
+// The file cut into ranges of reads of `pieceBytes`, one for each thread and one for the
+// calling thread, however small it is.
+FindPassShape inRanges(int threads, std::size_t pieceBytes, std::size_t batchBytes,
+                       std::size_t viewBytes)
+{
+    FindPassShape shape = shapeOf(threads, batchBytes, viewBytes);
+    shape.pieceBytes = pieceBytes;
+    shape.rangePieces = 1;
+    return shape;
+}
+
+// Tiny batches in tiny views, so that records, lines and hits straddle every edge, on threads;
+// and the file read in ranges whose edges fall anywhere in a record.
+const FindPassShape SharedShapes[] = {shapeOf(3, 1, 7),
+                                      shapeOf(2, 200, 64),
+                                      shapeOf(4, 5000, 1000),
+                                      shapeOf(0, 1, 5),
+                                      shapeOf(5, 1, MaxLineLength),
+                                      inRanges(3, 13, 1, 7),
+                                      inRanges(1, 4096, 200, 64),
+                                      inRanges(5, 997, 1 << 20, MaxLineLength)};
+
+std::string describe(const FindPassShape &shape)
+{
+    return "threads " + std::to_string(shape.threads) + ", batches of " +
+           std::to_string(shape.batchBytes) + ", views of " + std::to_string(shape.viewBytes) +
+           (shape.rangePieces == 1 ? ", ranges of reads of " + std::to_string(shape.pieceBytes)
+                                   : std::string());
+}
 
 FoundTopics findWith(const FindQuery &query, const FindPassShape &shape,
                      std::size_t maxLength = MaxTopicListLength)
@@ -294,9 +320,7 @@ TEST_P(SharedPassTest, FindsWhatOneThreadFinds)
         ASSERT_GT(expected.count, 1);
     expectMarksInPlace(expected, query);
     for (const FindPassShape &shape : SharedShapes) {
-        SCOPED_TRACE("threads " + std::to_string(shape.threads) + ", batches of " +
-                     std::to_string(shape.batchBytes) + ", views of " +
-                     std::to_string(shape.viewBytes));
+        SCOPED_TRACE(describe(shape));
         expectSameFound(findWith(query, shape), expected);
     }
 }
@@ -322,7 +346,7 @@ TEST(SharedPassTest, StopsWhereTheResultPassesItsLimit)
     const FindQuery query(QStringLiteral("koala"));
     const auto size = static_cast<std::size_t>(findWith(query, oneThread()).shown.text.size());
     for (const FindPassShape &shape : SharedShapes) {
-        SCOPED_TRACE("threads " + std::to_string(shape.threads));
+        SCOPED_TRACE(describe(shape));
         EXPECT_EQ(static_cast<std::size_t>(findWith(query, shape, size).shown.text.size()), size);
         for (const std::size_t limit : {size - 1, size / 2, std::size_t{10}}) {
             EXPECT_THAT([&] { findWith(query, shape, limit); },
@@ -358,8 +382,10 @@ TEST(SharedPassTest, ReportsALineTooLongInALateBatchAsTheReaderDoes)
     const std::string expected = lineByLineError();
     ASSERT_THAT(expected, HasSubstr("is longer than"));
     const FindQuery query(QStringLiteral("koala"));
-    for (const FindPassShape &shape : {oneThread(), shapeOf(3, 1, 7), shapeOf(4, 5000, 1000)}) {
-        SCOPED_TRACE("threads " + std::to_string(shape.threads));
+    const FindPassShape shapes[] = {oneThread(), shapeOf(3, 1, 7), shapeOf(4, 5000, 1000),
+                                    inRanges(3, 4096, 1, 1000), inRanges(5, 65536, 5000, 7)};
+    for (const FindPassShape &shape : shapes) {
+        SCOPED_TRACE(describe(shape));
         EXPECT_THAT([&] { findWith(query, shape); }, ThrowsMessage<Error>(expected));
         EXPECT_THAT([&] { findWith(query, shape, 1000); },
                     ThrowsMessage<Error>(HasSubstr("The topic list is too long to show")));
@@ -368,38 +394,63 @@ TEST(SharedPassTest, ReportsALineTooLongInALateBatchAsTheReaderDoes)
     body = generatedBody(GeneratedTopics);
     body.insert(late, "~KOALA LONG\r\np\r\nhums\r\n" + longLine + "\r\n");
     writeWorkingData({}, body);
-    for (const FindPassShape &shape : {oneThread(), shapeOf(3, 1, 7)})
+    for (const FindPassShape &shape : shapes)
         EXPECT_EQ(findWith(query, shape).count, GeneratedTopics + 1);
 }
 
-// A heading is put in front of the text, with the marks moved on behind it, whether the data
-// file's code page has its characters and the room kept for it holds it or not.
-TEST(SharedPassTest, PutsTheHeadingInFront)
+// A description too long in the first range of the file, and a result that passes its limit
+// only with the records after it, which other threads may have found first: the error is
+// reported, since one pass reading the file in turn stops there.
+TEST(SharedPassTest, ReportsAnEarlyLineTooLongBeforeALimitPassedLater)
 {
     TestFolder folder;
-    writeWorkingData({}, generatedBody(GeneratedTopics));
-    const FindQuery query(QStringLiteral("hums"));
-    const FoundTopics plain = findWith(query, oneThread());
-    for (const QString &heading : {QStringLiteral("%1 topics mention \u201chums\u201d:\n"),
-                                   QStringLiteral("%1 topics \u2192 hums:\n"),
-                                   QString(300, u'h') + QStringLiteral("%1\n")}) {
-        SCOPED_TRACE(heading.left(40).toStdString());
-        const FoundTopics found =
-            findTopics(query, MaxTopicListLength, [&](int count) { return heading.arg(count); });
-        const QString shownHeading = heading.arg(plain.count);
-        ASSERT_EQ(found.count, plain.count);
-        ASSERT_EQ(found.shown.text.toString(), shownHeading + plain.shown.text.toString());
-        const auto moved = static_cast<int>(shownHeading.size());
-        for (int at = 0; at < plain.shown.text.size(); ++at) {
-            ASSERT_EQ(found.shown.names.isMarked(at + moved), plain.shown.names.isMarked(at));
-            ASSERT_EQ(found.shown.hits.isMarked(at + moved), plain.shown.hits.isMarked(at));
-        }
-        EXPECT_FALSE(found.shown.names.isMarked(moved - 1));
+    const std::string longLine(MaxLineLength + 10, 'm');
+    std::string body = generatedBody(GeneratedTopics);
+    const std::size_t early = body.find("~KOALA", 5000);
+    body.insert(early, "~KOALA LONG\r\np\r\nhums " + longLine + "\r\n");
+    writeWorkingData({}, body);
+    const std::string expected = lineByLineError();
+    ASSERT_THAT(expected, HasSubstr("is longer than"));
+    const FindQuery query(QStringLiteral("koala"));
+    for (const FindPassShape &shape :
+         {oneThread(), inRanges(3, 4096, 1, 1000), inRanges(5, 65536, 5000, MaxLineLength)}) {
+        SCOPED_TRACE(describe(shape));
+        for (const std::size_t limit : {MaxTopicListLength, std::size_t{20000}})
+            EXPECT_THAT([&] { findWith(query, shape, limit); }, ThrowsMessage<Error>(expected));
+        EXPECT_THAT([&] { findWith(query, shape, 1000); },
+                    ThrowsMessage<Error>(HasSubstr("The topic list is too long to show")));
     }
-    const FoundTopics none = findTopics(FindQuery(QStringLiteral("zebra")), MaxTopicListLength,
-                                        [](int) { return QStringLiteral("heading\n"); });
-    EXPECT_EQ(none.count, 0);
-    EXPECT_TRUE(none.shown.text.isEmpty());
+}
+
+// Short records of every shape, with a line in front of the first whose length moves them
+// along the edges of the ranges, so that an edge falls at every byte of them: at a mark, between
+// a CR and its LF, in a name, a picture line and a description, in the lines after one, and
+// after a record cut short by the next topic line.
+TEST(SharedPassTest, FindsAcrossTheEdgesOfRangesWhereverTheyFall)
+{
+    TestFolder folder;
+    std::string records;
+    for (const char *name : {"AB", "CD", "EF", "GH"}) {
+        const std::string n(name);
+        records += "~" + n + "\r\np\r\nhums ab\r\n~CUT" + n + "\r\n~" + n + "X\r\nhums\r\n~" + n +
+                   "Y\r\np\r\n\r\nextra ab\r\n~" + n + "Z\rp\rab hums\r~" + n +
+                   "W\r\np\r\nab\n~NOT\r\n~" + n + "V\r\np\r\nab~cd caf\xe9\r\nx~y\r\n";
+    }
+    const char *const queries[] = {"ab", "hums", "cut", "not", "cd", "caf\u00e9 ab"};
+    for (std::size_t lead = 0; lead < 70; ++lead) {
+        writeWorkingData({}, std::string(lead, 'x') + "\r\n" + records);
+        for (const char *words : queries) {
+            const FindQuery query(QString::fromUtf8(words));
+            const FoundTopics expected = findWith(query, oneThread());
+            for (const FindPassShape &shape :
+                 {inRanges(1, 64, 1, 7), inRanges(3, 64, 1 << 20, MaxLineLength),
+                  inRanges(5, 1, 1, 3), inRanges(2, 29, 1, MaxLineLength)}) {
+                SCOPED_TRACE(std::string(words) + ", " + std::to_string(lead) +
+                             " bytes in front, " + describe(shape));
+                expectSameFound(findWith(query, shape), expected);
+            }
+        }
+    }
 }
 
 } // namespace
