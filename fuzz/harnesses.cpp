@@ -65,8 +65,8 @@ std::string findOutcome(const FindQuery &query, const FindPassShape &shape)
     }
 }
 
-// However a find is cut into batches and shared out to threads, it finds, marks and reports
-// what the calling thread alone does.
+// However a find is cut into batches, read in ranges and shared out to threads, it finds, marks
+// and reports what the calling thread alone does.
 void findSharedAsAlone()
 {
     const FindQuery query(QStringLiteral("a \u00e9 hum 0"));
@@ -76,8 +76,12 @@ void findSharedAsAlone()
     FindPassShape shared = defaultFindPassShape();
     shared.threads = 3;
     shared.batchBytes = 1;
-    require(findOutcome(query, shared) == findOutcome(query, alone),
-            "a find shared out finds what one thread finds");
+    FindPassShape inRanges = shared;
+    inRanges.rangePieces = 1;
+    const std::string outcome = findOutcome(query, alone);
+    require(findOutcome(query, shared) == outcome, "a find shared out finds what one thread finds");
+    require(findOutcome(query, inRanges) == outcome,
+            "a find read in ranges finds what one thread finds");
 }
 
 // What a search gives, as text: where it stopped and the line after, or its error.

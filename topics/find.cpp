@@ -172,8 +172,8 @@ ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t off
 class PieceWriter
 {
 public:
-    PieceWriter(const FindQuery &query, std::size_t maxLength,
-                const std::atomic<std::size_t> &finished, FoundPiece &piece)
+    PieceWriter(const FindQuery &query, std::size_t maxLength, std::atomic<std::size_t> &finished,
+                FoundPiece &piece)
         : m_query(query)
         , m_maxLength(maxLength)
         , m_finished(finished)
@@ -229,10 +229,22 @@ private:
         }
         ++m_piece.count;
         // The whole text is every piece less the line feed in front of its first paragraph.
-        if (m_finished.load(std::memory_order_relaxed) + text.size() > m_maxLength + 1)
+        if (m_finished.load(std::memory_order_relaxed) + text.size() - m_counted > m_maxLength + 1)
             throw LimitReached{};
     }
 
+public:
+    // Counts what the piece has grown by since it was counted last among the bytes of all
+    // pieces, and stops the pass once they pass the limit.
+    void countWritten()
+    {
+        const std::size_t grown = m_piece.text.size() - m_counted;
+        m_counted = m_piece.text.size();
+        if (m_finished.fetch_add(grown, std::memory_order_relaxed) + grown > m_maxLength + 1)
+            throw LimitReached{};
+    }
+
+private:
     void addSnippet(std::string_view description, Snippet snippet)
     {
         std::string &text = m_piece.text;
@@ -304,8 +316,10 @@ private:
 
     const FindQuery &m_query;
     std::size_t m_maxLength;
-    const std::atomic<std::size_t> &m_finished;
+    std::atomic<std::size_t> &m_finished;
     FoundPiece &m_piece;
+    // How much of the piece's text m_finished counts.
+    std::size_t m_counted = 0;
     // Where each word first begins a word of the description considered last (npos where it
     // does not), so that its hits are not looked for twice.
     std::vector<std::size_t> m_firstHits;
@@ -990,15 +1004,15 @@ public:
             (static_cast<std::uint64_t>(info.st_size) - m_firstMark) / pieceSize <
                 std::max<std::uint64_t>(m_shape.rangePieces, 1))
             return std::nullopt;
-        std::vector<FindRange> ranges =
-            splitIntoRanges(m_firstMark, static_cast<std::uint64_t>(info.st_size),
-                            static_cast<std::size_t>(m_shape.threads) + 1, pieceSize);
+        m_fileSize = static_cast<std::uint64_t>(info.st_size);
+        m_ranges = splitIntoRanges(m_firstMark, static_cast<std::uint64_t>(info.st_size),
+                                   static_cast<std::size_t>(m_shape.threads) + 1, pieceSize);
         m_threads.start();
-        for (std::size_t i = 1; i < ranges.size(); ++i)
-            m_threads.post([&, i] { findInRange(fd, ranges[i], pieceSize); });
-        findInRange(fd, ranges[0], pieceSize);
+        for (std::size_t i = 1; i < m_ranges.size(); ++i)
+            m_threads.post([this, fd, i, pieceSize] { findInRange(fd, m_ranges[i], pieceSize); });
+        findInRange(fd, m_ranges[0], pieceSize);
         m_threads.finish();
-        return joinRanges(data, ranges);
+        return joinRanges(data);
     }
 
     // Whether runInRanges() gave no result because the ranges could not decide: the reader is
@@ -1046,27 +1060,27 @@ private:
     // is kept in the range for the join, which reports it in file order.
     void findInRange(int fd, FindRange &range, std::size_t pieceSize) noexcept
     {
+        if (range.from >= range.to) {
+            range.complete = true;
+            return;
+        }
         try {
             BatchCutter cutter(*m_scan, m_shape.batchBytes, m_shape.viewBytes, range.to);
+            // The range's paragraphs make one piece, reserved for the longest result its records
+            // can give (which costs only the pages written), as the whole text is.
+            range.batches.push_back(std::make_unique<Batch>());
+            FoundPiece &piece = range.batches.back()->piece;
+            const std::uint64_t rangeBytes = std::min(range.to, m_fileSize) - range.from;
+            piece.text.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+                rangeBytes + rangeBytes / 2 + FirstTextBlock, m_maxLength + 1)));
+            PieceWriter writer(m_query, m_maxLength, m_finished, piece);
             std::string spare;
             const auto findBatch = [&](std::string bytes) {
-                if (bytes.empty())
-                    return;
-                range.batches.push_back(std::make_unique<Batch>());
-                FoundPiece &piece = range.batches.back()->piece;
-                PieceWriter writer(m_query, m_maxLength, m_finished, piece);
                 findInBatch(bytes, *m_scan, writer);
-                if (m_finished.fetch_add(piece.text.size(), std::memory_order_relaxed) +
-                        piece.text.size() >
-                    m_maxLength + 1)
-                    throw LimitReached{};
+                writer.countWritten();
                 bytes.clear();
                 spare = std::move(bytes);
             };
-            if (range.from >= range.to) {
-                range.complete = true;
-                return;
-            }
             if (range.from > m_firstMark) {
                 // The two bytes before the range, which its own reads do not see: a CR LF may
                 // stand across its start.
@@ -1129,9 +1143,9 @@ private:
 
     // Places the ranges' pieces in file order, up to the first error, which is then reported,
     // or up to the limit; std::nullopt, undecided, at a range left unfinished before either.
-    std::optional<FoundTopics> joinRanges(DataReader &data, std::vector<FindRange> &ranges)
+    std::optional<FoundTopics> joinRanges(DataReader &data)
     {
-        for (FindRange &range : ranges) {
+        for (FindRange &range : m_ranges) {
             for (std::unique_ptr<Batch> &batch : range.batches) {
                 batch->offset = m_placedBytes;
                 m_placedBytes += batch->piece.text.size();
@@ -1153,34 +1167,31 @@ private:
                 std::rethrow_exception(range.failure);
         }
         growText(m_placedBytes);
-        // Copied on the threads in runs of pieces of about the same size.
+        // Copied on the threads in parts of about the same size, then let go of there too.
         const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
-        for (std::size_t first = 0; first < m_batches.size();) {
-            std::size_t last = first;
-            for (std::size_t inRun = 0; last < m_batches.size() && inRun < share; ++last)
-                inRun += m_batches[last]->piece.text.size();
-            m_threads.post([&, first, last] {
-                for (std::size_t i = first; i < last; ++i)
-                    copyPieceIntoText(*m_batches[i]);
-            });
-            first = last;
+        for (const std::unique_ptr<Batch> &batch : m_batches) {
+            batch->piece.size = batch->piece.text.size();
+            for (std::size_t from = 0; from < batch->piece.size; from += share)
+                m_threads.post([&, from] { copyPartIntoText(*batch, from, share); });
         }
+        m_threads.finish();
+        for (const std::unique_ptr<Batch> &batch : m_batches)
+            m_threads.post([&] { std::string().swap(batch->piece.text); });
         m_threads.finish();
         return join();
     }
 
-    // Copies a piece into its place in the text, less the line feed in front of the first
-    // paragraph, and lets its bytes go.
-    void copyPieceIntoText(Batch &batch)
+    // Copies up to `count` bytes of a piece from `from` on into their place in the text, but
+    // for the line feed in front of the first paragraph.
+    void copyPartIntoText(const Batch &batch, std::size_t from, std::size_t count)
     {
-        std::string &text = batch.piece.text;
-        if (!text.empty()) {
-            const std::size_t skip = batch.offset == 0 ? 1 : 0;
-            std::memcpy(m_textBytes + HeadingRoom + batch.offset + skip - 1, text.data() + skip,
-                        text.size() - skip);
-        }
-        batch.piece.size = text.size();
-        std::string().swap(text);
+        const std::string &text = batch.piece.text;
+        const std::size_t to = std::min(text.size(), from + count);
+        if (batch.offset + from == 0)
+            ++from;
+        if (from < to)
+            std::memcpy(m_textBytes + HeadingRoom + batch.offset + from - 1, text.data() + from,
+                        to - from);
     }
 
     struct Batch
@@ -1245,10 +1256,7 @@ private:
                 batch.piece.text = freshBytes(m_freePieces);
                 PieceWriter writer(m_query, m_maxLength, m_finished, batch.piece);
                 findInBatch(batch.bytes, *m_scan, writer);
-                if (m_finished.fetch_add(batch.piece.text.size(), std::memory_order_relaxed) +
-                        batch.piece.text.size() >
-                    m_maxLength + 1)
-                    throw LimitReached{};
+                writer.countWritten();
             } catch (const LimitReached &) {
                 m_stop.store(true, std::memory_order_release);
             } catch (...) {
@@ -1439,6 +1447,9 @@ private:
     std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_finished{0};
     std::atomic<bool> m_stop{false};
+    // The ranges of a pass shared out so, in file order, which the threads work on.
+    std::vector<FindRange> m_ranges;
+    std::uint64_t m_fileSize = 0;
     // Where the body's first topic line stands, and whether the ranges could not decide.
     std::uint64_t m_firstMark = 0;
     bool m_undecided = false;
