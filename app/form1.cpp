@@ -523,6 +523,11 @@ bool Form1::Form_Load()
     return m_device.startUp();
 }
 
+bool Form1::Form_Load(StartUpFiles &files)
+{
+    return m_device.startUp(files);
+}
+
 QAction *Form1::actionFor(Control control) const
 {
     return m_actions[static_cast<std::size_t>(control)];

@@ -28,6 +28,7 @@ class FavouriteLamp;
 class Platform;
 class PictureScreen;
 class ScaledScrollBarStyle;
+class StartUpFiles;
 class SuggestionList;
 class TextPane;
 
@@ -45,8 +46,10 @@ public:
     ~Form1() override;
 
     // Start-up: runs once, before the window is first shown. On failure it has told the user
-    // why and returns false; the program then ends without showing the window.
+    // why and returns false; the program then ends without showing the window. The files it
+    // shows may have been read ahead while the window was built.
     bool Form_Load();
+    bool Form_Load(StartUpFiles &files);
 
     // The device behind the window, with its state.
     const Device &device() const { return m_device; }

@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "app/terminationsignals.h"
 #include "app/textpane.h"
+#include "device/startupfiles.h"
 #include "scramble/decodefile.h"
 
 #include <QAbstractButton>
@@ -85,13 +86,17 @@ int main(int argc, char *argv[])
     const bool unattended = runsUnattended();
     const std::unique_ptr<faunapad::Platform> platform = createPlatform(unattended);
     const faunapad::TerminationSignals termination;
+    // The folder is claimed, the data file decoded and the start picture read while the window
+    // is built; start-up shows them, with the same messages in the same order.
+    faunapad::StartUpFiles startUpFiles;
+    startUpFiles.readAhead();
     faunapad::Form1 window(*platform);
     // Offered before start-up, so that a launch during the start-up notice is heard.
     faunapad::DeviceService service(window);
     service.offer();
     if (command.name)
         service.searchAfterStartUp(*command.name);
-    if (!window.Form_Load())
+    if (!window.Form_Load(startUpFiles))
         return 1;
     if (faunapad::TerminationSignals::requested())
         return 0;

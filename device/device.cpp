@@ -8,6 +8,7 @@
 #include "device/deviceview.h"
 #include "device/memory.h"
 #include "device/messages.h"
+#include "device/startupfiles.h"
 #include "scramble/devicefolder.h"
 #include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
@@ -35,27 +36,46 @@ Device::~Device() = default;
 
 bool Device::startUp()
 {
+    StartUpFiles files;
+    return startUp(files);
+}
+
+bool Device::startUp(StartUpFiles &files)
+{
+    using Step = StartUpFiles::Step;
     try {
         // A second device in this folder is refused before it shows or writes anything.
-        m_folder = std::make_unique<DeviceFolder>();
+        files.claim();
+        files.rethrowFailureOf(Step::Claim);
         m_view.showMessage(MessageKind::Information, messages::StartNotice);
-        m_folder->decodeDataFile();
+        files.read();
+        m_folder = files.takeFolder();
+        files.rethrowFailureOf(Step::Decode);
         m_helpMode = false;
         m_topicIndex = 0;
 
-        DataReader data = openWorkingData();
-        HeaderReader header(data);
-        checkValidUntil(header.read(HeaderField::ValidUntil));
-        m_view.setOutputText(fromDataText(header.read(HeaderField::Welcome)));
-        header.read(HeaderField::Unused);
-        showPicture(StartPicture);
-        data.close();
+        files.rethrowFailureOf(Step::ValidUntil);
+        checkValidUntil(files.validUntil());
+        files.rethrowFailureOf(Step::Welcome);
+        m_view.setOutputText(fromDataText(files.welcome()));
+        files.rethrowFailureOf(Step::Unused);
+        files.rethrowFailureOf(Step::Picture);
+        showStartPicture(files);
+        files.rethrowFailureOf(Step::Close);
         restoreState();
         return true;
     } catch (const std::exception &failure) {
         m_view.showMessage(MessageKind::Error, messages::failureMessage(failure));
         return false;
     }
+}
+
+void Device::showStartPicture(StartUpFiles &files)
+{
+    PictureDisplay &display = m_view.pictureDisplay();
+    display.setPicture(files.picture());
+    display.setPictureVariants(files.takePictureVariants());
+    notePicture(0, 0);
 }
 
 void Device::checkValidUntil(const std::string &field)

@@ -12,8 +12,8 @@
 
 #include <chrono>
 #include <exception>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace faunapad {
@@ -22,6 +22,7 @@ class DataReader;
 class DeviceMemory;
 class DeviceView;
 class DeviceFolder;
+class StartUpFiles;
 
 // The device itself, free of widgets: it owns the device's state (the topic last found, which
 // of its pictures is shown, help mode, power) and the behaviour behind every control, and
@@ -37,8 +38,10 @@ public:
 
     // Start-up: takes the folder, shows the start notice, decodes the data file, warns when it
     // is out of date, shows the welcome text and the start picture. On failure it has told the
-    // user why and returns false; the program then ends without showing the window.
+    // user why and returns false; the program then ends without showing the window. The files
+    // may have been read ahead (StartUpFiles::readAhead): the messages are the same.
     bool startUp();
+    bool startUp(StartUpFiles &files);
 
     // A press of a control, by click, key or menu: in help mode it shows the control's help
     // where it has an entry, otherwise it runs the control's action. A failure is reported and
@@ -125,6 +128,7 @@ public:
 
 private:
     void checkValidUntil(const std::string &field);
+    void showStartPicture(StartUpFiles &files);
     void reportFailure(const std::exception &failure);
     void stepToTopic(int target);
     // SearchTopic; with `namedAt`, for a keyword that names the topic line with that ordinal,

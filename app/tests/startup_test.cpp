@@ -1,4 +1,5 @@
 #include "app/elements.h"
+#include "scramble/devicefolder.h"
 #include "tests/support/devicefixture.h"
 #include "tests/support/testrows.h"
 
@@ -34,6 +35,36 @@ TEST_F(StartUpTest, OpensWithWelcomeTextStartPictureIdleLightAndKeyword)
     EXPECT_TRUE(fileExists("temp.345"));
     EXPECT_FALSE(fileExists("temp.123"));
     EXPECT_EQ(readFile("temp.345"), sampleDataFile().bytes());
+}
+
+// Read ahead while the window is built, as the program starts, the device opens the same way.
+TEST_F(StartUpTest, OpensTheSameWithTheFilesReadAhead)
+{
+    writeSampleContent();
+    ASSERT_TRUE(startReadingAhead());
+    EXPECT_EQ(platform.messages, QStringList{StartNotice});
+    EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
+    EXPECT_EQ(shownPicture(), "start");
+    EXPECT_EQ(pictureScreen()->geometry(), QRect(56, 112, 121, 121));
+    EXPECT_EQ(window->device().topicIndex(), 0);
+    EXPECT_FALSE(fileExists("temp.123"));
+    EXPECT_EQ(readFile("temp.345"), sampleDataFile().bytes());
+    click("imgNextTopic");
+    EXPECT_EQ(window->device().topicIndex(), 1);
+}
+
+// A folder another device holds is refused before the start notice, and nothing is written.
+TEST_F(StartUpTest, AHeldFolderIsRefusedBeforeTheNoticeReadAheadOrNot)
+{
+    writeSampleContent();
+    const DeviceFolder other;
+    for (const bool ahead : {false, true}) {
+        platform.messages.clear();
+        EXPECT_FALSE(ahead ? startReadingAhead() : start());
+        ASSERT_EQ(platform.messages.size(), 1) << ahead;
+        EXPECT_NE(platform.messages.first(), StartNotice);
+        EXPECT_FALSE(fileExists("temp.345"));
+    }
 }
 
 TEST_F(StartUpTest, KeywordBoxHasTheFocus)
@@ -87,6 +118,7 @@ struct FatalCase
     const char *label;
     std::function<void()> prepare;
     const char *named; // the message must contain this
+    bool afterTheDate; // the failure comes after the valid-until date was checked
 };
 
 class FatalStartUpTest : public DeviceTest, public ::testing::WithParamInterface<FatalCase>
@@ -105,6 +137,27 @@ TEST_P(FatalStartUpTest, ExplainsTheFailureAndDoesNotOpen)
         << platform.messages.last().toStdString();
 }
 
+// The same failures, read ahead on a thread while the window is built, are explained the same
+// way and at the same point: after the notice, and after the old-data warning where it is due.
+TEST_P(FatalStartUpTest, ExplainsTheSameFailureWhenTheFilesAreReadAhead)
+{
+    GetParam().prepare();
+    platform.todayDate = QDate(2099, 1, 1);
+    EXPECT_FALSE(startReadingAhead());
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_GE(platform.messages.size(), 2) << platform.messages.join("|").toStdString();
+    EXPECT_EQ(platform.messages.first(), StartNotice);
+    EXPECT_TRUE(platform.messages.last().contains(QLatin1String(GetParam().named)))
+        << platform.messages.last().toStdString();
+    // The old-data warning comes only where the date was read, before the failure.
+    const bool dateRead = platform.messages.size() == 3;
+    if (dateRead) {
+        EXPECT_TRUE(platform.messages[1].startsWith(OldDataPrefix));
+    }
+    EXPECT_EQ(dateRead, GetParam().afterTheDate) << platform.messages.join("|").toStdString();
+    EXPECT_FALSE(fileExists("temp.123"));
+}
+
 DataFile withHeader(std::vector<std::string> header)
 {
     DataFile data = sampleDataFile();
@@ -120,37 +173,37 @@ INSTANTIATE_TEST_SUITE_P(
                                     writeSampleContent();
                                     std::filesystem::remove("faunapad.dat");
                                 },
-                                "faunapad.dat"},
+                                "faunapad.dat", false},
                       FatalCase{"date_not_a_date",
                                 [] {
                                     DataFile data = sampleDataFile();
                                     data.header[0] = "someday";
                                     writeSampleContent(data);
                                 },
-                                "someday"},
+                                "someday", false},
                       FatalCase{"two_header_fields",
                                 [] {
                                     writeSampleContent(withHeader({"2036-12-31", "Hello"}));
                                 },
-                                "faunapad.dat"},
+                                "faunapad.dat", true},
                       FatalCase{"missing_start_picture",
                                 [] {
                                     writeSampleContent();
                                     std::filesystem::remove("start.img");
                                 },
-                                "start.img"},
+                                "start.img", true},
                       FatalCase{"unreadable_start_picture",
                                 [] {
                                     writeSampleContent();
                                     writeScrambled("start.img", "not a picture at all");
                                 },
-                                "start.img"},
+                                "start.img", true},
                       FatalCase{"working_data_file_is_a_folder",
                                 [] {
                                     writeSampleContent();
                                     std::filesystem::create_directory("temp.345");
                                 },
-                                "temp.345"}),
+                                "temp.345", false}),
     RowName());
 
 TEST_F(StartUpTest, ThreeHeaderFieldsAreEnoughToStart)

@@ -3,6 +3,7 @@
 #include "app/elements.h"
 #include "app/suggestionlist.h"
 #include "app/textpane.h"
+#include "device/startupfiles.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -19,7 +20,19 @@ DeviceWindow::~DeviceWindow() = default;
 bool DeviceWindow::start()
 {
     window = std::make_unique<Form1>(platform);
-    const bool loaded = window->Form_Load();
+    return showIfLoaded(window->Form_Load());
+}
+
+bool DeviceWindow::startReadingAhead()
+{
+    StartUpFiles files;
+    files.readAhead();
+    window = std::make_unique<Form1>(platform);
+    return showIfLoaded(window->Form_Load(files));
+}
+
+bool DeviceWindow::showIfLoaded(bool loaded)
+{
     if (loaded) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

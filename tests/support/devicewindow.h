@@ -34,6 +34,9 @@ public:
     // Creates and loads the window and, when it loads, shows it and waits until it is exposed;
     // returns what Form_Load returned. Throws std::runtime_error when the window is never shown.
     bool start();
+    // The same with the files start-up shows read ahead on a thread while the window is built,
+    // as the program starts.
+    bool startReadingAhead();
 
     // The element with this object name; throws std::invalid_argument when there is none.
     QWidget *element(const char *name) const;
@@ -62,6 +65,9 @@ public:
 
     RecordingPlatform platform;
     std::unique_ptr<Form1> window;
+
+private:
+    bool showIfLoaded(bool loaded);
 };
 
 } // namespace faunapad::test
