@@ -8,6 +8,9 @@
 #include <QResource>
 #include <QSysInfo>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -42,6 +45,24 @@ quint32 littleEndianField(const uchar *bytes, int at, int size)
     return value;
 }
 
+// Maps the pages under `image` into the program's address space now, where the kernel can, so
+// that the paint that copies its pixels takes no page faults for them (about 200 for the skin
+// at four times its size); on the thread that draws the skin ahead, the window's thread gains
+// what this costs.
+void mapPagesNow(const QImage &image)
+{
+#ifdef MADV_POPULATE_READ
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(image.constBits()) & ~(page - 1);
+    const auto to = reinterpret_cast<std::uintptr_t>(image.constBits()) +
+                    static_cast<std::uintptr_t>(image.sizeInBytes());
+    // Advice only: where the kernel does not take it, the paint maps the pages as it reads.
+    madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_READ);
+#else
+    (void)image;
+#endif
+}
+
 // A drawing the program holds uncompressed as a top-down 32-bit BMP (as faunapad-skinresource
 // writes it), seen in place: a picture over the resource's own bytes, which nothing unpacks,
 // converts or copies. A null picture where it cannot be seen so.
@@ -50,7 +71,10 @@ QImage pixelsInPlace(const QString &path)
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
-    return screenPixelsOfBmp(resource.data(), resource.size());
+    QImage pixels = screenPixelsOfBmp(resource.data(), resource.size());
+    if (!pixels.isNull())
+        mapPagesNow(pixels);
+    return pixels;
 }
 
 } // namespace
