@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -345,20 +347,41 @@ public:
         }
     }
 
-    // Returns once block `block` has been looked through, taking free blocks meanwhile.
-    void waitFor(std::size_t block, FileChunk &chunk)
+    // The result of block `block`, for the calling thread: free blocks are taken while it is
+    // not finished; once none is left, it is waited for twice as long as a block takes here,
+    // then looked through again here, so that a thread the machine does not run holds up the
+    // pass by little more than a block.
+    const RangeResult &resultOf(std::size_t block, FileChunk &chunk)
     {
         for (;;) {
             {
-                std::unique_lock<std::mutex> lock(m_mutex);
+                std::lock_guard<std::mutex> lock(m_mutex);
                 if (m_finished[block])
-                    return;
+                    return m_results[m_first + block];
             }
+            const auto started = std::chrono::steady_clock::now();
             if (!takeOne(chunk))
                 break;
+            m_blockTime = std::chrono::steady_clock::now() - started;
         }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [&] { return bool(m_finished[block]); });
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_done.wait_for(lock, 2 * m_blockTime + m_patience,
+                                [&] { return bool(m_finished[block]); }))
+                return m_results[m_first + block];
+        }
+        RangeResult &again = m_redone.emplace_back();
+        lookThrough(block, chunk, again);
+        return again;
+    }
+
+    // How long the calling thread takes for a block, to begin with, and how much longer it
+    // waits for one another thread took.
+    void expectBlocksToTake(std::chrono::steady_clock::duration time,
+                            std::chrono::microseconds patience)
+    {
+        m_blockTime = time;
+        m_patience = patience;
     }
 
 private:
@@ -367,7 +390,17 @@ private:
         const std::size_t block = m_next.fetch_add(1, std::memory_order_relaxed);
         if (block >= m_count || m_pass.settledBefore(m_first + block))
             return false;
-        RangeResult &result = m_results[m_first + block];
+        lookThrough(block, chunk, m_results[m_first + block]);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished[block] = true;
+        }
+        m_done.notify_all();
+        return true;
+    }
+
+    void lookThrough(std::size_t block, FileChunk &chunk, RangeResult &result)
+    {
         FileRange range{m_start + block * m_blockBytes,
                         block + 1 == m_count ? ToTheEnd : m_start + (block + 1) * m_blockBytes,
                         m_before1, m_before2};
@@ -375,12 +408,6 @@ private:
             m_pass.settle(m_first + block);
         else
             m_pass.scanRange(m_first + block, range, chunk, result);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished[block] = true;
-        }
-        m_done.notify_all();
-        return true;
     }
 
     // A block starts after two bytes of the one before, which its own reads do not see: a CR
@@ -412,6 +439,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     std::vector<bool> m_finished; // guarded by m_mutex
+    // The calling thread's own: how long a block took it, and the blocks it looked through
+    // again, which the threads that took them first may still be writing theirs of.
+    std::chrono::steady_clock::duration m_blockTime{};
+    std::chrono::microseconds m_patience{};
+    std::deque<RangeResult> m_redone;
 };
 
 // The place of the topic line with ordinal `ordinal` within a piece, read again.
@@ -498,8 +530,7 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     const PieceCount *lastPiece = nullptr;
     std::uint64_t lastOrdinal = 0;
     FilePlace end{origin, before1, before2};
-    const auto takeResult = [&](std::size_t index) -> bool {
-        const RangeResult &result = results[index];
+    const auto takeResult = [&](const RangeResult &result) -> bool {
         const std::uint64_t left = limit - outcome.counted;
         if (result.stop && result.count <= left) {
             outcome.counted += result.count;
@@ -522,7 +553,7 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
             lastOrdinal = lastPiece->count;
         }
         outcome.counted += result.count;
-        if (index > 0)
+        if (&result != &results[0])
             end = result.end;
         return true;
     };
@@ -542,12 +573,17 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     };
 
     pass.scanBuffered(buffered, body, results[0]);
-    if (!takeResult(0))
+    if (!takeResult(results[0]))
         return finish();
     FileChunk chunk;
+    const auto leadStarted = std::chrono::steady_clock::now();
     pass.scanRange(1, lead, chunk, results[1]);
-    if (!takeResult(1))
+    if (!takeResult(results[1]))
         return finish();
+    blocks.expectBlocksToTake((std::chrono::steady_clock::now() - leadStarted) *
+                                  std::max<std::uint64_t>(1, split.blockPieces) /
+                                  std::max<std::uint64_t>(1, split.leadPieces),
+                              split.patience);
 
     const std::size_t wanted = std::min<std::size_t>(split.helpers, blocks.count() - 1);
     // A thread that cannot be started leaves its blocks to the others.
@@ -562,11 +598,9 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
             });
     } catch (const std::system_error &) {
     }
-    for (std::size_t block = 0; block < blocks.count(); ++block) {
-        blocks.waitFor(block, chunk);
-        if (!takeResult(2 + block))
+    for (std::size_t block = 0; block < blocks.count(); ++block)
+        if (!takeResult(blocks.resultOf(block, chunk)))
             break;
-    }
     pass.settle(0);
     return finish();
 }

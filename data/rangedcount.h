@@ -3,6 +3,7 @@
 #include "data/datareader.h"
 #include "scramble/filechunk.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,9 @@ struct RangeSplit
     // Pieces of one block: after the lead the threads take the body a block at a time, in
     // file order, each as it is free, so that a thread the machine runs late holds up little.
     std::uint64_t blockPieces = 16;
+    // How much longer than twice its own time for a block the calling thread waits for a block
+    // another thread took before it looks through that block itself.
+    std::chrono::microseconds patience{100};
 
     // Up to four helpers, one processor fewer than the machine has.
     static RangeSplit forMachine();

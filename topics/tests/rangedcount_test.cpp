@@ -15,6 +15,8 @@
 namespace faunapad::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The header's ten fields, each on its line, the last one ending as `lastEnd` says.
 std::string headerEndingWith(const std::string &lastEnd)
 {
@@ -57,7 +59,8 @@ std::vector<RangeSplit> smallSplits()
         for (std::uint64_t lead : {0u, 1u, 3u})
             for (std::size_t piece : {1u, 2u, 3u, 5u, 8u})
                 for (std::uint64_t block : {1u, 3u})
-                    splits.push_back({helpers, 0, lead, piece, block});
+                    for (const std::chrono::microseconds patience : {0us, 100000us})
+                        splits.push_back({helpers, 0, lead, piece, block, patience});
     return splits;
 }
 
@@ -80,7 +83,8 @@ TEST_P(RangedCountTest, CountsAndNamesAsOneThreadDoes)
         SCOPED_TRACE("helpers " + std::to_string(split.helpers) + ", lead " +
                      std::to_string(split.leadPieces) + ", piece " +
                      std::to_string(split.pieceSize) + ", block " +
-                     std::to_string(split.blockPieces));
+                     std::to_string(split.blockPieces) + ", patience " +
+                     std::to_string(split.patience.count()));
         DataReader data = openWorkingBody();
         EXPECT_EQ(countTopicLines(data, split), count);
         for (int target = 0; target <= count + 2; ++target)

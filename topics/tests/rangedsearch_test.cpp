@@ -16,6 +16,8 @@
 namespace faunapad::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 const RangeSplit OneThread{};
 
 // What a pass gives, as one text: the match, the two lines after the topic line it stopped at
@@ -79,7 +81,8 @@ std::vector<RangeSplit> smallSplits()
         for (std::uint64_t lead : {0u, 2u})
             for (std::size_t piece : {1u, 2u, 3u, 5u, 8u})
                 for (std::uint64_t block : {1u, 3u})
-                    splits.push_back({helpers, 0, lead, piece, block});
+                    for (const std::chrono::microseconds patience : {0us, 100000us})
+                        splits.push_back({helpers, 0, lead, piece, block, patience});
     return splits;
 }
 
@@ -105,7 +108,8 @@ TEST_P(RangedSearchTest, FindsAsOneThreadDoes)
         SCOPED_TRACE("helpers " + std::to_string(split.helpers) + ", lead " +
                      std::to_string(split.leadPieces) + ", piece " +
                      std::to_string(split.pieceSize) + ", block " +
-                     std::to_string(split.blockPieces));
+                     std::to_string(split.blockPieces) + ", patience " +
+                     std::to_string(split.patience.count()));
         for (const std::optional<std::string> &keyword : GetParam().keywords) {
             SCOPED_TRACE(labelOf(keyword));
             const auto search = [&](const RangeSplit &s) {
@@ -196,6 +200,35 @@ TEST(RangedSearchLongLineTest, ATooLongLineFailsWhereTheOneThreadWalkFails)
     // The shifts put the long line both where it is read whole and where it is not.
     EXPECT_GT(failures, 0);
     EXPECT_LT(failures, static_cast<int>(2 * (keyword.size() + 5)));
+}
+
+// Blocks that another thread has taken and not finished when the calling thread needs them
+// (no patience at all) are looked through again by the calling thread, with the same outcome.
+TEST(RangedSearchBlockTest, BlocksTakenByOtherThreadsGiveTheOneThreadOutcome)
+{
+    TestFolder folder;
+    DataFile file;
+    for (int i = 0; i < 3000; ++i)
+        file.topics.push_back(
+            {"T" + std::to_string(i % 2500), "p" + std::to_string(i), std::string(100, 'd')});
+    writeFile(WorkingDataFile, file.bytes());
+    const RangeSplit hasty{4, 0, 1, 64, 1, 0us};
+    for (int round = 0; round < 5; ++round) {
+        for (const char *keyword : {"T2499", "T1200", "T7", "T2600", "T1"}) {
+            SCOPED_TRACE(keyword);
+            const auto search = [&](const RangeSplit &s) {
+                return outcomeOf(
+                    [&](DataReader &d) { return findTopic(d, std::string(keyword), 0, s); });
+            };
+            EXPECT_EQ(search(hasty), search(OneThread));
+        }
+        for (const int ordinal : {2999, 3000, 3001}) {
+            const auto moved = [&](const RangeSplit &s) {
+                return outcomeOf([&](DataReader &d) { return moveToTopic(d, ordinal, s); });
+            };
+            EXPECT_EQ(moved(hasty), moved(OneThread)) << ordinal;
+        }
+    }
 }
 
 // Where the split keeps the search on one thread, or the body is smaller than it asks for,
