@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace faunapad {
 
 namespace {
@@ -290,6 +292,27 @@ void DataReader::moveTo(std::uint64_t offset, unsigned char before1, unsigned ch
     m_carried1 = before1;
     m_carried2 = before2;
     m_swept = false;
+}
+
+void DataReader::resumeAt(std::uint64_t offset)
+{
+    noteLinesUncounted();
+    // The reader's buffers lie one after the other from the file's first byte.
+    errno = 0;
+    const std::uint64_t start = offset / m_buffer.size() * m_buffer.size();
+    unsigned char before[2] = {0, 0};
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(start, 2));
+    if (!m_file || fseeko(m_file.get(), static_cast<off_t>(start), SEEK_SET) != 0 ||
+        (wanted > 0 && ::pread(fileDescriptor(), before + 2 - wanted, wanted,
+                               static_cast<off_t>(start - wanted)) != static_cast<ssize_t>(wanted)))
+        throw Error(messages::cannotRead(m_shownName, std::strerror(errno ? errno : EIO)));
+    m_bufferStart = start;
+    m_pos = m_end = 0;
+    m_carried1 = before[1];
+    m_carried2 = before[0];
+    m_swept = false;
+    fill();
+    m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(offset - start, m_end));
 }
 
 long DataReader::lineNumber() const

@@ -127,6 +127,9 @@ public:
     std::uint64_t position() const { return offset(); }
     const std::string &shownName() const { return m_shownName; }
     void moveTo(std::uint64_t offset, unsigned char before1, unsigned char before2);
+    // A move to a byte of the file as though the reader had read on to it itself: its buffer
+    // then holds the bytes it would hold, so the lines that lie whole in it are the same.
+    void resumeAt(std::uint64_t offset);
 
     // 1-based number of the line the next read starts on, for messages.
     long lineNumber() const;

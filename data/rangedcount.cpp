@@ -501,7 +501,7 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     const std::string_view buffered = data.buffered();
     if (buffered.empty()) {
         if (leave == Leave::AtStop)
-            data.moveTo(body, 0, 0);
+            data.resumeAt(body);
         return PassOutcome{};
     }
     const std::uint64_t origin = body + buffered.size();
@@ -562,13 +562,13 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
         outcome.atLine = stopPlace || atLimit;
         if (leave == Leave::Untouched || (leave == Leave::AtStop && !outcome.atLine)) {
             if (leave == Leave::AtStop)
-                data.moveTo(end.offset, end.before1, end.before2);
+                data.resumeAt(end.offset);
             return outcome;
         }
         if (!stopPlace && lastPiece)
             stopPlace = lineInPiece(data, *lastPiece, lastOrdinal);
         if (stopPlace)
-            data.moveTo(stopPlace->offset, stopPlace->before1, stopPlace->before2);
+            data.resumeAt(stopPlace->offset);
         return outcome;
     };
 

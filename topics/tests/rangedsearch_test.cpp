@@ -195,6 +195,12 @@ TEST(RangedSearchLongLineTest, ATooLongLineFailsWhereTheOneThreadWalkFails)
                 return outcomeOf([&](DataReader &d) { return findTopicUpTo(d, keyword, 3, s); });
             };
             EXPECT_EQ(upTo(split), upTo(OneThread));
+            // Not found up to the first topic: the search goes on from there, as it would
+            // from the reader's own buffer.
+            const auto namedAt = [&](const RangeSplit &s) {
+                return outcomeOf([&](DataReader &d) { return findTopicNamedAt(d, keyword, 1, s); });
+            };
+            EXPECT_EQ(namedAt(split), namedAt(OneThread));
         }
     }
     // The shifts put the long line both where it is read whole and where it is not.
