@@ -41,23 +41,15 @@ struct PieceCount
     std::uint64_t count = 0;
 };
 
-// A byte of the file and the two before it, nearest first: where the reader is moved to.
-struct FilePlace
-{
-    std::uint64_t offset = 0;
-    unsigned char before1 = 0;
-    unsigned char before2 = 0;
-};
-
 // What one range of the file held, up to where it stopped.
 struct RangeResult
 {
     std::vector<PieceCount> pieces;
     std::uint64_t count = 0;
-    // The topic line a search stops at, the last one counted.
-    std::optional<FilePlace> stop;
-    // Where the range's reads ended, and the two bytes before.
-    FilePlace end;
+    // The offset of the topic line a search stops at, the last one counted.
+    std::optional<std::uint64_t> stop;
+    // Where the range's reads ended.
+    std::uint64_t end = 0;
     int readError = 0; // errno of the read that failed, 0 if none
     std::exception_ptr failure;
     // For the lines a search reads whole, on the range's own thread.
@@ -81,17 +73,6 @@ ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t off
         if (got >= 0 || errno != EINTR)
             return got;
     }
-}
-
-// The two bytes before bytes[at], for a look that began at `from` after `before1`, `before2`.
-FilePlace placeOf(const unsigned char *bytes, std::size_t from, std::size_t at,
-                  std::uint64_t offset, unsigned char before1, unsigned char before2)
-{
-    const std::size_t seen = at - from;
-    return {offset + at, seen >= 1 ? bytes[at - 1] : before1,
-            seen >= 2   ? bytes[at - 2]
-            : seen == 1 ? before1
-                        : before2};
 }
 
 // Whether `count` bytes of a topic line, from its byte `at` on, are those of the line of the
@@ -159,7 +140,7 @@ public:
             if (out.count >= m_left)
                 return true;
             if (m_name && stopsAt(bytes, 0, buffered.size(), body, out)) {
-                out.stop = FilePlace{body, '\r', 0};
+                out.stop = body;
                 return true;
             }
             if (out.readError != 0)
@@ -195,7 +176,7 @@ public:
                 carryLastBytes(chunk.data(), length, before1, before2);
                 offset += length;
             }
-            out.end = {offset, before1, before2};
+            out.end = offset;
         } catch (...) {
             out.failure = std::current_exception();
             settle(index);
@@ -241,7 +222,7 @@ private:
             if (!m_name)
                 break; // it stopped at the last topic line of the bytes
             if (stopsAt(bytes, found->at, length, offset, out)) {
-                out.stop = placeOf(bytes, from, found->at, offset, before1, before2);
+                out.stop = offset + found->at;
                 stopped = true;
                 break;
             }
@@ -446,8 +427,8 @@ private:
     std::deque<RangeResult> m_redone;
 };
 
-// The place of the topic line with ordinal `ordinal` within a piece, read again.
-FilePlace lineInPiece(const DataReader &data, const PieceCount &piece, std::uint64_t ordinal)
+// The offset of the topic line with ordinal `ordinal` within a piece, read again.
+std::uint64_t lineInPiece(const DataReader &data, const PieceCount &piece, std::uint64_t ordinal)
 {
     FileChunk chunk;
     const ssize_t got = readAt(data.fileDescriptor(), chunk.data(), piece.length, piece.offset);
@@ -458,7 +439,7 @@ FilePlace lineInPiece(const DataReader &data, const PieceCount &piece, std::uint
                                     MarkStopRule(ordinal));
     if (!found || found->count != ordinal)
         throw Error(messages::cannotRead(data.shownName(), std::strerror(EIO)));
-    return placeOf(chunk.data(), 0, found->at, piece.offset, piece.before1, piece.before2);
+    return piece.offset + found->at;
 }
 
 // The piece that holds the `ordinal`-th topic line of `range`, and its ordinal there.
@@ -526,10 +507,10 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
     // The results are looked at in file order: a block's only once it is marked finished,
     // under the queue's lock, by the thread that looked through it.
     PassOutcome outcome;
-    std::optional<FilePlace> stopPlace;
+    std::optional<std::uint64_t> stopPlace;
     const PieceCount *lastPiece = nullptr;
     std::uint64_t lastOrdinal = 0;
-    FilePlace end{origin, before1, before2};
+    std::uint64_t end = origin;
     const auto takeResult = [&](const RangeResult &result) -> bool {
         const std::uint64_t left = limit - outcome.counted;
         if (result.stop && result.count <= left) {
@@ -562,13 +543,13 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
         outcome.atLine = stopPlace || atLimit;
         if (leave == Leave::Untouched || (leave == Leave::AtStop && !outcome.atLine)) {
             if (leave == Leave::AtStop)
-                data.resumeAt(end.offset);
+                data.resumeAt(end);
             return outcome;
         }
         if (!stopPlace && lastPiece)
             stopPlace = lineInPiece(data, *lastPiece, lastOrdinal);
         if (stopPlace)
-            data.resumeAt(stopPlace->offset);
+            data.resumeAt(*stopPlace);
         return outcome;
     };
 
