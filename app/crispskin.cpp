@@ -16,6 +16,19 @@
 #include <cmath>
 #include <system_error>
 
+// Q_INIT_RESOURCE names a function of the global namespace. The skin's pixels kept in place are
+// an object file of their own in the program's static library, pulled in by this reference.
+static void registerSkinPixelsInPlace()
+{
+#ifdef FAUNAPAD_SKIN_PIXELS_IN_PLACE
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(skindrawingsinplace);
+        return true;
+    }();
+    Q_UNUSED(registered);
+#endif
+}
+
 namespace faunapad {
 
 namespace {
@@ -131,6 +144,7 @@ Skin::Skin(const QString &folder)
     : m_folder(folder)
     , m_bitmap(QDir(folder).filePath(layout::SkinBitmapFileName))
 {
+    registerSkinPixelsInPlace();
     const QDir files(folder);
     for (int scale = 2; files.exists(skinPixelsName(scale)) || files.exists(skinDrawingName(scale));
          ++scale)
