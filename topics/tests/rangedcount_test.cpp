@@ -3,12 +3,12 @@
 #include "data/workingdata.h"
 #include "scramble/workingfiles.h"
 #include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 #include "topics/topicreading.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@ namespace faunapad::test {
 namespace {
 
 using namespace std::chrono_literals;
+using faunapad::test::operator<<;
 
 // The header's ten fields, each on its line, the last one ending as `lastEnd` says.
 std::string headerEndingWith(const std::string &lastEnd)
@@ -99,12 +100,7 @@ TEST_P(RangedCountTest, CountsAndNamesAsOneThreadDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RangedCountTest, ::testing::ValuesIn(CountCases),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         faunapad::test::RowName());
 
 // After the ranged count the reader stands at the topic line counted to, with the rest of the
 // record readable as the one-thread walk leaves it.

@@ -3,11 +3,11 @@
 #include "scramble/error.h"
 #include "scramble/workingfiles.h"
 #include "tests/support/contentfixture.h"
+#include "tests/support/testrows.h"
 #include "topics/topicreading.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ namespace faunapad::test {
 namespace {
 
 using namespace std::chrono_literals;
+using faunapad::test::operator<<;
 
 const RangeSplit OneThread{};
 
@@ -150,12 +151,7 @@ TEST_P(RangedSearchTest, FindsAsOneThreadDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RangedSearchTest, ::testing::ValuesIn(SearchCases),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         faunapad::test::RowName());
 
 // A topic line too long to read is an error only where the one-thread walk reads it whole:
 // where the keyword's name and a CR would not fit in the rest of the reader's buffer. With
