@@ -1,6 +1,7 @@
 #include "data/rangedcount.h"
 
 #include "data/messages.h"
+#include "data/readat.h"
 #include "data/topicline.h"
 #include "scramble/error.h"
 
@@ -64,16 +65,6 @@ struct FileRange
     unsigned char before1 = 0;
     unsigned char before2 = 0;
 };
-
-// Reads up to `count` bytes at `offset`; -1 with errno on failure.
-ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t offset)
-{
-    for (;;) {
-        const ssize_t got = ::pread(fd, into, count, static_cast<off_t>(offset));
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
-}
 
 // Whether `count` bytes of a topic line, from its byte `at` on, are those of the line of the
 // topic named `name`.
@@ -391,19 +382,13 @@ private:
             m_pass.scanRange(m_first + block, range, chunk, result);
     }
 
-    // A block starts after two bytes of the one before, which its own reads do not see: a CR
-    // LF may stand across the edge.
+    // A block starts after two bytes of the one before, which its own reads do not see.
     bool readBytesBefore(FileRange &range, RangeResult &result) const
     {
-        unsigned char two[2] = {0, 0};
-        const ssize_t read = readAt(m_fd, two, 2, range.from - 2);
-        if (read < 0) {
-            result.readError = errno;
-            return false;
-        }
-        range.before1 = read == 2 ? two[1] : 0;
-        range.before2 = read >= 1 ? two[0] : 0;
-        return true;
+        if (readTwoBytesBefore(m_fd, range.from, range.before1, range.before2))
+            return true;
+        result.readError = errno;
+        return false;
     }
 
     RangedPass &m_pass;

@@ -2,7 +2,9 @@
 
 #include "data/datareader.h"
 #include "data/datatext.h"
+#include "data/markscan.h"
 #include "data/messages.h"
+#include "data/readat.h"
 #include "data/topicline.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
@@ -156,16 +158,6 @@ struct FoundPiece
 struct LimitReached
 {
 };
-
-// Reads up to `count` bytes at `offset`; -1 with errno on failure.
-ssize_t readAt(int fd, unsigned char *into, std::size_t count, std::uint64_t offset)
-{
-    for (;;) {
-        const ssize_t got = ::pread(fd, into, count, static_cast<off_t>(offset));
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
-}
 
 // Writes the paragraphs of the topics found in one batch into its piece. `finished` is how
 // many bytes the pieces done so far hold; with them the piece may not pass `maxLength`.
@@ -734,13 +726,8 @@ private:
 
     void noteLastBytes(std::string_view view)
     {
-        if (view.size() >= 2) {
-            m_before1 = static_cast<unsigned char>(view[view.size() - 1]);
-            m_before2 = static_cast<unsigned char>(view[view.size() - 2]);
-        } else if (view.size() == 1) {
-            m_before2 = m_before1;
-            m_before1 = static_cast<unsigned char>(view[0]);
-        }
+        carryLastBytes(reinterpret_cast<const unsigned char *>(view.data()), view.size(), m_before1,
+                       m_before2);
     }
 
     // Hands out the batch's whole records and keeps the open record's lines so far, in `next`.
@@ -1082,20 +1069,14 @@ private:
                 spare = std::move(bytes);
             };
             if (range.from > m_firstMark) {
-                // The two bytes before the range, which its own reads do not see: a CR LF may
-                // stand across its start.
-                unsigned char two[2] = {0, 0};
-                const std::uint64_t at = range.from >= 2 ? range.from - 2 : 0;
-                const auto wanted = static_cast<std::size_t>(range.from - at);
-                const ssize_t got = readAt(fd, two + 2 - wanted, wanted, at);
-                if (got < 0) {
+                unsigned char before1 = 0;
+                unsigned char before2 = 0;
+                if (!readTwoBytesBefore(fd, range.from, before1, before2)) {
                     range.readError = errno;
                     range.complete = true;
                     return;
                 }
-                if (got < static_cast<ssize_t>(wanted))
-                    two[0] = two[1] = 0;
-                cutter.startPastRecord(two[1], two[0]);
+                cutter.startPastRecord(before1, before2);
             }
             FileChunk chunk;
             const std::size_t viewBytes = cutter.viewBytes();

@@ -4,6 +4,7 @@
 #include "scramble/workingfiles.h"
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
+#include "topics/tests/rangesplits.h"
 #include "topics/topicreading.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,7 @@
 namespace faunapad::test {
 namespace {
 
-using namespace std::chrono_literals;
 using faunapad::test::operator<<;
-
-// The header's ten fields, each on its line, the last one ending as `lastEnd` says.
-std::string headerEndingWith(const std::string &lastEnd)
-{
-    return "\"2036-12-31\"\r\n\"Welcome\"\r\nField\r\n\"Data\"\r\n\"Chart\"\r\n"
-           "a,b,c,d,e" +
-           lastEnd;
-}
 
 struct CountCase
 {
@@ -51,22 +43,6 @@ const std::vector<CountCase> CountCases{
     {"an empty body", headerEndingWith("\r\n")},
 };
 
-// Splits that share the count out in ranges of a few bytes, so that every edge falls
-// somewhere in the fixtures: between a CR and its LF, on a mark, on a name.
-std::vector<RangeSplit> smallSplits()
-{
-    std::vector<RangeSplit> splits;
-    for (unsigned helpers : {1u, 3u})
-        for (std::uint64_t lead : {0u, 1u, 3u})
-            for (std::size_t piece : {1u, 2u, 3u, 5u, 8u})
-                for (std::uint64_t block : {1u, 3u})
-                    for (const std::chrono::microseconds patience : {0us, 100000us})
-                        splits.push_back({helpers, 0, lead, piece, block, patience});
-    return splits;
-}
-
-const RangeSplit OneThread{};
-
 class RangedCountTest : public ::testing::TestWithParam<CountCase>
 {
 protected:
@@ -80,12 +56,8 @@ TEST_P(RangedCountTest, CountsAndNamesAsOneThreadDoes)
     writeFile(WorkingDataFile, GetParam().bytes);
     DataReader counting = openWorkingBody();
     const int count = countTopicLines(counting, OneThread);
-    for (const RangeSplit &split : smallSplits()) {
-        SCOPED_TRACE("helpers " + std::to_string(split.helpers) + ", lead " +
-                     std::to_string(split.leadPieces) + ", piece " +
-                     std::to_string(split.pieceSize) + ", block " +
-                     std::to_string(split.blockPieces) + ", patience " +
-                     std::to_string(split.patience.count()));
+    for (const RangeSplit &split : smallSplits({0, 1, 3})) {
+        SCOPED_TRACE(describe(split));
         DataReader data = openWorkingBody();
         EXPECT_EQ(countTopicLines(data, split), count);
         for (int target = 0; target <= count + 2; ++target)

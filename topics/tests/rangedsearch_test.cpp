@@ -4,6 +4,7 @@
 #include "scramble/workingfiles.h"
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
+#include "topics/tests/rangesplits.h"
 #include "topics/topicreading.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using faunapad::test::operator<<;
-
-const RangeSplit OneThread{};
 
 // What a pass gives, as one text: the match, the two lines after the topic line it stopped at
 // (a hit's picture and description), or the error it throws.
@@ -40,8 +39,7 @@ std::string outcomeOf(const std::function<TopicMatch(DataReader &)> &pass)
 }
 
 // The header's ten fields, each on its line.
-const std::string Header = "\"2036-12-31\"\r\n\"Welcome\"\r\nField\r\n\"Data\"\r\n\"Chart\"\r\n"
-                           "a,b,c,d,e\r\n";
+const std::string Header = headerEndingWith("\r\n");
 
 struct SearchCase
 {
@@ -73,20 +71,6 @@ const std::vector<SearchCase> SearchCases{
     {"no topic line", "just a line\r\nand another\r\n", {"A", "", std::nullopt}},
 };
 
-// Splits with pieces of a few bytes, so that every edge falls somewhere in the bodies: between
-// a CR and its LF, on a mark, inside a name.
-std::vector<RangeSplit> smallSplits()
-{
-    std::vector<RangeSplit> splits;
-    for (unsigned helpers : {1u, 3u})
-        for (std::uint64_t lead : {0u, 2u})
-            for (std::size_t piece : {1u, 2u, 3u, 5u, 8u})
-                for (std::uint64_t block : {1u, 3u})
-                    for (const std::chrono::microseconds patience : {0us, 100000us})
-                        splits.push_back({helpers, 0, lead, piece, block, patience});
-    return splits;
-}
-
 std::string labelOf(const std::optional<std::string> &keyword)
 {
     return keyword ? "keyword \"" + *keyword + "\"" : std::string("no keyword");
@@ -105,12 +89,8 @@ TEST_P(RangedSearchTest, FindsAsOneThreadDoes)
     writeFile(WorkingDataFile, Header + GetParam().body);
     DataReader counting = openWorkingBody();
     const int count = countTopicLines(counting, OneThread);
-    for (const RangeSplit &split : smallSplits()) {
-        SCOPED_TRACE("helpers " + std::to_string(split.helpers) + ", lead " +
-                     std::to_string(split.leadPieces) + ", piece " +
-                     std::to_string(split.pieceSize) + ", block " +
-                     std::to_string(split.blockPieces) + ", patience " +
-                     std::to_string(split.patience.count()));
+    for (const RangeSplit &split : smallSplits({0, 2})) {
+        SCOPED_TRACE(describe(split));
         for (const std::optional<std::string> &keyword : GetParam().keywords) {
             SCOPED_TRACE(labelOf(keyword));
             const auto search = [&](const RangeSplit &s) {
