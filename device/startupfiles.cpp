@@ -52,12 +52,7 @@ void StartUpFiles::claim()
     if (m_claimed)
         return;
     m_claimed = true;
-    try {
-        m_folder = std::make_unique<DeviceFolder>();
-    } catch (...) {
-        m_failedStep = Step::Claim;
-        m_failure = std::current_exception();
-    }
+    claimFolder();
 }
 
 void StartUpFiles::read()
@@ -78,14 +73,19 @@ void StartUpFiles::waitForThread()
 
 void StartUpFiles::readEverything()
 {
+    claimFolder();
+    if (!m_failure)
+        readFiles();
+}
+
+void StartUpFiles::claimFolder()
+{
     try {
         m_folder = std::make_unique<DeviceFolder>();
     } catch (...) {
         m_failedStep = Step::Claim;
         m_failure = std::current_exception();
-        return;
     }
-    readFiles();
 }
 
 // The working data file stays open while the start picture is shown, as in start-up itself.

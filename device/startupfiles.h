@@ -50,6 +50,7 @@ public:
 
 private:
     void readEverything();
+    void claimFolder();
     void readFiles();
     void waitForThread();
 
