@@ -17,8 +17,10 @@
 #   - the topic list of 1,000,000 names, clicked until painted, for a find of every topic,
 #     pressed until painted;
 #   - a minimal Qt Widgets program that opens the device's window with the skin and one line
-#     edit and ends at its first frame (faunapad-minimalwindow), for the device's start-up to
-#     its first painted frame (an unattended run, which ends there too); and at a screen scale
+#     edit and writes a line right after its first frame (faunapad-minimalwindow), for the
+#     device's start-up to its first painted frame (an unattended run, which writes its right
+#     screen's text right after it), both new processes timed from their start to that line by
+#     faunapad-firstframe, so that neither one's ending is counted; and at a screen scale
 #     of 4 (QT_SCALE_FACTOR=4), the time that scale adds to the minimal window's start-up, for
 #     the time it adds to the device's (both taken pair by pair against the start at scale 1);
 #   - the peak memory of the device program (VmHWM) with the shipped content listed, for the
@@ -35,7 +37,7 @@ set -eu
 STARTS_PER_ROUND=3
 BUILD_ARG=${1:-build}
 BENCH_TOOLS="faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow
-faunapad-skinbench"
+faunapad-firstframe faunapad-skinbench"
 . "$(dirname "$0")/benchenv.sh"
 
 # Wall time in milliseconds of one run of the command given. Output goes to a file, not
@@ -127,9 +129,11 @@ PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 PAIRED="$PAIRED|^Click/(Find/all|imgListTopics)/topics:1000000"
 PAIRED="$PAIRED|^(ReadReference|SearchTopic/miss|ListTopicNames)/short:1000000"
 PAIRED="$PAIRED|^(ReadReference|SuggestionsFor/oneLetter)/short:10000000"
-# Both programs start the same way, from the same folder.
-start_device() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec ./faunapad); }
-start_minimal() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-minimalwindow"); }
+# Both programs start the same way, from the same folder, each timed from its start to the line
+# it writes right after its first frame.
+first_frame() { (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-firstframe" "$@"); }
+start_device() { first_frame ./faunapad; }
+start_minimal() { first_frame "$BENCH_DIR/faunapad-minimalwindow"; }
 # At a screen scale of 4 the device opens with the skin drawn at four times its size.
 at_scale_4() { QT_SCALE_FACTOR=4 "$@"; }
 
@@ -175,15 +179,15 @@ while [ $round -le "$ROUNDS" ]; do
     done
     i=0
     while [ $i -lt $STARTS_PER_ROUND ]; do
-        run_ms start_device >>"$WORK/start-device"
-        run_ms start_minimal >>"$WORK/start-minimal"
-        run_ms at_scale_4 start_device >>"$WORK/start-device-4"
-        run_ms at_scale_4 start_minimal >>"$WORK/start-minimal-4"
+        start_device >>"$WORK/start-device"
+        start_minimal >>"$WORK/start-minimal"
+        at_scale_4 start_device >>"$WORK/start-device-4"
+        at_scale_4 start_minimal >>"$WORK/start-minimal-4"
         if [ -n "$X_DISPLAY" ]; then
-            run_ms on_x start_device >>"$WORK/x-start-device"
-            run_ms on_x start_minimal >>"$WORK/x-start-minimal"
-            run_ms on_x at_scale_4 start_device >>"$WORK/x-start-device-4"
-            run_ms on_x at_scale_4 start_minimal >>"$WORK/x-start-minimal-4"
+            on_x start_device >>"$WORK/x-start-device"
+            on_x start_minimal >>"$WORK/x-start-minimal"
+            on_x at_scale_4 start_device >>"$WORK/x-start-device-4"
+            on_x at_scale_4 start_minimal >>"$WORK/x-start-minimal-4"
         fi
         i=$((i + 1))
     done
@@ -256,8 +260,8 @@ paired_row "Find, every topic, painted, vs the list (ms)" "$WORK/Click_Find_all_
 paired_row "DecodeFile, 100 MB, vs cp (ms)" "$WORK/DecodeFile_100MB" "$WORK/cp" 1.5
 paired_row "SearchTopic miss, 100,000, vs grep -c '^~'" "$WORK/SearchTopic_miss_topics_100000" \
     "$WORK/grep" 2.0
-echo "  (start-up: whole processes, $((ROUNDS * STARTS_PER_ROUND)) pairs; at scale 4, ours and the"
-echo "  minimal window's time added to their start at scale 1, and ours less the minimal window's;"
+echo "  (start-up: new processes, from their start to their first frame, $((ROUNDS * STARTS_PER_ROUND)) pairs; at scale"
+echo "  4, ours and the minimal window's time added to their start at scale 1, and ours less theirs;"
 echo "  cp and grep: median of three runs a round, less their start-up on an empty file)"
 
 # A figure of the main run (or of the CSV file given fourth) with its target: min / median /

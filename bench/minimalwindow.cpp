@@ -1,7 +1,8 @@
 // faunapad-minimalwindow: the least a Qt Widgets program does to show what the device shows
 // when it opens, a window of the device's size with the skin and one line edit, for comparing
-// start-up times. It ends as soon as its first frame is painted, as the device's unattended run
-// does.
+// start-up times. Right after its first frame is painted it writes the line edit's text to
+// standard output and ends, as the device's unattended run writes its right screen's text and
+// powers off.
 #include "device/layout/devicelayout.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -20,8 +23,8 @@ public:
         : m_skin(QStringLiteral(":/faunapad/") + faunapad::layout::SkinBitmapFileName)
     {
         setFixedSize(faunapad::layout::ClientSize);
-        auto *keyword = new QLineEdit(QStringLiteral("glimmox"), this);
-        keyword->setGeometry(faunapad::layout::txtKeyword);
+        m_keyword = new QLineEdit(QStringLiteral("glimmox"), this);
+        m_keyword->setGeometry(faunapad::layout::txtKeyword);
     }
 
 protected:
@@ -32,12 +35,20 @@ protected:
         painter.drawImage(0, 0, m_skin);
         if (!m_painted) {
             m_painted = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &SkinWindow::writeTextAndQuit, Qt::QueuedConnection);
         }
     }
 
 private:
+    void writeTextAndQuit()
+    {
+        std::printf("%s\n", m_keyword->text().toLocal8Bit().constData());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
     QImage m_skin;
+    QLineEdit *m_keyword = nullptr;
     bool m_painted = false;
 };
 
