@@ -142,13 +142,23 @@ QString skinPixelsName(int scale)
 
 Skin::Skin(const QString &folder)
     : m_folder(folder)
-    , m_bitmap(QDir(folder).filePath(layout::SkinBitmapFileName))
+    , m_bitmap(std::make_shared<const Bitmap>(QDir(folder).filePath(layout::SkinBitmapFileName)))
 {
     registerSkinPixelsInPlace();
     const QDir files(folder);
     for (int scale = 2; files.exists(skinPixelsName(scale)) || files.exists(skinDrawingName(scale));
          ++scale)
         m_variants << scale;
+}
+
+Skin::Bitmap::Bitmap(QString path)
+    : m_path(std::move(path))
+{}
+
+const QImage &Skin::Bitmap::image() const
+{
+    std::call_once(m_read, [this] { m_image = QImage(m_path); });
+    return m_image;
 }
 
 QImage Skin::drawingAt(int variant) const
@@ -171,10 +181,10 @@ QImage Skin::imageFor(qreal devicePixelRatio, int scale) const
     const qreal ratio = devicePixelRatio * scale;
     const SkinChoice choice = chooseSkin(ratio, m_variants);
     if (choice.variant == 1)
-        return crispImage(m_bitmap, ratio, scale);
+        return crispImage(m_bitmap->image(), ratio, scale);
     QImage drawing = drawingAt(choice.variant);
     if (drawing.isNull())
-        return crispImage(m_bitmap, ratio, scale);
+        return crispImage(m_bitmap->image(), ratio, scale);
     drawing.setDevicePixelRatio(static_cast<qreal>(choice.variant) / scale);
     return drawing;
 }

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 
 namespace faunapad {
 
@@ -69,8 +71,22 @@ public:
     QImage drawingAt(int variant) const;
 
 private:
+    // The bitmap, read once, by whichever thread first draws from it: the window's thread does
+    // not wait for it while the window is built. Copies of the skin share it.
+    class Bitmap
+    {
+    public:
+        explicit Bitmap(QString path);
+        const QImage &image() const;
+
+    private:
+        QString m_path;
+        mutable std::once_flag m_read;
+        mutable QImage m_image;
+    };
+
     QString m_folder;
-    QImage m_bitmap;
+    std::shared_ptr<const Bitmap> m_bitmap;
     QList<int> m_variants;
 };
 
