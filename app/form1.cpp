@@ -159,10 +159,6 @@ void Form1::createTextBoxes()
     pane.setColor(QPalette::Link, QColor(110, 205, 255));
     pane.setColor(QPalette::BrightText, QColor(255, 214, 64));
     m_txtOutput->setPalette(pane);
-    // Some desktop styles paint text fields from their own theme; the sheet keeps the pane
-    // white on black everywhere.
-    m_txtOutput->setStyleSheet(
-        QStringLiteral("faunapad--TextPane { background-color: black; color: white; }"));
 
     m_txtKeyword = new QLineEdit(InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));

@@ -275,9 +275,21 @@ void TextPane::ensureVisible(int offset)
         scrollTo(m_layout.linesOn(m_layout.lineAt(offset), -(rows - 1)));
 }
 
-void TextPane::paintEvent(QPaintEvent *)
+// The pane paints its own background, its frame's place included, so that no desktop style
+// paints it from its theme: the text stays on the pane's own colours everywhere.
+bool TextPane::event(QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return QAbstractScrollArea::event(event);
+    QPainter(this).fillRect(static_cast<QPaintEvent *>(event)->rect(),
+                            palette().color(QPalette::Base));
+    return true;
+}
+
+void TextPane::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
     // One line more than fits, for the part of it the viewport's bottom shows.
     std::optional<TextLayout::Line> line = m_top;

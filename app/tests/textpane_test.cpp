@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace faunapad::test {
@@ -244,6 +247,30 @@ TEST_F(DevicePaneTest, ShowsWhiteTextOnBlack)
             whitish += shot.pixelColor(x, y).lightness() > 200;
     }
     EXPECT_GT(whitish, 10) << "the welcome text should be drawn in white";
+}
+
+// Styles paint text fields and their frames from their own theme; the pane paints its own, so
+// that its edges, inside the scroll bar's side, are the pane's black in every style there is.
+TEST_F(DevicePaneTest, KeepsItsBlackToItsEdgesInEveryStyle)
+{
+    TextPane *pane = textPane();
+    for (const QString &key : QStyleFactory::keys()) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+        pane->setStyle(style.get());
+        const QImage shot = pane->grab().toImage();
+        const int textSide = pane->verticalScrollBar()->geometry().left();
+        for (int x = 0; x < textSide; ++x) {
+            for (const int y : {0, 1, shot.height() - 2, shot.height() - 1})
+                ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::black))
+                    << qPrintable(key) << " " << x << "," << y;
+        }
+        for (int y = 0; y < shot.height(); ++y) {
+            for (const int x : {0, 1})
+                ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::black))
+                    << qPrintable(key) << " " << x << "," << y;
+        }
+        pane->setStyle(nullptr);
+    }
 }
 
 TEST_F(DevicePaneTest, TheTopicListFillsThePaneFromItsStart)
