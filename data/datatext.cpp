@@ -72,15 +72,24 @@ void askForLargePages(char *bytes, qsizetype size)
 
 } // namespace
 
-// Taken once from Qt's decoder. Every Windows-1252 byte stands for one character of the Basic
-// Multilingual Plane.
+// Taken once from Qt's decoder, all 256 bytes in one call: every Windows-1252 byte stands for
+// one character of the Basic Multilingual Plane. Should the decoder give any byte more or fewer
+// than one, each byte is decoded alone and one that gives no single character stands for itself.
 const std::array<char16_t, 256> &dataCodePage()
 {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> units{};
+        std::array<char, 256> bytes{};
+        for (std::size_t byte = 0; byte < bytes.size(); ++byte)
+            bytes[byte] = static_cast<char>(byte);
+        QStringDecoder decoder(DataCodePage);
+        const QString all = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         for (std::size_t byte = 0; byte < units.size(); ++byte) {
-            const char single = static_cast<char>(byte);
-            const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&single, 1));
+            if (all.size() == qsizetype(units.size())) {
+                units[byte] = all[qsizetype(byte)].unicode();
+                continue;
+            }
+            const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&bytes[byte], 1));
             units[byte] =
                 decoded.size() == 1 ? decoded.front().unicode() : static_cast<char16_t>(byte);
         }
