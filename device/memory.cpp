@@ -4,12 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 namespace faunapad {
 
@@ -17,6 +14,24 @@ namespace {
 
 const QString MemoryFolder = QStringLiteral("Faunapad/faunapad");
 const QString FavouritesFolder = QStringLiteral("favourites");
+
+// A folder's name as a key holds it: ASCII letters, digits, '.', '_' and '-' as they are, and
+// '_' for each other character (one for a character written as a surrogate pair).
+QString keptInKey(const QString &name)
+{
+    QString kept;
+    kept.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        const bool plain = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+                           (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'_' ||
+                           unit == u'-';
+        kept.append(plain ? QChar(unit) : QLatin1Char('_'));
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return kept;
+}
 
 // "device-3f2a9c0e1b7d4a55": the name of the folder that holds the data file, for a person to
 // recognise, then a hash of the data file's canonical path, which keeps two folders apart.
@@ -27,7 +42,7 @@ QString contentKey(const QString &dataFile)
     if (path.isEmpty())
         path = file.absoluteFilePath();
     QString folder = QFileInfo(QFileInfo(path).path()).fileName();
-    folder.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    folder = keptInKey(folder);
     if (folder.isEmpty() || folder.startsWith(QLatin1Char('.')))
         folder.prepend(QStringLiteral("content"));
     const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
