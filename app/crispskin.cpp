@@ -92,6 +92,13 @@ QImage pixelsInPlace(const QString &path)
 
 } // namespace
 
+QImage readImageAs(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage screenPixelsOfBmp(const uchar *bytes, qint64 size)
 {
     constexpr int HeaderBytes = 14 + 40;
@@ -157,7 +164,7 @@ Skin::Bitmap::Bitmap(QString path)
 
 const QImage &Skin::Bitmap::image() const
 {
-    std::call_once(m_read, [this] { m_image = QImage(m_path); });
+    std::call_once(m_read, [this] { m_image = readImageAs(m_path, "bmp"); });
     return m_image;
 }
 
@@ -169,11 +176,9 @@ QImage Skin::drawingAt(int variant) const
         const QImage inPlace = pixelsInPlace(path);
         if (!inPlace.isNull())
             return inPlace;
-        QImageReader reader(path, "bmp");
-        return toScreenFormat(reader.read());
+        return toScreenFormat(readImageAs(path, "bmp"));
     }
-    QImageReader reader(files.filePath(skinDrawingName(variant)), "ppm");
-    return toScreenFormat(reader.read());
+    return toScreenFormat(readImageAs(files.filePath(skinDrawingName(variant)), "ppm"));
 }
 
 QImage Skin::imageFor(qreal devicePixelRatio, int scale) const

@@ -46,6 +46,10 @@ QString skinDrawingName(int scale);
 // pixels lie in the screen's own order, shown straight from the program's pages.
 QString skinPixelsName(int scale);
 
+// The picture in the file at `path`, read as `format` and nothing else: a reader left to detect
+// the format asks every image plug-in first, loading each one, which start-up has no need of.
+QImage readImageAs(const QString &path, const char *format);
+
 // The pixels of a top-down 32-bit BMP held in memory, as a picture in the screen's format over
 // those same bytes, nothing copied: a null picture for any other bytes, and where they cannot be
 // the screen's pixels as they lie (a big-endian processor, pixels off a four-byte boundary).

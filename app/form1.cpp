@@ -80,7 +80,8 @@ void Form1::setUpWindow()
     // A title bar with the caption only: the power button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout::ClientSize);
-    setWindowIcon(QIcon(QStringLiteral(":/faunapad/icon.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(readImageAs(QStringLiteral(":/faunapad/icon.png"), "png"))));
 }
 
 void Form1::place(QWidget *element, const QRect &ownSizePlace)
