@@ -34,7 +34,7 @@
 set -eu
 
 # Start-up pairs in each round: a start takes a few tens of milliseconds.
-STARTS_PER_ROUND=3
+STARTS_PER_ROUND=5
 BUILD_ARG=${1:-build}
 BENCH_TOOLS="faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow
 faunapad-firstframe faunapad-skinbench"
