@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <system_error>
+
 namespace faunapad {
 
 namespace {
@@ -70,6 +72,21 @@ void searchAsTyped(Form1 &window, const QString &name)
     // The box applies its own limits, as it does to what is typed or pasted.
     keyword->setText(name);
     window.ImgSearch_Click();
+}
+
+SessionBusAhead::SessionBusAhead()
+{
+    try {
+        m_connecting = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error &) {
+        // No thread: the first use of the bus connects instead.
+    }
+}
+
+SessionBusAhead::~SessionBusAhead()
+{
+    if (m_connecting.valid())
+        m_connecting.wait();
 }
 
 bool handOverToRunningDevice(const std::optional<QString> &name, const QVariantMap &launch)

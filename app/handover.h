@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,23 @@ void searchAsTyped(Form1 &window, const QString &name);
 // application object is made, since Qt's X11 platform takes the start-up id out of the
 // environment for its own first window.
 QVariantMap launchPlatformData();
+
+// Connects to the session bus on a thread of its own while the window is built, since the first
+// connection takes a while, and finding that there is none longer still (the bus library tries
+// to start one). The connection is the one every later use of the session bus shares, which waits
+// for this one where it comes first. Needs the application object; the thread is joined when
+// this goes.
+class SessionBusAhead
+{
+public:
+    SessionBusAhead();
+    ~SessionBusAhead();
+    SessionBusAhead(const SessionBusAhead &) = delete;
+    SessionBusAhead &operator=(const SessionBusAhead &) = delete;
+
+private:
+    std::future<void> m_connecting;
+};
 
 // A second program started in a folder that a running device holds hands its NAME (or none)
 // over to that device on the session bus: the device comes to the front and searches the

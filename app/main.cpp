@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
     const QVariantMap launch = faunapad::launchPlatformData();
     const std::unique_ptr<QApplication> app = faunapad::openApplication(argc, argv);
     faunapad::setApplicationIdentity();
+    const faunapad::SessionBusAhead sessionBus;
     if (faunapad::handOverToRunningDevice(command.name, launch))
         return 0;
 
