@@ -306,6 +306,50 @@ std::optional<CharacterRange> nameAtCaret(const CharacterMarks &names, int offse
     return names.runAt(offset - 1);
 }
 
+SeparatedNames writeSeparatedNames(const unsigned char *bytes, std::size_t end,
+                                   const std::uint32_t *marks, std::size_t count,
+                                   std::size_t longest, char *out)
+{
+    // Names of lines that start before this have more than NameVector bytes after them.
+    const std::size_t shortEnd = end > NameVector + 1 ? end - NameVector - 1 : 0;
+    const unsigned char *const names = bytes + 1;
+    SeparatedNames written;
+    for (; written.names < count; ++written.names) {
+        const std::size_t mark = marks[written.names];
+        char *const name = out + written.bytes + SeparatorSize;
+        std::size_t length = mark < shortEnd ? copyShortName(names + mark, name) : NoLineEnd;
+        if (length == NoLineEnd)
+            length = copyNameSlowly(names + mark, end - mark - 1, name);
+        if (length == NoLineEnd || length >= longest)
+            break;
+        out[written.bytes] = Separator[0];
+        out[written.bytes + 1] = Separator[1];
+        written.bytes += SeparatorSize + length;
+    }
+    return written;
+}
+
+std::optional<CharacterMarks> marksOfJoinedNames(const char *text, std::size_t size,
+                                                 std::size_t names)
+{
+    QList<std::uint64_t> words(static_cast<qsizetype>((size + WordBits - 1) / WordBits));
+    std::uint64_t goesOn = 0;
+    // The whole words a character follows, then the rest of the text.
+    const std::size_t wholeWords = size > 0 ? (size - 1) / WordBits : 0;
+    std::size_t pairs = markWords(text, words.data(), wholeWords, goesOn);
+    if (const std::size_t at = wholeWords * WordBits; at < size) {
+        const std::uint64_t found = separatorPairsIn(text + at, size - at);
+        pairs += static_cast<std::size_t>(bitCount(found));
+        words[static_cast<qsizetype>(wholeWords)] =
+            ~(found | found << 1 | goesOn) & bitsBelow(static_cast<int>(size - at));
+    }
+    if (pairs + 1 != std::max<std::size_t>(names, 1))
+        return std::nullopt;
+    while (!words.empty() && words.back() == 0)
+        words.removeLast();
+    return CharacterMarks::fromWords(std::move(words));
+}
+
 void NameListBuilder::append(std::string_view name)
 {
     char *out = m_text.room(SeparatorSize + name.size());

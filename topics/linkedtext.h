@@ -111,6 +111,28 @@ private:
     bool m_first = true;
 };
 
+// What writeSeparatedNames() wrote: how many names, and how many bytes.
+struct SeparatedNames
+{
+    std::size_t names = 0;
+    std::size_t bytes = 0;
+};
+
+// Writes ", " and the name of each topic line that starts at the offsets `marks` (`count` of
+// them, in order) of `bytes`, of which `end` may be read, to `out`: each name from the byte after
+// its mark up to the CR that ends its line. Stops before the first line whose CR is not among
+// the bytes, or whose name has `longest` bytes or more. May write up to 16 bytes past what it
+// says it wrote, and never more than the bytes from the first mark to `end` and 18 more.
+SeparatedNames writeSeparatedNames(const unsigned char *bytes, std::size_t end,
+                                   const std::uint32_t *marks, std::size_t count,
+                                   std::size_t longest, char *out);
+
+// The marks of a list of `names` names joined by ", ", `size` characters at `text`: every
+// character but those of the separators, as NameListBuilder marks them. std::nullopt when the
+// names hold ", " themselves, so that the pairs do not tell which are separators.
+std::optional<CharacterMarks> marksOfJoinedNames(const char *text, std::size_t size,
+                                                 std::size_t names);
+
 // The characters a name in `marks` covers at `offset` or just before it, where the caret
 // stands after the name's last character.
 std::optional<CharacterRange> nameAtCaret(const CharacterMarks &names, int offset);

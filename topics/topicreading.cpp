@@ -10,6 +10,7 @@
 #include "scramble/filename.h"
 #include "scramble/workingfiles.h"
 #include "topics/messages.h"
+#include "topics/rangedlist.h"
 
 namespace faunapad {
 
@@ -251,9 +252,13 @@ std::string nameOfTopic(int target, const RangeSplit &split)
     return name;
 }
 
-LinkedText topicNameList(std::size_t maxLength)
+LinkedText topicNameList(std::size_t maxLength, const RangeSplit &split)
 {
     DataReader data = openWorkingBody();
+    if (std::optional<LinkedText> list = topicNameListInRanges(data, maxLength, split)) {
+        data.close();
+        return std::move(*list);
+    }
     // The bound is checked after each buffer's names: a list past it is refused all the same,
     // at most a buffer's names later.
     struct ListNames

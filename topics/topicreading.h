@@ -111,8 +111,10 @@ std::string nameOfTopic(int target, const RangeSplit &split = RangeSplit::forMac
 
 // Every topic name in file order, joined by ", ", decoded for the screen, each name marked as
 // one that opens its topic. A list longer than `maxLength` characters is refused with Error as
-// soon as it grows past it.
-LinkedText topicNameList(std::size_t maxLength = MaxTopicListLength);
+// soon as it grows past it. A large file's names are written in blocks on a few threads
+// (`split`), with the same list and the same errors.
+LinkedText topicNameList(std::size_t maxLength = MaxTopicListLength,
+                         const RangeSplit &split = RangeSplit::forMachine());
 
 // Which of `names` (as the screen shows them) are topic names of the working data file, read
 // from its first byte.
