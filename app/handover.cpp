@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QEvent>
@@ -89,6 +88,26 @@ SessionBusAhead::~SessionBusAhead()
         m_connecting.wait();
 }
 
+namespace {
+
+// RequestName's flags (the D-Bus specification's DBUS_NAME_FLAG_*): a name is never given up to
+// another program asking for it; the folder's name is not waited for, the application's is.
+enum NameFlags : uint { Queue = 0, DoNotQueue = 4 };
+
+// Asks the bus for `name` without waiting for its answer, so that the window goes on being built
+// meanwhile. The bus handles a program's messages in the order they come: the name is the
+// device's, or taken by another, before anything the device sends after it is handled.
+void requestName(const QDBusConnection &bus, const QString &name, NameFlags flags)
+{
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << name << uint(flags);
+    bus.send(request);
+}
+
+} // namespace
+
 bool handOverToRunningDevice(const std::optional<QString> &name, const QVariantMap &launch)
 {
     if (!FolderLock::heldElsewhere())
@@ -130,11 +149,8 @@ bool DeviceService::offer()
         !bus.registerObject(objectPath(), this, QDBusConnection::ExportAllSlots))
         return false;
     m_offered = true;
-    QDBusConnectionInterface *names = bus.interface();
-    names->registerService(*folderName, QDBusConnectionInterface::DontQueueService,
-                           QDBusConnectionInterface::DontAllowReplacement);
-    names->registerService(AppId, QDBusConnectionInterface::QueueService,
-                           QDBusConnectionInterface::DontAllowReplacement);
+    requestName(bus, *folderName, NameFlags::DoNotQueue);
+    requestName(bus, AppId, NameFlags::Queue);
     return true;
 }
 
