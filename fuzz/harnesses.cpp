@@ -124,6 +124,33 @@ void searchSharedAsAlone()
     require(moved(shared) == moved(alone), "a move shared out stops where one thread does");
 }
 
+// What the topic list gives, as text: its characters and which of them are names, or its error.
+std::string listOutcome(std::size_t bound, const RangeSplit &split)
+{
+    try {
+        const LinkedText list = topicNameList(bound, split);
+        std::string outcome = list.text.toString().toStdString() + '\n';
+        for (int offset = 0; offset <= list.text.size(); ++offset)
+            outcome += list.names.isMarked(offset) ? '1' : '0';
+        return outcome;
+    } catch (const Error &error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+// However the list is shared out in blocks, it is the list one thread builds, refused alike.
+void listSharedAsAlone()
+{
+    const RangeSplit alone{};
+    const RangeSplit shared{3, 0, 0, 2, 3};
+    const RangeSplit reads{2, 0, 0, FileChunk::Size, 1};
+    for (const std::size_t bound : {MaxTopicListLength, std::size_t{40}}) {
+        const std::string outcome = listOutcome(bound, alone);
+        require(listOutcome(bound, shared) == outcome, "a list shared out is the one-thread list");
+        require(listOutcome(bound, reads) == outcome, "a list shared out is the one-thread list");
+    }
+}
+
 void checkLine(std::string_view line)
 {
     require(line.size() <= MaxLineLength, "a line is at most MaxLineLength bytes");
@@ -255,6 +282,7 @@ void passOverWorkingData(const std::uint8_t *data, std::size_t size)
     refusalIsFine([] { topicNameList(); });
     findSharedAsAlone();
     searchSharedAsAlone();
+    listSharedAsAlone();
 }
 
 void checkPlainFileName(const std::uint8_t *data, std::size_t size)

@@ -116,9 +116,9 @@ public:
     void list(std::uint64_t from, std::uint64_t to, FileChunk &chunk,
               std::vector<std::uint32_t> &marks, BlockNames &out) const
     {
-        unsigned char before1 = '\r'; // the body's first byte starts a line
+        unsigned char before1 = 0;
         unsigned char before2 = 0;
-        if (from != m_origin && !readTwoBytesBefore(m_fd, from, before1, before2)) {
+        if (!readTwoBytesBefore(m_fd, from, before1, before2)) {
             out.readError = errno;
             return;
         }
@@ -140,7 +140,8 @@ public:
             if (open)
                 open = goOn(*open, chunk.data(), length, out);
             if (offset < to)
-                open = names(chunk.data(), length, offset, before1, before2, marks, out, open);
+                open = names(chunk.data(), length, offset, before1, before2, offset == m_origin,
+                             marks, out, open);
             carryLastBytes(chunk.data(), length, before1, before2);
             offset += length;
         }
@@ -151,11 +152,19 @@ private:
     // the file; the one whose line runs past them, if any, is given back open.
     std::optional<OpenName> names(const unsigned char *bytes, std::size_t length,
                                   std::uint64_t offset, unsigned char before1,
-                                  unsigned char before2, std::vector<std::uint32_t> &marks,
-                                  BlockNames &out, std::optional<OpenName> open) const
+                                  unsigned char before2, bool bodyStart,
+                                  std::vector<std::uint32_t> &marks, BlockNames &out,
+                                  std::optional<OpenName> open) const
     {
         marks.clear();
-        collectMarks(MarkRange{bytes, 0, length, before1, before2}, marks);
+        // The body's first byte starts a line itself, whatever ended the line before it; the
+        // bytes after it are told by the file's own bytes, as the reader tells them.
+        if (bodyStart && bytes[0] == TopicMark) {
+            marks.push_back(0);
+            collectMarks(MarkRange{bytes, 1, length, bytes[0], before1}, marks);
+        } else {
+            collectMarks(MarkRange{bytes, 0, length, before1, before2}, marks);
+        }
         NameBytes &text = *out.text;
         for (std::size_t next = 0; next < marks.size();) {
             const std::size_t first = marks[next];

@@ -119,6 +119,15 @@ const std::vector<ListBody> ListBodies{
     {"high bytes", "~\xC9LAN\r\n~caf\xE9\r\n~\x80\x9F\r\n"},
 };
 
+// Bodies after a header whose last field ends otherwise: the body's first byte starts a line
+// itself, but a CR LF across its start is told by the file's bytes, as the reader tells it.
+const std::vector<ListBody> BodiesAfterOddHeaders{
+    {"after a comma, starting with an LF", headerEndingWith(",\n") + "\n~A\r\n~B\r\n"},
+    {"after a comma, starting with CR LF", headerEndingWith(",") + "\r\n~A\r\n~B\r\n"},
+    {"after a comma and an LF, with a mark", headerEndingWith(",\n") + "~A\r\n~B\r\n"},
+    {"after a comma and a CR", headerEndingWith(",\r") + "\n~A\r\n~B\r\n"},
+};
+
 class RangedListTest : public ::testing::TestWithParam<ListBody>
 {
 protected:
@@ -132,6 +141,21 @@ TEST_P(RangedListTest, IsTheOneThreadListWhereverTheBlocksFall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, RangedListTest, ::testing::ValuesIn(ListBodies),
+                         faunapad::test::RowName());
+
+class RangedListHeaderTest : public ::testing::TestWithParam<ListBody>
+{
+protected:
+    TestFolder folder;
+};
+
+TEST_P(RangedListHeaderTest, IsTheOneThreadListWhereverTheBlocksFall)
+{
+    writeFile(WorkingDataFile, GetParam().body);
+    expectTheSameListInBlocks(smallBlocks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, RangedListHeaderTest, ::testing::ValuesIn(BodiesAfterOddHeaders),
                          faunapad::test::RowName());
 
 // Names of 1 to `longest` bytes, a few empty, some holding the separator when `odd`.
