@@ -134,7 +134,8 @@ PAIRED="$PAIRED|^(ReadReference|SuggestionsFor/oneLetter)/short:10000000"
 # before it, so that neither meets the kernel or the X server still clearing up after the other.
 first_frame() {
     sleep 0.1
-    (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-firstframe" "$@")
+    (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-firstframe" "$@") \
+        2>"$WORK/errors" || { cat "$WORK/errors" >&2; echo "failed: $*" >&2; exit 1; }
 }
 start_device() { first_frame ./faunapad; }
 start_minimal() { first_frame "$BENCH_DIR/faunapad-minimalwindow"; }
