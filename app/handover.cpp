@@ -90,8 +90,8 @@ SessionBusAhead::~SessionBusAhead()
 
 namespace {
 
-// RequestName's flags (the D-Bus specification's DBUS_NAME_FLAG_*): a name is never given up to
-// another program asking for it; the folder's name is not waited for, the application's is.
+// The bus's RequestName flags, DBUS_NAME_FLAG_* in libdbus: a name is never given up to another
+// program asking for it; the folder's name is not waited for, the application's is.
 enum NameFlags : uint { Queue = 0, DoNotQueue = 4 };
 
 // Asks the bus for `name` without waiting for its answer, so that the window goes on being built
