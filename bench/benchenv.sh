@@ -29,3 +29,15 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 now_ns() { date +%s%N; }
+
+# Start-up of a new process to its first frame, in milliseconds: the program (the device run
+# unattended, or faunapad-minimalwindow), started from "$WORK/startup", timed by
+# faunapad-firstframe to the line it writes right after its first frame, so that its ending is
+# not counted. Each start waits a tenth of a second after the one before it, so that none meets
+# the kernel or the X server still clearing up after the one before. The program's own messages
+# are shown only when it fails.
+first_frame() {
+    sleep 0.1
+    (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-firstframe" "$@") \
+        2>"$WORK/errors" || { cat "$WORK/errors" >&2; echo "failed: $*" >&2; exit 1; }
+}

@@ -129,14 +129,7 @@ PAIRED="$PAIRED|^(BackToLastTopic|ForwardToLastTopic|RandomPick)/topics:1000000"
 PAIRED="$PAIRED|^Click/(Find/all|imgListTopics)/topics:1000000"
 PAIRED="$PAIRED|^(ReadReference|SearchTopic/miss|ListTopicNames)/short:1000000"
 PAIRED="$PAIRED|^(ReadReference|SuggestionsFor/oneLetter)/short:10000000"
-# Both programs start the same way, from the same folder, each timed from its start to the line
-# it writes right after its first frame. Each start waits a tenth of a second after the one
-# before it, so that neither meets the kernel or the X server still clearing up after the other.
-first_frame() {
-    sleep 0.1
-    (cd "$WORK/startup" && FAUNAPAD_UNATTENDED=1 exec "$BENCH_DIR/faunapad-firstframe" "$@") \
-        2>"$WORK/errors" || { cat "$WORK/errors" >&2; echo "failed: $*" >&2; exit 1; }
-}
+# Both programs start the same way, from the same folder, to their first frame (first_frame).
 start_device() { first_frame ./faunapad; }
 start_minimal() { first_frame "$BENCH_DIR/faunapad-minimalwindow"; }
 # At a screen scale of 4 the device opens with the skin drawn at four times its size.

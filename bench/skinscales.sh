@@ -5,9 +5,10 @@
 #   bench/skinscales.sh [BUILD_DIR]      (default: build; ROUNDS=N in the environment, default 7)
 #
 # Figures, at each screen scale (QT_SCALE_FACTOR) on one offscreen screen of 2560 x 1600 pixels:
-#   - the program's start-up to its first painted frame: an unattended run of the device, which
-#     ends there, ROUNDS rounds of the three scales in turn (so that a change in the machine's
-#     speed moves all three alike), the median of the rounds;
+#   - the program's start-up to its first painted frame: an unattended run of the device, timed
+#     to the line it writes right after that frame (faunapad-firstframe), ROUNDS rounds of the
+#     three scales in turn (so that a change in the machine's speed moves all three alike), the
+#     median of the rounds;
 #   - the device window's start-up to its first painted frame in a running program
 #     (faunapad-skinbench Skin/FirstFrame) and a repaint of the whole window
 #     (faunapad-bench Shipped/Repaint), medians of five repetitions;
@@ -17,18 +18,12 @@ set -eu
 
 SCALES="1 2 4"
 BUILD_ARG=${1:-build}
-BENCH_TOOLS="faunapad-bench faunapad-skinbench"
+BENCH_TOOLS="faunapad-bench faunapad-skinbench faunapad-firstframe"
 . "$(dirname "$0")/benchenv.sh"
 cp -r "$SHIPPED" "$WORK/startup"
 
-# Wall time in milliseconds of one unattended run of the device at screen scale $1.
-start_ms() {
-    start=$(now_ns)
-    (cd "$WORK/startup" && QT_SCALE_FACTOR=$1 FAUNAPAD_UNATTENDED=1 exec ./faunapad) \
-        >"$WORK/output" 2>&1 || { cat "$WORK/output" >&2; echo "the device failed" >&2; exit 1; }
-    end=$(now_ns)
-    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
-}
+# The device's start-up to its first frame in milliseconds at screen scale $1.
+start_ms() { QT_SCALE_FACTOR=$1 first_frame ./faunapad; }
 
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] }'; }
 
