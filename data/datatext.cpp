@@ -78,17 +78,16 @@ void askForLargePages(char *bytes, qsizetype size)
 const std::array<char16_t, 256> &dataCodePage()
 {
     static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> units{};
         std::array<char, 256> bytes{};
         for (std::size_t byte = 0; byte < bytes.size(); ++byte)
             bytes[byte] = static_cast<char>(byte);
-        QStringDecoder decoder(DataCodePage);
-        const QString all = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        std::array<char16_t, 256> units{};
+        const QString all = QStringDecoder(DataCodePage)(QByteArrayView(bytes.data(), 256));
+        if (all.size() == qsizetype(units.size())) {
+            std::copy(all.utf16(), all.utf16() + units.size(), units.begin());
+            return units;
+        }
         for (std::size_t byte = 0; byte < units.size(); ++byte) {
-            if (all.size() == qsizetype(units.size())) {
-                units[byte] = all[qsizetype(byte)].unicode();
-                continue;
-            }
             const QString decoded = QStringDecoder(DataCodePage)(QByteArrayView(&bytes[byte], 1));
             units[byte] =
                 decoded.size() == 1 ? decoded.front().unicode() : static_cast<char16_t>(byte);
