@@ -275,8 +275,9 @@ void TextPane::ensureVisible(int offset)
         scrollTo(m_layout.linesOn(m_layout.lineAt(offset), -(rows - 1)));
 }
 
-// The pane paints its own background, its frame's place included, so that no desktop style
-// paints it from its theme: the text stays on the pane's own colours everywhere.
+// The pane paints its frame's place in its own background colour, as Qt fills the viewport
+// under the text with it, so that no desktop style paints either from its theme: the text
+// stays on the pane's own colours everywhere.
 bool TextPane::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
@@ -286,10 +287,9 @@ bool TextPane::event(QEvent *event)
     return true;
 }
 
-void TextPane::paintEvent(QPaintEvent *event)
+void TextPane::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
     // One line more than fits, for the part of it the viewport's bottom shows.
     std::optional<TextLayout::Line> line = m_top;
