@@ -91,6 +91,15 @@ void BM_FindInDescriptions(benchmark::State &state, bool every)
     }
 }
 
+// Whether the pane shows `heading`, then a paragraph beginning with `firstName`. The copy of
+// the text it reads is let go of here, while the timing is paused.
+bool findShown(BenchDevice &device, const QString &heading, const QString &firstName)
+{
+    const QString shown = device.outputText();
+    const auto [first, second] = firstTwoLines(shown);
+    return first == heading && second.startsWith(firstName) && device.textPaneShowsText();
+}
+
 // Ctrl+F, from the key until the window has painted the result: its heading, then the
 // paragraphs, the first topic's first.
 void BM_PressFind(benchmark::State &state, bool every)
@@ -112,11 +121,7 @@ void BM_PressFind(benchmark::State &state, bool every)
         QTest::keyClick(&device.form(), Qt::Key_F, Qt::ControlModifier);
         device.paint();
         state.PauseTiming();
-        const QString shown = device.outputText();
-        const auto [first, second] = firstTwoLines(shown);
-        const bool right =
-            first == heading && second.startsWith(firstName) && device.textPaneShowsText();
-        if (!checked(state, right, "The find was not shown."))
+        if (!checked(state, findShown(device, heading, firstName), "The find was not shown."))
             break;
         state.ResumeTiming();
     }

@@ -78,10 +78,14 @@ void findSharedAsAlone()
     shared.batchBytes = 1;
     FindPassShape inRanges = shared;
     inRanges.rangePieces = 1;
+    FindPassShape inRangesOfOneRead = inRanges;
+    inRangesOfOneRead.stripePieces = 1;
     const std::string outcome = findOutcome(query, alone);
     require(findOutcome(query, shared) == outcome, "a find shared out finds what one thread finds");
     require(findOutcome(query, inRanges) == outcome,
             "a find read in ranges finds what one thread finds");
+    require(findOutcome(query, inRangesOfOneRead) == outcome,
+            "a find read in ranges of one read finds what one thread finds");
 }
 
 // What a search gives, as text: where it stopped and the line after, or its error.

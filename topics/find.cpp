@@ -37,8 +37,9 @@ namespace faunapad {
 namespace {
 
 // At most this many threads find in batches, besides the one reading the file; none with one
-// processor.
-constexpr unsigned MaxFindThreads = 5;
+// processor. A find of every topic writes a paragraph for each, work that goes faster on every
+// processor there is.
+constexpr unsigned MaxFindThreads = 15;
 // A batch holds about this many of the reader's buffers: counted in buffers, not bytes, so that
 // the fuzzing build's buffers of a few bytes are cut into many batches too.
 constexpr std::size_t BatchChunks = 8;
@@ -963,12 +964,14 @@ public:
         return join();
     }
 
-    // The pass shared out in ranges of the file, as many as there are threads and one for the
-    // calling thread: each thread reads its range with pread into its own chunk, cuts it into
-    // batches as the calling thread cuts the whole file, and finds in them itself, so that the
-    // bytes it looks through are the ones it copied. A range holds the records whose topic lines
-    // start in it, the last one read to its end past the range. The pieces are then placed in
-    // file order, the first error in file order reported as one pass would report it.
+    // The pass shared out in ranges of the file, which the threads and the calling thread take
+    // in file order as each is done with its last: each reads its range with pread into its own
+    // chunk, cuts it into batches as the calling thread cuts the whole file, and finds in them
+    // itself, so that the bytes it looks through are the ones it copied. A range holds the
+    // records whose topic lines start in it, the last one read to its end past the range. Its
+    // piece is placed and copied into the text once the ranges before it are (its bytes, still
+    // in the cache, then written again for a range after it), up to the first range that failed
+    // or was left unfinished; the first error in file order is reported as one pass would.
     // std::nullopt where the body, from the reader's first topic line on, is too small to share
     // out (the reader stands at that line, or at the file's end), and where the result passed
     // its limit in a range before it was known whether an error comes first (see undecided()).
@@ -992,12 +995,19 @@ public:
                 std::max<std::uint64_t>(m_shape.rangePieces, 1))
             return std::nullopt;
         m_fileSize = static_cast<std::uint64_t>(info.st_size);
-        m_ranges = splitIntoRanges(m_firstMark, static_cast<std::uint64_t>(info.st_size),
-                                   static_cast<std::size_t>(m_shape.threads) + 1, pieceSize);
+        m_ranges = splitIntoRanges(m_firstMark, m_fileSize,
+                                   std::max<std::uint64_t>(m_shape.stripePieces, 1) * pieceSize);
+        for (std::size_t i = 0; i < m_ranges.size(); ++i)
+            m_batches.push_back(std::make_unique<Batch>());
+        // The longest result the body can give, which costs only the pages written.
+        const std::uint64_t bodyBytes = m_fileSize - m_firstMark;
+        growText(static_cast<std::size_t>(
+            std::min<std::uint64_t>(bodyBytes + bodyBytes / 2 + FirstTextBlock, m_maxLength + 1)));
         m_threads.start();
-        for (std::size_t i = 1; i < m_ranges.size(); ++i)
-            m_threads.post([this, fd, i, pieceSize] { findInRange(fd, m_ranges[i], pieceSize); });
-        findInRange(fd, m_ranges[0], pieceSize);
+        const int threads = m_threads.width();
+        for (int i = 0; i < threads; ++i)
+            m_threads.post([this, fd, pieceSize] { findInRangesInTurn(fd, pieceSize); });
+        findInRangesInTurn(fd, pieceSize);
         m_threads.finish();
         return joinRanges(data);
     }
@@ -1011,12 +1021,11 @@ private:
     struct Batch;
 
     // One range of the file: the records whose topic lines start in [from, to), and what
-    // finding in them gave, in file order.
+    // finding in them gave, in its batch (the one of m_batches at the range's index).
     struct FindRange
     {
         std::uint64_t from = 0;
         std::uint64_t to = 0;
-        std::vector<std::unique_ptr<Batch>> batches;
         // Whether every record of the range up to its end, or up to its error, was found in.
         bool complete = false;
         int readError = 0; // errno of the read that failed, 0 if none
@@ -1024,28 +1033,45 @@ private:
         std::exception_ptr failure;
     };
 
-    // [from, size) cut into `count` ranges that end on multiples of `pieceSize`, the last one
-    // going on to the end of the file, however long it has grown.
+    // [from, size) cut into ranges that end on multiples of `stripeBytes`, the last one going
+    // on to the end of the file, however long it has grown.
     static std::vector<FindRange> splitIntoRanges(std::uint64_t from, std::uint64_t size,
-                                                  std::size_t count, std::size_t pieceSize)
+                                                  std::uint64_t stripeBytes)
     {
-        std::vector<FindRange> ranges(count);
-        std::uint64_t start = from;
-        for (std::size_t i = 0; i < count; ++i) {
-            std::uint64_t end = BatchCutter::NoEndMark;
-            if (i + 1 < count)
-                end = std::max(start,
-                               (from + (size - from) * (i + 1) / count) / pieceSize * pieceSize);
-            ranges[i].from = start;
-            ranges[i].to = end;
+        std::vector<FindRange> ranges;
+        for (std::uint64_t start = from;;) {
+            FindRange &range = ranges.emplace_back();
+            range.from = start;
+            const std::uint64_t end = (start / stripeBytes + 1) * stripeBytes;
+            if (end >= size) {
+                range.to = BatchCutter::NoEndMark;
+                return ranges;
+            }
+            range.to = end;
             start = end;
         }
-        return ranges;
+    }
+
+    // On each thread: finds in the next range no thread has taken, until there is none, and
+    // places the pieces that are ready once it is done with each.
+    void findInRangesInTurn(int fd, std::size_t pieceSize) noexcept
+    {
+        for (std::size_t i = m_nextRange.fetch_add(1, std::memory_order_relaxed);
+             i < m_ranges.size(); i = m_nextRange.fetch_add(1, std::memory_order_relaxed)) {
+            FindRange &range = m_ranges[i];
+            Batch &batch = *m_batches[i];
+            findInRange(fd, range, batch.piece, pieceSize);
+            // A range that failed or was left unfinished holds back those after it.
+            batch.holdsBack =
+                !range.complete || range.readError != 0 || range.longLineAt || range.failure;
+            for (Batch *placed : placeDonePieces(batch))
+                copyIntoText(*placed);
+        }
     }
 
     // On one thread: reads the range and finds in its records. Never throws; what goes wrong
     // is kept in the range for the join, which reports it in file order.
-    void findInRange(int fd, FindRange &range, std::size_t pieceSize) noexcept
+    void findInRange(int fd, FindRange &range, FoundPiece &piece, std::size_t pieceSize) noexcept
     {
         if (range.from >= range.to) {
             range.complete = true;
@@ -1053,10 +1079,9 @@ private:
         }
         try {
             BatchCutter cutter(*m_scan, m_shape.batchBytes, m_shape.viewBytes, range.to);
-            // The range's paragraphs make one piece, reserved for the longest result its records
-            // can give (which costs only the pages written), as the whole text is.
-            range.batches.push_back(std::make_unique<Batch>());
-            FoundPiece &piece = range.batches.back()->piece;
+            // The range's paragraphs make one piece, in the bytes of one already copied where
+            // there is one, reserved for the longest result its records can give.
+            piece.text = freshBytes(m_freePieces);
             const std::uint64_t rangeBytes = std::min(range.to, m_fileSize) - range.from;
             piece.text.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
                 rangeBytes + rangeBytes / 2 + FirstTextBlock, m_maxLength + 1)));
@@ -1122,18 +1147,20 @@ private:
         }
     }
 
-    // Places the ranges' pieces in file order, up to the first error, which is then reported,
-    // or up to the limit; std::nullopt, undecided, at a range left unfinished before either.
+    // With every range done: the ranges' pieces are placed in file order up to the first range
+    // that holds the others back, where the result is refused when it is too long with that
+    // range's piece, else its error reported; std::nullopt, undecided, where that range was left
+    // unfinished.
     std::optional<FoundTopics> joinRanges(DataReader &data)
     {
-        for (FindRange &range : m_ranges) {
-            for (std::unique_ptr<Batch> &batch : range.batches) {
-                batch->offset = m_placedBytes;
-                m_placedBytes += batch->piece.text.size();
-                m_batches.push_back(std::move(batch));
-                if (m_placedBytes > m_maxLength + 1)
-                    throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
-            }
+        // The bytes given back are let go of on the threads.
+        for (std::string &bytes : m_freePieces)
+            m_threads.post([&bytes] { std::string().swap(bytes); });
+        m_threads.finish();
+        if (m_placedBatches < m_ranges.size()) {
+            const FindRange &range = m_ranges[m_placedBatches];
+            if (m_placedBytes + m_batches[m_placedBatches]->piece.text.size() > m_maxLength + 1)
+                throw Error(messages::topicListTooLong(describeSize(m_maxLength)));
             if (!range.complete) {
                 m_undecided = true;
                 return std::nullopt;
@@ -1147,32 +1174,7 @@ private:
             if (range.failure)
                 std::rethrow_exception(range.failure);
         }
-        growText(m_placedBytes);
-        // Copied on the threads in parts of about the same size, then let go of there too.
-        const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
-        for (const std::unique_ptr<Batch> &batch : m_batches) {
-            batch->piece.size = batch->piece.text.size();
-            for (std::size_t from = 0; from < batch->piece.size; from += share)
-                m_threads.post([&, from] { copyPartIntoText(*batch, from, share); });
-        }
-        m_threads.finish();
-        for (const std::unique_ptr<Batch> &batch : m_batches)
-            m_threads.post([&] { std::string().swap(batch->piece.text); });
-        m_threads.finish();
         return join();
-    }
-
-    // Copies up to `count` bytes of a piece from `from` on into their place in the text, but
-    // for the line feed in front of the first paragraph.
-    void copyPartIntoText(const Batch &batch, std::size_t from, std::size_t count)
-    {
-        const std::string &text = batch.piece.text;
-        const std::size_t to = std::min(text.size(), from + count);
-        if (batch.offset + from == 0)
-            ++from;
-        if (from < to)
-            std::memcpy(m_textBytes + HeadingRoom + batch.offset + from - 1, text.data() + from,
-                        to - from);
     }
 
     struct Batch
@@ -1181,6 +1183,9 @@ private:
         FoundPiece piece;
         std::exception_ptr error;
         bool done = false;
+        // Whether the pieces after this one wait, with it, for the pass to decide: a range that
+        // failed or was left unfinished.
+        bool holdsBack = false;
         // Where the piece stands among all of them, its first line feed included, and the
         // text's first byte when it was placed.
         std::size_t offset = 0;
@@ -1255,13 +1260,16 @@ private:
     {
         std::vector<Batch *> placed;
         std::unique_lock<std::mutex> lock(m_mutex);
-        batch.bytes.clear();
-        m_freeBatches.push_back(std::move(batch.bytes));
+        if (batch.bytes.capacity() > 0) {
+            batch.bytes.clear();
+            m_freeBatches.push_back(std::move(batch.bytes));
+        }
         batch.done = true;
         if (m_placing)
             return placed;
         m_placing = true;
-        for (; m_placedBatches < m_batches.size() && m_batches[m_placedBatches]->done;
+        for (; m_placedBatches < m_batches.size() && m_batches[m_placedBatches]->done &&
+               !m_batches[m_placedBatches]->holdsBack;
              ++m_placedBatches) {
             Batch &next = *m_batches[m_placedBatches];
             const std::size_t end = m_placedBytes + next.piece.text.size();
@@ -1428,8 +1436,10 @@ private:
     std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_finished{0};
     std::atomic<bool> m_stop{false};
-    // The ranges of a pass shared out so, in file order, which the threads work on.
+    // The ranges of a pass shared out so, in file order, which the threads work on, and the
+    // first that no thread has taken yet.
     std::vector<FindRange> m_ranges;
+    std::atomic<std::size_t> m_nextRange{0};
     std::uint64_t m_fileSize = 0;
     // Where the body's first topic line stands, and whether the ranges could not decide.
     std::uint64_t m_firstMark = 0;

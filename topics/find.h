@@ -83,8 +83,10 @@ FoundTopics findTopics(DataReader &body, const FindQuery &query,
                        std::size_t maxLength = MaxTopicListLength);
 
 // How a find shares out its pass. A body (from its first topic line) of at least `rangePieces`
-// reads of `pieceBytes` (up to FileChunk::Size) is cut into ranges, one for each of `threads`
-// threads and one for the calling thread, each reading its own with pread, a piece at a time.
+// reads of `pieceBytes` (up to FileChunk::Size) is cut into ranges of `stripePieces` reads,
+// which `threads` threads and the calling thread take in file order, one after another, each
+// reading its own with pread, a piece at a time, and putting what it found in its place in the
+// result as soon as the ranges before it are in theirs.
 // A smaller one, or any with no threads, is read by the calling thread, which cuts it into
 // batches of whole topic records and shares them out to the threads (none: finds in them
 // itself). Either way batches hold at least `batchBytes` (but for the last), taken at most
@@ -98,8 +100,9 @@ struct FindPassShape
     std::size_t fileBytes = 0;
     std::size_t pieceBytes = FileChunk::Size;
     std::uint64_t rangePieces = 64;
+    std::uint64_t stripePieces = 32;
 };
-// As many threads as there are processors but one, up to a few; batches of a few buffers.
+// As many threads as there are processors but one, up to 15; batches of a few buffers.
 FindPassShape defaultFindPassShape();
 FoundTopics findTopics(DataReader &body, const FindQuery &query, std::size_t maxLength,
                        const FindPassShape &shape, const FindHeading &heading = {});

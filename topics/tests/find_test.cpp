@@ -217,14 +217,24 @@ FindPassShape oneThread()
     return shapeOf(0, std::size_t{1} << 40, MaxLineLength);
 }
 
-// The file cut into ranges of reads of `pieceBytes`, one for each thread and one for the
-// calling thread, however small it is.
+// The file cut into ranges of one read of `pieceBytes` each, however small it is, which the
+// threads and the calling thread take in turn.
 FindPassShape inRanges(int threads, std::size_t pieceBytes, std::size_t batchBytes,
                        std::size_t viewBytes)
 {
     FindPassShape shape = shapeOf(threads, batchBytes, viewBytes);
     shape.pieceBytes = pieceBytes;
     shape.rangePieces = 1;
+    shape.stripePieces = 1;
+    return shape;
+}
+
+// The same with ranges of `stripePieces` reads each.
+FindPassShape inStripes(int threads, std::size_t pieceBytes, std::uint64_t stripePieces,
+                        std::size_t batchBytes, std::size_t viewBytes)
+{
+    FindPassShape shape = inRanges(threads, pieceBytes, batchBytes, viewBytes);
+    shape.stripePieces = stripePieces;
     return shape;
 }
 
@@ -237,13 +247,15 @@ const FindPassShape SharedShapes[] = {shapeOf(3, 1, 7),
                                       shapeOf(5, 1, MaxLineLength),
                                       inRanges(3, 13, 1, 7),
                                       inRanges(1, 4096, 200, 64),
-                                      inRanges(5, 997, 1 << 20, MaxLineLength)};
+                                      inRanges(5, 997, 1 << 20, MaxLineLength),
+                                      inStripes(2, 61, 7, 1, 7)};
 
 std::string describe(const FindPassShape &shape)
 {
     return "threads " + std::to_string(shape.threads) + ", batches of " +
            std::to_string(shape.batchBytes) + ", views of " + std::to_string(shape.viewBytes) +
-           (shape.rangePieces == 1 ? ", ranges of reads of " + std::to_string(shape.pieceBytes)
+           (shape.rangePieces == 1 ? ", ranges of " + std::to_string(shape.stripePieces) +
+                                         " reads of " + std::to_string(shape.pieceBytes)
                                    : std::string());
 }
 
