@@ -25,9 +25,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <QList>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -881,6 +884,14 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The word of a text's marks that holds the mark of character `bit`, -1 for the character before
+// the first.
+std::int64_t markWordOf(std::int64_t bit)
+{
+    constexpr auto WordBits = static_cast<std::int64_t>(PieceMarks::WordBits);
+    return bit >= 0 ? bit / WordBits : -((-bit + WordBits - 1) / WordBits);
+}
+
 // ORs a piece's marks into those of the whole text, where the piece's first character stands
 // at `base` (-1 for the line feed in front of the whole text's first paragraph, which is never
 // marked). The first and last word the piece reaches may hold marks of the pieces beside it,
@@ -889,9 +900,7 @@ void orPieceMarks(const PieceMarks &marks, std::int64_t base, std::size_t pieceS
                   std::uint64_t *into, std::size_t intoWords)
 {
     constexpr auto WordBits = static_cast<std::int64_t>(PieceMarks::WordBits);
-    const auto wordOf = [&](std::int64_t bit) {
-        return bit >= 0 ? bit / WordBits : -((-bit + WordBits - 1) / WordBits);
-    };
+    const auto wordOf = markWordOf;
     const std::int64_t firstWord = wordOf(base);
     const std::int64_t lastWord = wordOf(base + static_cast<std::int64_t>(pieceSize) - 1);
     const auto orInto = [&](std::int64_t word, std::uint64_t bits) {
@@ -1338,44 +1347,36 @@ private:
             }
         }
         const auto shift = static_cast<std::int64_t>(headingSize);
-        // The two blocks of marks are cleared on two threads at once.
-        QList<std::uint64_t> names;
-        QList<std::uint64_t> hits;
-        const std::size_t nameCount = markWords(&FoundPiece::names, shift);
-        const std::size_t hitCount = markWords(&FoundPiece::hits, shift);
-        const auto clearNames = [&] {
-            names = QList<std::uint64_t>(static_cast<qsizetype>(nameCount));
-        };
-        const auto clearHits = [&] {
-            hits = QList<std::uint64_t>(static_cast<qsizetype>(hitCount));
-        };
-        if (m_threads.width() > 1) {
-            m_threads.post(clearNames);
-            m_threads.post(clearHits);
-            m_threads.finish();
-        } else {
-            clearNames();
-            clearHits();
+        // The marks are ORed into place on the threads, in runs of pieces of about the same size,
+        // into two blocks taken uncleared: each run clears the words that it alone reaches
+        // first; those two runs share, and those before and after every run, are cleared here.
+        QList<std::uint64_t> names = unclearedWords(markWords(&FoundPiece::names, shift));
+        QList<std::uint64_t> hits = unclearedWords(markWords(&FoundPiece::hits, shift));
+        const MarkBlock nameBlock{names.data(), static_cast<std::size_t>(names.size())};
+        const MarkBlock hitBlock{hits.data(), static_cast<std::size_t>(hits.size())};
+        const std::vector<PieceRun> runs = runsOfPieces(shift);
+        for (const MarkBlock *block : {&nameBlock, &hitBlock}) {
+            block->clear(0, runs.front().firstWord + 1);
+            for (const PieceRun &run : runs) {
+                block->clear(run.firstWord, run.firstWord + 1);
+                block->clear(run.lastWord, run.lastWord + 1);
+            }
+            block->clear(runs.back().lastWord, static_cast<std::int64_t>(block->count));
         }
-        std::uint64_t *nameWords = names.data();
-        std::uint64_t *hitWords = hits.data();
-        // Shared out in runs of pieces of about the same size.
-        const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
-        for (std::size_t first = 0; first < m_batches.size();) {
-            std::size_t last = first;
-            for (std::size_t inRun = 0; last < m_batches.size() && inRun < share; ++last)
-                inRun += m_batches[last]->piece.size;
-            m_threads.post([&, first, last] {
-                for (std::size_t i = first; i < last; ++i) {
-                    const Batch &batch = *m_batches[i];
-                    const std::int64_t base = shift + static_cast<std::int64_t>(batch.offset) - 1;
-                    orPieceMarks(batch.piece.names, base, batch.piece.size, nameWords,
-                                 static_cast<std::size_t>(names.size()));
-                    orPieceMarks(batch.piece.hits, base, batch.piece.size, hitWords,
-                                 static_cast<std::size_t>(hits.size()));
+        for (const PieceRun &run : runs) {
+            m_threads.post([&, run] {
+                nameBlock.clear(run.firstWord + 1, run.lastWord);
+                hitBlock.clear(run.firstWord + 1, run.lastWord);
+                for (std::size_t i = run.first; i < run.last; ++i) {
+                    FoundPiece &piece = m_batches[i]->piece;
+                    const std::int64_t base = pieceBase(*m_batches[i], shift);
+                    orPieceMarks(piece.names, base, piece.size, nameBlock.words, nameBlock.count);
+                    orPieceMarks(piece.hits, base, piece.size, hitBlock.words, hitBlock.count);
+                    // Let go of here rather than all on the calling thread.
+                    piece.names = {};
+                    piece.hits = {};
                 }
             });
-            first = last;
         }
         m_threads.finish();
         m_text.resize(static_cast<qsizetype>(HeadingRoom + size));
@@ -1392,6 +1393,74 @@ private:
             found.shown.hits.moveOn(static_cast<int>(otherHeading->size()));
         }
         return found;
+    }
+
+    // `count` words whose bits are to be set; taken from the system untouched, so that clearing
+    // them, a page at a time, can be shared out.
+    static QList<std::uint64_t> unclearedWords(std::size_t count)
+    {
+        QPair<QTypedArrayData<std::uint64_t> *, std::uint64_t *> block =
+            QTypedArrayData<std::uint64_t>::allocate(static_cast<qsizetype>(count));
+        if (count > 0 && block.first == nullptr)
+            throw std::bad_alloc();
+        return QList<std::uint64_t>(
+            QArrayDataPointer<std::uint64_t>(block, static_cast<qsizetype>(count)));
+    }
+
+    // The words of a block of marks.
+    struct MarkBlock
+    {
+        std::uint64_t *words = nullptr;
+        std::size_t count = 0;
+        // Clears the words from `from` up to `to` that the block has.
+        void clear(std::int64_t from, std::int64_t to) const
+        {
+            const auto size = static_cast<std::int64_t>(count);
+            from = std::clamp<std::int64_t>(from, 0, size);
+            to = std::clamp<std::int64_t>(to, from, size);
+            std::fill(words + from, words + to, std::uint64_t{0});
+        }
+    };
+
+    // Pieces [first, last) of m_batches, whose marks reach from the word firstWord to the word
+    // lastWord of the whole text's marks.
+    struct PieceRun
+    {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::int64_t firstWord = 0;
+        std::int64_t lastWord = 0;
+    };
+
+    // Where a piece's first character (its line feed) stands among the marks of the text: -1
+    // for the line feed in front of the first paragraph, which the text does not keep.
+    static std::int64_t pieceBase(const Batch &batch, std::int64_t shift)
+    {
+        return shift + static_cast<std::int64_t>(batch.offset) - 1;
+    }
+
+    // The placed pieces in runs of about the same size, one for each thread; at least one.
+    std::vector<PieceRun> runsOfPieces(std::int64_t shift)
+    {
+        std::vector<PieceRun> runs;
+        const std::size_t share = m_placedBytes / static_cast<std::size_t>(m_threads.width()) + 1;
+        std::size_t first = 0;
+        do {
+            std::size_t last = first;
+            for (std::size_t inRun = 0; last < m_batches.size() && inRun < share; ++last)
+                inRun += m_batches[last]->piece.size;
+            PieceRun run{first, last, 0, 0};
+            if (first < last) {
+                const Batch &lastBatch = *m_batches[last - 1];
+                run.firstWord = markWordOf(pieceBase(*m_batches[first], shift));
+                run.lastWord = std::max(
+                    run.firstWord, markWordOf(pieceBase(lastBatch, shift) +
+                                              static_cast<std::int64_t>(lastBatch.piece.size) - 1));
+            }
+            runs.push_back(run);
+            first = last;
+        } while (first < m_batches.size());
+        return runs;
     }
 
     // How many words the marks of the whole text take, up to the last one marked.

@@ -349,6 +349,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SharedCase{"a_word_and_a_name", "koala caf\u00e9", -1}),
     RowName());
 
+// A heading put in front moves every mark on by its length, whatever the words the marks then
+// fall in: short and long headings, one longer than the room kept in front of the text, and one
+// the data file's code page cannot hold, however the pass is shared out.
+TEST(SharedPassTest, PutsTheHeadingInFrontOfTheMarksWhereverTheyFall)
+{
+    TestFolder folder;
+    writeWorkingData({}, generatedBody(GeneratedTopics));
+    const FindQuery query(QStringLiteral("koala"));
+    const FoundTopics alone = findWith(query, oneThread());
+    for (const QString &heading :
+         {QStringLiteral("\n"), QString(62, u'h') + u'\n', QString(63, u'h') + u'\n',
+          QString(64, u'h') + u'\n', QString(200, u'h') + u'\n', QString(300, u'h') + u'\n',
+          QStringLiteral("3 topics \u2192 koala\n")}) {
+        FoundTopics expected = alone;
+        expected.shown.text.prepend(heading);
+        expected.shown.names.moveOn(static_cast<int>(heading.size()));
+        expected.shown.hits.moveOn(static_cast<int>(heading.size()));
+        for (const FindPassShape &shape : SharedShapes) {
+            SCOPED_TRACE(std::to_string(heading.size()) + " characters of heading, " +
+                         describe(shape));
+            DataReader data = openWorkingBody();
+            expectSameFound(
+                findTopics(data, query, MaxTopicListLength, shape, [&](int) { return heading; }),
+                expected);
+        }
+    }
+}
+
 // The limit is the whole text's, however the pass is shared out: reached in the middle of the
 // pass, the find stops with the list's message.
 TEST(SharedPassTest, StopsWhereTheResultPassesItsLimit)
