@@ -80,8 +80,6 @@ void Form1::setUpWindow()
     // A title bar with the caption only: the power button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout::ClientSize);
-    setWindowIcon(
-        QIcon(QPixmap::fromImage(readImageAs(QStringLiteral(":/faunapad/icon.png"), "png"))));
 }
 
 void Form1::place(QWidget *element, const QRect &ownSizePlace)
@@ -229,13 +227,16 @@ void Form1::createPictureMenu()
     connect(m_imgOutput, &QWidget::customContextMenuRequested, this, &Form1::openPictureMenu);
 }
 
-// The desktop's icon theme is looked up only after the first frame, since on X11 that takes
-// milliseconds the first frame need not wait for; the menu has its icons before it first opens.
-void Form1::givePictureMenuItsIcons()
+// The window's icon is read, and the desktop's icon theme looked up, only after the first frame,
+// since each takes milliseconds the first frame need not wait for (the theme on X11, the
+// icon's PNG decoder on its first use); the menu has its icons before it first opens.
+void Form1::giveIcons()
 {
-    if (m_pictureMenuHasIcons)
+    if (m_hasIcons)
         return;
-    m_pictureMenuHasIcons = true;
+    m_hasIcons = true;
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(readImageAs(QStringLiteral(":/faunapad/icon.png"), "png"))));
     const QList<QAction *> actions = m_pictureMenu->actions();
     actions[0]->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
     actions[1]->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
@@ -244,7 +245,7 @@ void Form1::givePictureMenuItsIcons()
 // The menu opens without waiting for a choice: its actions run when one is picked.
 void Form1::openPictureMenu(const QPoint &position)
 {
-    givePictureMenuItsIcons();
+    giveIcons();
     const bool hasPicture = !m_imgOutput->picture().isNull();
     for (QAction *action : m_pictureMenu->actions())
         action->setEnabled(hasPicture);
@@ -388,8 +389,8 @@ void Form1::paintEvent(QPaintEvent *)
         if (newSize)
             QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
     }
-    if (!m_pictureMenuHasIcons)
-        QMetaObject::invokeMethod(this, &Form1::givePictureMenuItsIcons, Qt::QueuedConnection);
+    if (!m_hasIcons)
+        QMetaObject::invokeMethod(this, &Form1::giveIcons, Qt::QueuedConnection);
     if (m_normalDue) {
         // After this frame, drawn at the size the compositor gave, has gone to it.
         m_normalDue = false;

@@ -113,7 +113,7 @@ private:
     void setFocusOrder();
     void createSuggestions();
     void createPictureMenu();
-    void givePictureMenuItsIcons();
+    void giveIcons();
     void openPictureMenu(const QPoint &position);
     void createDeviceMenu();
     void createFavouriteLamp();
@@ -171,7 +171,7 @@ private:
     TextPane *m_txtOutput = nullptr;
     QLineEdit *m_txtKeyword = nullptr;
     QMenu *m_pictureMenu = nullptr;
-    bool m_pictureMenuHasIcons = false;
+    bool m_hasIcons = false;
     QMenu *m_deviceMenu = nullptr;
     // Where a right click asked for the device menu, in global coordinates; empty for a key.
     std::optional<QPoint> m_deviceMenuAt;

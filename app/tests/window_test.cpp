@@ -34,10 +34,12 @@ TEST_F(WindowTest, HasTheCaptionFixedSizeAndATitleBarWithoutButtons)
         EXPECT_FALSE(flags.testFlag(button)) << button;
 }
 
+// The icon is given right after the first frame.
 TEST_F(WindowTest, HasTheIconAndTheSkinOnWhite)
 {
-    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(32, 32)));
     const QImage shot = window->grab().toImage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }));
+    EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(32, 32)));
     // The skin covers 480 x 384 from the top-left corner; white shows to its right and below.
     EXPECT_EQ(shot.pixelColor(482, 100), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(100, 385), QColor(Qt::white));

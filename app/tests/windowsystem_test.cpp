@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,15 @@ public:
     // The property as xprop prints it, in UTF-8, without its name and quotes.
     QString property(const QWidget &window, const char *name) const
     {
+        const QString line = xprop(window, name).trimmed();
+        const QRegularExpressionMatch value =
+            QRegularExpression(QStringLiteral("^[A-Z_]+ = \"(.*)\"$")).match(line);
+        return value.hasMatch() ? value.captured(1) : QStringLiteral("(xprop: %1)").arg(line);
+    }
+
+    // All that xprop prints of the property.
+    QString xprop(const QWidget &window, const char *name) const
+    {
         QProcess xprop;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(this->name()));
@@ -54,10 +64,7 @@ public:
         xprop.start(m_xprop, {QStringLiteral("-id"), QString::number(window.winId()),
                               QStringLiteral("-notype"), QLatin1String(name)});
         xprop.waitForFinished();
-        const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-        const QRegularExpressionMatch value =
-            QRegularExpression(QStringLiteral("^[A-Z_]+ = \"(.*)\"$")).match(line);
-        return value.hasMatch() ? value.captured(1) : QStringLiteral("(xprop: %1)").arg(line);
+        return QString::fromUtf8(xprop.readAllStandardOutput());
     }
 
 private:
@@ -89,6 +96,18 @@ TEST_F(WindowSystemTest, WindowCaptionIsExactlyTheDevicesName)
     ASSERT_TRUE(start());
     EXPECT_EQ(display->property(*window, "_NET_WM_NAME").toStdString(), Caption.toStdString());
     EXPECT_EQ(display->property(*window, "WM_NAME").toStdString(), Caption.toStdString());
+}
+
+// The window manager has the device's icon once the window has painted its first frame.
+TEST_F(WindowSystemTest, WindowManagerHasTheIconAfterTheFirstFrame)
+{
+    writeSampleContent();
+    ASSERT_TRUE(start());
+    QString icon;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        icon = display->xprop(*window, "_NET_WM_ICON");
+        return icon.contains(QStringLiteral("Icon (32 x 32)"));
+    })) << icon.toStdString();
 }
 
 // Real boxes, as the device shows them, are read and then answered from inside their own loop.
