@@ -61,6 +61,11 @@ void BenchDevice::paint()
     window->repaint();
 }
 
+void BenchDevice::handleWaitingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
 void BenchDevice::typeAndPaint(char key)
 {
     typeAndPaintKey(key);

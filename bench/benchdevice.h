@@ -29,6 +29,9 @@ public:
     // whole window, so the call returns once the widgets hold and show the result.
     void clickAndPaint(const char *element);
     void paint();
+    // Lets the window handle the events waiting, as its event loop does between the user's
+    // actions: a long text replaced is let go of then.
+    void handleWaitingEvents();
     // Whether the painted display shows `picture`, read back from the screen.
     bool displayShows(const QImage &picture) const;
     // Whether the painted text pane shows some text, light (white, or the names' light blue)

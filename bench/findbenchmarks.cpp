@@ -117,6 +117,7 @@ void BM_PressFind(benchmark::State &state, bool every)
         state.PauseTiming();
         device.textPane()->setPlainText(QString());
         device.paint();
+        device.handleWaitingEvents();
         state.ResumeTiming();
         QTest::keyClick(&device.form(), Qt::Key_F, Qt::ControlModifier);
         device.paint();
@@ -144,6 +145,7 @@ void BM_ClickListedName(benchmark::State &state)
         const int offset = static_cast<int>(device.outputText().size()) - 1;
         pane->ensureVisible(offset);
         device.paint();
+        device.handleWaitingEvents();
         const QPoint point =
             pane->viewport()->mapTo(&device.form(), pane->characterRect(offset).center());
         state.ResumeTiming();

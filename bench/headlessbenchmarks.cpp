@@ -141,7 +141,8 @@ void BM_ListTopicNames(benchmark::State &state, Records records)
         list = topicNameList();
         benchmark::DoNotOptimize(list);
     }
-    checked(state, listIsRight(list.text.toString(), sample), "The list is not the list of topics.");
+    checked(state, listIsRight(list.text.toString(), sample),
+            "The list is not the list of topics.");
 }
 
 void BM_ShowPicture(benchmark::State &state)

@@ -93,6 +93,7 @@ void BM_ClickListTopics(benchmark::State &state)
         state.PauseTiming();
         device.textPane()->setPlainText(QString());
         device.paint();
+        device.handleWaitingEvents();
         state.ResumeTiming();
         device.clickAndPaint("imgListTopics");
         state.PauseTiming();
