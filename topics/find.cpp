@@ -1062,7 +1062,9 @@ private:
     }
 
     // On each thread: finds in the next range no thread has taken, until there is none, and
-    // places the pieces that are ready once it is done with each.
+    // places the pieces that are ready once it is done with each. Where it places several, it
+    // copies the first and leaves the others to whichever thread comes for them first; once no
+    // range is left, it copies those left until every range is done.
     void findInRangesInTurn(int fd, std::size_t pieceSize) noexcept
     {
         for (std::size_t i = m_nextRange.fetch_add(1, std::memory_order_relaxed);
@@ -1073,9 +1075,30 @@ private:
             // A range that failed or was left unfinished holds back those after it.
             batch.holdsBack =
                 !range.complete || range.readError != 0 || range.longLineAt || range.failure;
-            for (Batch *placed : placeDonePieces(batch))
-                copyIntoText(*placed);
+            const std::vector<Batch *> placed = placeDonePieces(batch, true);
+            if (!placed.empty())
+                copyIntoText(*placed.front());
+            while (Batch *left = takeLeftToCopy(false))
+                copyIntoText(*left);
         }
+        while (Batch *left = takeLeftToCopy(true))
+            copyIntoText(*left);
+    }
+
+    // A piece placed and left to copy; nullptr when there is none, or, `untilAllDone`, once
+    // every range is done and placed as far as it can be, and none is left.
+    Batch *takeLeftToCopy(bool untilAllDone)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (untilAllDone)
+            m_leftToCopyChanged.wait(lock, [&] {
+                return !m_leftToCopy.empty() || (m_doneBatches == m_batches.size() && !m_placing);
+            });
+        if (m_leftToCopy.empty())
+            return nullptr;
+        Batch *left = m_leftToCopy.back();
+        m_leftToCopy.pop_back();
+        return left;
     }
 
     // On one thread: reads the range and finds in its records. Never throws; what goes wrong
@@ -1264,8 +1287,10 @@ private:
 
     // Marks the batch done and places the pieces it lets be placed: its own and those done
     // after it, once all before them are. One thread places at a time; it grows the text, when
-    // a piece would pass its end, once no thread copies into it.
-    std::vector<Batch *> placeDonePieces(Batch &batch)
+    // a piece would pass its end, once no thread copies into it. It gives the pieces it placed
+    // to copy, or, `leavingOthers`, the first of them, the others being left to the threads that
+    // come for them (takeLeftToCopy()).
+    std::vector<Batch *> placeDonePieces(Batch &batch, bool leavingOthers = false)
     {
         std::vector<Batch *> placed;
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -1274,6 +1299,7 @@ private:
             m_freeBatches.push_back(std::move(batch.bytes));
         }
         batch.done = true;
+        ++m_doneBatches;
         if (m_placing)
             return placed;
         m_placing = true;
@@ -1300,6 +1326,12 @@ private:
             placed.push_back(&next);
         }
         m_placing = false;
+        if (leavingOthers && placed.size() > 1) {
+            m_leftToCopy.insert(m_leftToCopy.end(), placed.begin() + 1, placed.end());
+            placed.resize(1);
+        }
+        lock.unlock();
+        m_leftToCopyChanged.notify_all();
         return placed;
     }
 
@@ -1493,6 +1525,10 @@ private:
     std::deque<std::unique_ptr<Batch>> m_batches;
     std::size_t m_placedBatches = 0;
     std::size_t m_placedBytes = 0;
+    std::size_t m_doneBatches = 0;
+    // Pieces placed that a thread is yet to copy, and a change to them or to m_doneBatches.
+    std::vector<Batch *> m_leftToCopy;
+    std::condition_variable m_leftToCopyChanged;
     bool m_placing = false;
     // How many pieces are being copied into the text, which is grown only when none is.
     int m_copying = 0;
