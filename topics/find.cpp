@@ -900,9 +900,8 @@ void orPieceMarks(const PieceMarks &marks, std::int64_t base, std::size_t pieceS
                   std::uint64_t *into, std::size_t intoWords)
 {
     constexpr auto WordBits = static_cast<std::int64_t>(PieceMarks::WordBits);
-    const auto wordOf = markWordOf;
-    const std::int64_t firstWord = wordOf(base);
-    const std::int64_t lastWord = wordOf(base + static_cast<std::int64_t>(pieceSize) - 1);
+    const std::int64_t firstWord = markWordOf(base);
+    const std::int64_t lastWord = markWordOf(base + static_cast<std::int64_t>(pieceSize) - 1);
     const auto orInto = [&](std::int64_t word, std::uint64_t bits) {
         if (bits == 0 || word < 0 || word >= static_cast<std::int64_t>(intoWords))
             return;
@@ -918,7 +917,7 @@ void orPieceMarks(const PieceMarks &marks, std::int64_t base, std::size_t pieceS
         if (words[i] == 0)
             continue;
         const std::int64_t bit = base + static_cast<std::int64_t>(i) * WordBits;
-        const std::int64_t word = wordOf(bit);
+        const std::int64_t word = markWordOf(bit);
         const auto shift = static_cast<unsigned>(bit - word * WordBits);
         orInto(word, words[i] << shift);
         if (shift != 0)
@@ -1009,9 +1008,7 @@ public:
         for (std::size_t i = 0; i < m_ranges.size(); ++i)
             m_batches.push_back(std::make_unique<Batch>());
         // The longest result the body can give, which costs only the pages written.
-        const std::uint64_t bodyBytes = m_fileSize - m_firstMark;
-        growText(static_cast<std::size_t>(
-            std::min<std::uint64_t>(bodyBytes + bodyBytes / 2 + FirstTextBlock, m_maxLength + 1)));
+        growText(static_cast<std::size_t>(longestResultOf(m_fileSize - m_firstMark)));
         m_threads.start();
         const int threads = m_threads.width();
         for (int i = 0; i < threads; ++i)
@@ -1115,8 +1112,8 @@ private:
             // there is one, reserved for the longest result its records can give.
             piece.text = freshBytes(m_freePieces);
             const std::uint64_t rangeBytes = std::min(range.to, m_fileSize) - range.from;
-            piece.text.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
-                rangeBytes + rangeBytes / 2 + FirstTextBlock, m_maxLength + 1)));
+            piece.text.reserve(static_cast<std::size_t>(
+                std::min<std::uint64_t>(longestResultOf(rangeBytes), m_maxLength + 1)));
             PieceWriter writer(m_query, m_maxLength, m_finished, piece);
             std::string spare;
             const auto findBatch = [&](std::string bytes) {
@@ -1230,9 +1227,16 @@ private:
     // the last result still shown, the system compacts memory to find them.)
     void reserveText()
     {
-        // A result takes at most the bytes of the records it shows and one byte more for each.
         const std::size_t fileBytes = m_shape.fileBytes;
-        growText(fileBytes > 0 ? fileBytes + fileBytes / 2 + FirstTextBlock : FirstTextBlock);
+        growText(fileBytes > 0 ? static_cast<std::size_t>(longestResultOf(fileBytes))
+                               : FirstTextBlock);
+    }
+
+    // Room for the longest result that `bytes` of records can give: at most their bytes and one
+    // byte more for each, and a buffer's worth.
+    static std::uint64_t longestResultOf(std::uint64_t bytes)
+    {
+        return bytes + bytes / 2 + FirstTextBlock;
     }
 
     void growText(std::size_t capacity)
