@@ -80,6 +80,10 @@ void Form1::setUpWindow()
     // A title bar with the caption only: the power button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout::ClientSize);
+    // Every paint covers the whole window (the skin and the strips beside it), so the window's
+    // buffer is not filled with the background first: at screen scale 4 that fill alone wrote
+    // 12 MB before each first frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Form1::place(QWidget *element, const QRect &ownSizePlace)
