@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/messages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -8,8 +10,6 @@
 namespace faunapad {
 
 namespace {
-
-const QString ProgramName = QStringLiteral("faunapad");
 
 // The options QGuiApplication, QApplication and Qt's X11 platform take out of the command line
 // for themselves, with or without a value; session managers restart programs with -session.
@@ -60,7 +60,7 @@ QString helpText(const QCommandLineParser &parser)
 {
     // Without an application object the parser cannot know the program's name.
     QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), ProgramName);
+    text.replace(QStringLiteral("<executable_name>"), messages::ProgramName);
     return text;
 }
 
@@ -71,34 +71,23 @@ CommandLine readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's own options are written with one dash ("-platform xcb"), as X11 programs' are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Opens the Faunapad device, a field guide to invented creatures drawn as a\n"
-        "hand-held device. With a NAME, the device searches it once it is up, as if\n"
-        "it were typed into the keyword box and the orange button clicked. Where a\n"
-        "device already runs in the working folder, the NAME goes to that device,\n"
-        "which comes to the front."));
+    parser.setApplicationDescription(messages::CommandDescription);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  messages::HelpOption);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     messages::VersionOption);
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
-    parser.addPositionalArgument(
-        QStringLiteral("NAME"),
-        QStringLiteral("A creature to look up; several words are joined by single spaces."),
-        QStringLiteral("[NAME...]"));
+    parser.addPositionalArgument(QStringLiteral("NAME"), messages::NameArgument,
+                                 QStringLiteral("[NAME...]"));
 
     if (!parser.parse(arguments))
-        return ending(2,
-                      QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                          .arg(ProgramName, parser.errorText()),
-                      true);
+        return ending(2, messages::usageError(parser.errorText()), true);
     if (parser.isSet(help))
         return ending(0, helpText(parser), false);
     if (parser.isSet(version))
-        return ending(
-            0, QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(FAUNAPAD_VERSION)), false);
+        return ending(0, messages::versionLine(QStringLiteral(FAUNAPAD_VERSION)), false);
 
     CommandLine command;
     const QStringList words = parser.positionalArguments();

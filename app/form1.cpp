@@ -3,6 +3,7 @@
 #include "app/crispskin.h"
 #include "app/elements.h"
 #include "app/enlargement.h"
+#include "app/messages.h"
 #include "app/platform.h"
 #include "app/suggestionlist.h"
 #include "app/textpane.h"
@@ -28,12 +29,6 @@
 #include <algorithm>
 
 namespace faunapad {
-
-namespace {
-
-const QString InitialKeyword = QStringLiteral("glimmox");
-
-} // namespace
 
 Form1::Form1(Platform &platform, QWidget *parent)
     : QWidget(parent)
@@ -76,7 +71,7 @@ Form1::~Form1()
 void Form1::setUpWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Faunapad \u00df-1 (Beta-One)"));
+    setWindowTitle(messages::WindowTitle);
     // A title bar with the caption only: the power button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(layout::ClientSize);
@@ -149,7 +144,7 @@ void Form1::createTextBoxes()
     place(m_txtOutput, layout::txtOutput);
     connect(m_txtOutput, &TextPane::nameOpened, this,
             [this](const QString &name) { m_device.openName(name); });
-    m_txtOutput->setAccessibleName(QStringLiteral("Text display"));
+    m_txtOutput->setAccessibleName(messages::TextDisplayName);
     m_txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scrollBarStyle = new ScaledScrollBarStyle;
     m_scrollBarStyle->setParent(m_txtOutput);
@@ -163,10 +158,10 @@ void Form1::createTextBoxes()
     pane.setColor(QPalette::BrightText, QColor(255, 214, 64));
     m_txtOutput->setPalette(pane);
 
-    m_txtKeyword = new QLineEdit(InitialKeyword, this);
+    m_txtKeyword = new QLineEdit(messages::InitialKeyword, this);
     m_txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
     place(m_txtKeyword, layout::txtKeyword);
-    m_txtKeyword->setAccessibleName(QStringLiteral("Keyword"));
+    m_txtKeyword->setAccessibleName(messages::KeywordName);
     // The box holds any topic name the reader accepts: a topic line may be this long.
     m_txtKeyword->setMaxLength(static_cast<int>(MaxLineLength));
 }
@@ -225,8 +220,8 @@ void Form1::createPictureMenu()
     m_displayDescription = m_imgOutput->accessibleDescription();
     m_pictureMenu = new QMenu(this);
     m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    m_pictureMenu->addAction(QStringLiteral("Copy Picture"), this, &Form1::copyPicture);
-    m_pictureMenu->addAction(QStringLiteral("Save Picture As..."), this, &Form1::savePictureAs);
+    m_pictureMenu->addAction(messages::CopyPicture, this, &Form1::copyPicture);
+    m_pictureMenu->addAction(messages::SavePictureAs, this, &Form1::savePictureAs);
     m_imgOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_imgOutput, &QWidget::customContextMenuRequested, this, &Form1::openPictureMenu);
 }
@@ -240,7 +235,7 @@ void Form1::giveIcons()
         return;
     m_hasIcons = true;
     setWindowIcon(
-        QIcon(QPixmap::fromImage(readImageAs(QStringLiteral(":/faunapad/icon.png"), "png"))));
+        QIcon(QPixmap::fromImage(readImageAs(layout::resourcePath(layout::IconFileName), "png"))));
     const QList<QAction *> actions = m_pictureMenu->actions();
     actions[0]->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
     actions[1]->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
@@ -263,7 +258,7 @@ void Form1::createDeviceMenu()
 {
     m_deviceMenu = new QMenu(this);
     m_deviceMenu->setObjectName(QStringLiteral("deviceMenu"));
-    m_deviceMenu->setAccessibleName(QStringLiteral("Device menu"));
+    m_deviceMenu->setAccessibleName(messages::DeviceMenuName);
     for (const ControlRow &row : controlTable()) {
         if (row.kind != ControlKind::Command || row.control == Control::DeviceMenu)
             continue;
@@ -298,7 +293,7 @@ void Form1::createFavouriteLamp()
 {
     m_favouriteLamp = new FavouriteLamp(this);
     m_favouriteLamp->setObjectName(QStringLiteral("lmpFavourite"));
-    m_favouriteLamp->setAccessibleName(QStringLiteral("Favourite light"));
+    m_favouriteLamp->setAccessibleName(messages::FavouriteLightName);
     m_favouriteLamp->setAccessibleDescription(messages::favouriteMark(false, {}));
     place(m_favouriteLamp, FavouriteLamp::place());
 }
@@ -359,7 +354,7 @@ void Form1::createSuggestions()
 {
     m_lstSuggestions = new SuggestionList(m_txtKeyword, this);
     m_lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
-    m_lstSuggestions->setAccessibleName(QStringLiteral("Suggestions"));
+    m_lstSuggestions->setAccessibleName(messages::SuggestionsName);
     // Only the user's own edits ask for suggestions; text the device sets never does.
     connect(m_txtKeyword, &QLineEdit::textEdited, this, &Form1::txtKeyword_Edited);
     connect(m_lstSuggestions, &SuggestionList::chosen, this,

@@ -4,6 +4,7 @@
 #include "device/controls.h"
 #include "device/device.h"
 #include "device/deviceview.h"
+#include "device/layout/devicelayout.h"
 #include "scramble/showpicture.h"
 
 #include <QImage>
@@ -151,7 +152,7 @@ private:
 
     Platform &m_platform;
     Device m_device{*this};
-    SkinPixmaps m_skins{Skin(QStringLiteral(":/faunapad"))};
+    SkinPixmaps m_skins{Skin(layout::ResourceFolder)};
     int m_scale = 1;
     // While a Wayland compositor maximises the window: its size is freed, and it has taken
     // the compositor's.

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/handoverx11.h"
+#include "app/messages.h"
 #include "scramble/folderlock.h"
 
 #include <QApplication>
@@ -175,8 +176,7 @@ void DeviceService::ActivateAction(const QString &action, const QVariantList &pa
                                    const QVariantMap &platformData)
 {
     if (action != SearchAction || parameter.size() != 1) {
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("The device's one action is \"search\", with one name."));
+        sendErrorReply(QDBusError::InvalidArgs, messages::OnlySearchAction);
         return;
     }
     bringToFront(platformData);

@@ -1,5 +1,6 @@
 #include "app/platform.h"
 
+#include "app/messages.h"
 #include "scramble/savepicture.h"
 
 #include <QApplication>
@@ -38,8 +39,8 @@ QMessageBox::Icon iconFor(MessageKind kind)
 
 void setApplicationIdentity()
 {
-    QApplication::setApplicationName(QStringLiteral("faunapad"));
-    QApplication::setOrganizationName(QStringLiteral("Faunapad"));
+    QApplication::setApplicationName(messages::ProgramName);
+    QApplication::setOrganizationName(messages::DeviceName);
     QApplication::setDesktopFileName(QStringLiteral(FAUNAPAD_APP_ID));
 }
 
@@ -58,9 +59,7 @@ QtMessageHandler passOnHandler = nullptr;
 
 QString displayVariable(const char *name)
 {
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
-                           : QStringLiteral("%1=%2").arg(QLatin1String(name), value);
+    return messages::displayVariableSetting(QLatin1String(name), qEnvironmentVariable(name));
 }
 
 // Why no display could be opened: which one was asked for, and what Qt said about it.
@@ -68,9 +67,9 @@ QString displayFailure()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return QStringLiteral("no display was found: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    QString failure = QStringLiteral("the display could not be opened (%1, %2")
-                          .arg(displayVariable("DISPLAY"), displayVariable("WAYLAND_DISPLAY"));
+        return messages::NoDisplayFound;
+    QString failure =
+        messages::displayNotOpened(displayVariable("DISPLAY"), displayVariable("WAYLAND_DISPLAY"));
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         failure += QStringLiteral(", ") + displayVariable("QT_QPA_PLATFORM");
     failure += QLatin1Char(')');
@@ -83,11 +82,7 @@ QString displayFailure()
 
 [[noreturn]] void endWithoutDisplay()
 {
-    const QString message =
-        QStringLiteral("faunapad: cannot open the device's window: %1.\nStart it from a desktop "
-                       "session, or on a machine without a screen under a virtual X server: "
-                       "xvfb-run -a faunapad\n")
-            .arg(displayFailure());
+    const QString message = messages::cannotOpenWindow(displayFailure());
     std::fputs(message.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
@@ -123,7 +118,7 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 
 QString messageTitle()
 {
-    return QStringLiteral("Faunapad");
+    return messages::DeviceName;
 }
 
 QString pictureFileName(const QString &name, int pictureNumber)
@@ -145,7 +140,7 @@ QString pictureFileName(const QString &name, int pictureNumber)
         stem += c.toLower();
     }
     if (stem.isEmpty() || pictureNumber <= 0)
-        return QStringLiteral("picture.png");
+        return messages::UnnamedPictureFile;
     return QStringLiteral("%1-%2.png").arg(stem).arg(pictureNumber);
 }
 
@@ -203,7 +198,7 @@ QString picturesFolder()
 QString DesktopPlatform::askSaveFileName(QWidget *parent, const QString &suggestedName)
 {
     const QString folder = m_lastSaveFolder.isEmpty() ? picturesFolder() : m_lastSaveFolder;
-    QFileDialog dialog(parent, QStringLiteral("Save Picture As"),
+    QFileDialog dialog(parent, messages::SavePictureDialogTitle,
                        QDir(folder).filePath(suggestedName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QStringList filters = savedPictureFilters();

@@ -1,5 +1,7 @@
 #include "app/suggestionlist.h"
 
+#include "app/messages.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,11 +21,9 @@ public:
     void setNames(const QStringList &names, bool more)
     {
         m_nameCount = static_cast<int>(names.size());
-        setStringList(more ? names + QStringList{SuggestionList::moreNamesText()} : names);
+        setStringList(more ? names + QStringList{messages::MoreNames} : names);
     }
     int nameCount() const { return m_nameCount; }
-    bool more() const { return rowCount() > m_nameCount; }
-    QStringList names() const { return stringList().mid(0, m_nameCount); }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -68,21 +68,6 @@ void SuggestionList::showNames(const QStringList &names, bool more)
     placeBesideBox();
     scrollToTop();
     show();
-}
-
-QStringList SuggestionList::names() const
-{
-    return m_model->names();
-}
-
-bool SuggestionList::saysThereAreMore() const
-{
-    return m_model->more();
-}
-
-QString SuggestionList::moreNamesText()
-{
-    return tr("More names: type on");
 }
 
 void SuggestionList::placeBesideBox()

@@ -24,10 +24,6 @@ public:
     // screen has no room below. Font and width follow the box. When more names begin with the
     // text than the list holds, a last row that cannot be chosen says so.
     void showNames(const QStringList &names, bool more = false);
-    QStringList names() const;
-    // Whether the list says that there are more names.
-    bool saysThereAreMore() const;
-    static QString moreNamesText();
 
 signals:
     void chosen(const QString &name);

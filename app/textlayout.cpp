@@ -388,17 +388,6 @@ int TextLayout::estimatedLineCount()
         std::max<std::int64_t>(1, (size() + 1) * m_sampledLines / m_sampledCharacters));
 }
 
-int TextLayout::lineCount()
-{
-    if (countsExactly())
-        return static_cast<int>(allLines().size());
-    int count = 1;
-    std::optional<Line> line = lineAt(0);
-    while ((line = lineAfter(*line)))
-        ++count;
-    return count;
-}
-
 qreal TextLayout::xOf(int offset)
 {
     return widthOf(lineAt(offset).start, offset);

@@ -81,8 +81,6 @@ public:
     int lineIndexOf(int offset);
     int estimatedLineCount();
     bool countsExactly() const { return size() <= ExactLength; }
-    // Number of lines, exact: breaks the whole text.
-    int lineCount();
 
     // Horizontal position of `offset` from the start of its line.
     qreal xOf(int offset);

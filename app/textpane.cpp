@@ -1,5 +1,6 @@
 #include "app/textpane.h"
 
+#include "app/messages.h"
 #include "app/textpaneaccessible.h"
 
 #include <QAccessible>
@@ -485,10 +486,10 @@ void TextPane::moveCursor(int offset, bool keepAnchor)
 void TextPane::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(tr("&Copy"), this, &TextPane::copy);
+    QAction *copyAction = menu.addAction(messages::CopyText, this, &TextPane::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(selectionStart() < selectionEnd());
-    QAction *selectAllAction = menu.addAction(tr("Select &All"), this, &TextPane::selectAll);
+    QAction *selectAllAction = menu.addAction(messages::SelectAllText, this, &TextPane::selectAll);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     menu.exec(event->globalPos());
 }

@@ -48,11 +48,9 @@ public:
 
     // Wrapped lines, as the pane shows them at its current width: the text of the line `row`
     // rows below the top of the pane (above it where negative), and the index of the top line,
-    // exact for short texts and estimated for long ones (textlayout.h). Counting every line
-    // breaks the whole text.
+    // exact for short texts and estimated for long ones (textlayout.h).
     QString visibleLineText(int row) const;
     int firstVisibleLine() const;
-    int lineCount() const { return m_layout.lineCount(); }
     // Where the character at `offset` sits in the viewport (above or below it when out of
     // view), and the offset nearest a point.
     QRect characterRect(int offset) const;

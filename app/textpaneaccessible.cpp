@@ -1,6 +1,7 @@
 #include "app/textpaneaccessible.h"
 
 #include "app/accessiblefactory.h"
+#include "app/messages.h"
 #include "app/textpane.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ public:
     QString localizedActionDescription(const QString &action) const override
     {
         if (action == pressAction())
-            return QStringLiteral("Opens the topic of the name at the caret");
+            return messages::OpenNameAction;
         return QAccessibleWidget::localizedActionDescription(action);
     }
     void doAction(const QString &action) override

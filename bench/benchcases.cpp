@@ -184,7 +184,7 @@ void typeIn(benchmark::State &state, BenchDevice &device, const Keystroke &keyst
         state.ResumeTiming();
         device.typeAndPaint(keystroke.key);
         state.PauseTiming();
-        const Suggestions shown{device.suggestions(), device.suggestionList()->saysThereAreMore()};
+        const Suggestions shown{device.suggestions(), !device.suggestionsNote().isEmpty()};
         if (!checked(state, shown == expected, "The suggestions were wrong."))
             break;
         state.ResumeTiming();

@@ -20,7 +20,7 @@ class SkinWindow : public QWidget
 {
 public:
     SkinWindow()
-        : m_skin(QStringLiteral(":/faunapad/") + faunapad::layout::SkinBitmapFileName)
+        : m_skin(faunapad::layout::resourcePath(faunapad::layout::SkinBitmapFileName))
     {
         setFixedSize(faunapad::layout::ClientSize);
         m_keyword = new QLineEdit(QStringLiteral("glimmox"), this);

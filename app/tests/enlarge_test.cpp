@@ -195,7 +195,7 @@ TEST_P(EachFactorTest, SuggestionsOpenUnderTheEnlargedBoxInItsFont)
     QTest::keyClicks(keywordBox(), "\b\b\b\b\b\b\bb");
     auto *list = window->findChild<SuggestionList *>(QStringLiteral("lstSuggestions"));
     ASSERT_TRUE(list->isVisible());
-    EXPECT_EQ(list->names(), QStringList{"BEE"});
+    EXPECT_EQ(suggestions(), QStringList{"BEE"});
     EXPECT_EQ(list->geometry().topLeft(),
               keywordBox()->mapToGlobal(keywordBox()->rect().bottomLeft()) + QPoint(0, 1));
     EXPECT_EQ(list->width(), keywordBox()->width());

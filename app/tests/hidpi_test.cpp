@@ -425,7 +425,7 @@ TEST(SkinResources, ShowTheLargestDrawingFromTheProgramsOwnPages)
     const QResource held(QStringLiteral(":/faunapad/") + skinPixelsName(4));
     ASSERT_TRUE(held.isValid());
     EXPECT_EQ(held.compressionAlgorithm(), QResource::NoCompression);
-    const QImage shown = Skin(QStringLiteral(":/faunapad")).imageFor(4.0, 1);
+    const QImage shown = Skin(layout::ResourceFolder).imageFor(4.0, 1);
     ASSERT_EQ(shown.size(), QSize(480, 384) * 4);
     EXPECT_EQ(shown.format(), QImage::Format_RGB32);
     EXPECT_EQ(shown.devicePixelRatio(), 4.0);

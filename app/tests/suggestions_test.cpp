@@ -340,10 +340,8 @@ TEST_F(SuggestionTest, SaysWhenMoreNamesBeginWithTheText)
     while (window->device().suggesting())
         QCoreApplication::processEvents();
     ASSERT_EQ(suggestions().size(), static_cast<qsizetype>(MaxSuggestions));
-    EXPECT_TRUE(list()->saysThereAreMore());
+    EXPECT_EQ(suggestionsNote(), QStringLiteral("More names: type on"));
     const int noteRow = static_cast<int>(MaxSuggestions);
-    EXPECT_EQ(list()->model()->index(noteRow, 0).data().toString(),
-              SuggestionList::moreNamesText());
 
     for (std::size_t i = 0; i < MaxSuggestions + 5; ++i)
         press(Qt::Key_Down);
@@ -357,7 +355,7 @@ TEST_F(SuggestionTest, SaysWhenMoreNamesBeginWithTheText)
     while (window->device().suggesting())
         QCoreApplication::processEvents();
     EXPECT_EQ(suggestions().size(), 1);
-    EXPECT_FALSE(list()->saysThereAreMore());
+    EXPECT_EQ(suggestionsNote(), QString());
     expectNoSearch();
 }
 

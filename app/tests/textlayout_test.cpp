@@ -61,7 +61,6 @@ TEST_P(LineBreakTest, BreaksAfterTheLastSpaceThatFits)
     layout.setWidth(GetParam().width);
     layout.setText(GetParam().text);
     EXPECT_EQ(brokenLines(layout), GetParam().lines);
-    EXPECT_EQ(layout.lineCount(), static_cast<int>(GetParam().lines.size()));
     EXPECT_EQ(layout.estimatedLineCount(), static_cast<int>(GetParam().lines.size()));
 }
 
@@ -187,7 +186,6 @@ TEST_P(LongTextTest, GivesTheSameLinesFromAnyPlace)
     const std::vector<Line> lines = linesFromTheStart(layout);
     ASSERT_EQ(std::vector<Line>(backwards.rbegin(), backwards.rend()), lines);
     EXPECT_EQ(lines.back(), last);
-    EXPECT_EQ(layout.lineCount(), static_cast<int>(lines.size()));
 
     int paragraphs = 1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -264,13 +262,13 @@ TEST(TextLayoutTest, NewWidthsAndANewWidthBreakAgain)
     TextLayout layout([&scale](char16_t c) { return scale * fixedWidth(c); });
     layout.setWidth(4);
     layout.setText(QStringLiteral("ab cd"));
-    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(linesFromTheStart(layout).size(), 2u);
     EXPECT_TRUE(layout.countsExactly());
     scale = 0.5;
     layout.remeasure();
-    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_EQ(linesFromTheStart(layout).size(), 1u);
     layout.setWidth(2);
-    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(linesFromTheStart(layout).size(), 2u);
 }
 
 // Measuring a character the font lacks means a search of the fallback fonts: only the
@@ -295,14 +293,14 @@ TEST(TextLayoutTest, MeasuresOnlyTheCharactersItPlacesEachOnce)
     scale = 2;
     layout.remeasure();
     layout.setWidth(8);
-    EXPECT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(linesFromTheStart(layout).size(), 2u);
     EXPECT_EQ(layout.xOf(2), 4);
     EXPECT_EQ(measured, (std::vector<char16_t>{u'a', u'b', u' ', u'\u20ac'}));
 
     // Held as UTF-16, a unit below 256 is the Latin-1 character, not the code page's.
     measured.clear();
     layout.setText(QStringLiteral("\u0080\u4e00"));
-    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_EQ(linesFromTheStart(layout).size(), 1u);
     EXPECT_EQ(measured, (std::vector<char16_t>{u'\u0080', u'\u4e00'}));
 }
 

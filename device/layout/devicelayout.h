@@ -20,8 +20,21 @@ inline constexpr QSize ClientSize{485, 387};
 // drawn on the same colour around the device.
 inline constexpr QColor Background{255, 255, 255};
 
+// The program's own resources (the skin, its drawings and the window's icon) lie in this
+// folder of Qt's resource system, which the build fills.
+inline constexpr QLatin1String ResourceFolder{":/faunapad"};
+
+// A file of that folder.
+inline QString resourcePath(QLatin1String fileName)
+{
+    return QString(ResourceFolder) + QLatin1Char('/') + fileName;
+}
+
 // The skin at its own size, a 256-colour bitmap.
 inline constexpr QLatin1String SkinBitmapFileName{"skin.bmp"};
+
+// The window's icon.
+inline constexpr QLatin1String IconFileName{"icon.png"};
 
 // The skin is also drawn at these multiples of its size, in full colour, for screens with more
 // device pixels per skin pixel; each is an asset of its own, named by skinVariantFileName.

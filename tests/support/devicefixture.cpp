@@ -2,6 +2,7 @@
 
 #include "app/crispskin.h"
 #include "app/elements.h"
+#include "device/layout/devicelayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,10 +77,9 @@ std::string DeviceTest::shownPicture() const
 QImage skinDrawing(int scale)
 {
     if (scale > 1)
-        return Skin(QStringLiteral(":/faunapad"))
-            .drawingAt(scale)
-            .convertToFormat(QImage::Format_RGB32);
-    return QImage(QStringLiteral(":/faunapad/skin.bmp")).convertToFormat(QImage::Format_RGB32);
+        return Skin(layout::ResourceFolder).drawingAt(scale).convertToFormat(QImage::Format_RGB32);
+    return QImage(layout::resourcePath(layout::SkinBitmapFileName))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage DeviceTest::shotWithItsOwnSkin() const

@@ -85,7 +85,26 @@ QString DeviceWindow::keywordText() const
 QStringList DeviceWindow::suggestions() const
 {
     const SuggestionList *list = suggestionList();
-    return list->isVisible() ? list->names() : QStringList();
+    QStringList names;
+    if (!list->isVisible())
+        return names;
+    const QAbstractItemModel *rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        if (index.flags() & Qt::ItemIsSelectable)
+            names << index.data().toString();
+    }
+    return names;
+}
+
+QString DeviceWindow::suggestionsNote() const
+{
+    const SuggestionList *list = suggestionList();
+    const QAbstractItemModel *rows = list->model();
+    if (!list->isVisible() || rows->rowCount() == 0)
+        return {};
+    const QModelIndex last = rows->index(rows->rowCount() - 1, 0);
+    return last.flags() & Qt::ItemIsSelectable ? QString() : last.data().toString();
 }
 
 QString DeviceWindow::lastMessage() const

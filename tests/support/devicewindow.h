@@ -52,8 +52,12 @@ public:
 
     QString outputText() const;
     QString keywordText() const;
-    // The names the suggestion list shows; empty while it is closed.
+    // The names the suggestion list shows, the rows a user can choose; empty while it is
+    // closed.
     QStringList suggestions() const;
+    // The text of the list's last row where no one can choose it (it says there are more
+    // names); empty where there is no such row or the list is closed.
+    QString suggestionsNote() const;
     // The last message the device gave, or an empty text.
     QString lastMessage() const;
 

@@ -91,18 +91,18 @@ bool writeIcons(const QDir &out)
 // picture nothing here draws.
 std::function<QImage(int)> drawingOf(const std::string &file)
 {
-    const auto helpPicture = [](std::string_view key) {
-        const faunapad::HelpEntry *entry = faunapad::findHelp(key);
-        return entry ? entry->picture : std::string_view();
+    using faunapad::HelpTopic;
+    const auto helpPicture = [](HelpTopic topic) {
+        return faunapad::helpFor(topic).picture;
     };
     const std::pair<std::string_view, std::function<QImage(int)>> drawings[] = {
         {faunapad::StartPicture, pictures::drawStart},
         {faunapad::ChartPicture, pictures::drawChart},
-        {helpPicture("ImgSearch"), pictures::drawSearchHelp},
-        {helpPicture("imgPower"), pictures::drawPowerHelp},
-        {helpPicture("picAccessing"), pictures::drawAccessHelp},
-        {helpPicture("imgArrowImg"), pictures::drawPictureArrowsHelp},
-        {helpPicture("imgArrowTopic"), pictures::drawTopicArrowsHelp},
+        {helpPicture(HelpTopic::ImgSearch), pictures::drawSearchHelp},
+        {helpPicture(HelpTopic::imgPower), pictures::drawPowerHelp},
+        {helpPicture(HelpTopic::picAccessing), pictures::drawAccessHelp},
+        {helpPicture(HelpTopic::imgArrowImg), pictures::drawPictureArrowsHelp},
+        {helpPicture(HelpTopic::imgArrowTopic), pictures::drawTopicArrowsHelp},
     };
     for (const auto &[name, draw] : drawings) {
         if (name == file)
