@@ -49,8 +49,7 @@ Form1::Form1(Platform &platform, QWidget *parent)
     setUpWindow();
     createControls();
     createTextBoxes();
-    createPictureMenu();
-    createDeviceMenu();
+    offerPictureMenu();
     createFavouriteLamp();
     createSuggestions();
     keepDeviceKeysFromTextBoxes();
@@ -215,20 +214,36 @@ void Form1::keepOnScreen()
         move(frame.topLeft());
 }
 
-void Form1::createPictureMenu()
+void Form1::offerPictureMenu()
 {
     m_displayDescription = m_imgOutput->accessibleDescription();
-    m_pictureMenu = new QMenu(this);
-    m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
-    m_pictureMenu->addAction(messages::CopyPicture, this, &Form1::copyPicture);
-    m_pictureMenu->addAction(messages::SavePictureAs, this, &Form1::savePictureAs);
     m_imgOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_imgOutput, &QWidget::customContextMenuRequested, this, &Form1::openPictureMenu);
 }
 
-// The window's icon is read, and the desktop's icon theme looked up, only after the first frame,
-// since each takes milliseconds the first frame need not wait for (the theme on X11, the
-// icon's PNG decoder on its first use); the menu has its icons before it first opens.
+// The menus are made right after the first frame, or when first needed: the Qt code they run for
+// the first time costs the first frame time it need not wait for. The window's icon is read, and
+// the desktop's icon theme looked up, then too (the theme takes milliseconds on X11, the icon's PNG
+// decoder on its first use).
+void Form1::finishAfterFirstFrame()
+{
+    pictureMenu();
+    deviceMenu();
+    giveIcons();
+}
+
+QMenu *Form1::pictureMenu()
+{
+    if (!m_pictureMenu) {
+        m_pictureMenu = new QMenu(this);
+        m_pictureMenu->setObjectName(QStringLiteral("pictureMenu"));
+        m_pictureMenu->addAction(messages::CopyPicture, this, &Form1::copyPicture);
+        m_pictureMenu->addAction(messages::SavePictureAs, this, &Form1::savePictureAs);
+    }
+    return m_pictureMenu;
+}
+
+// The picture menu has its icons before it first opens.
 void Form1::giveIcons()
 {
     if (m_hasIcons)
@@ -236,7 +251,7 @@ void Form1::giveIcons()
     m_hasIcons = true;
     setWindowIcon(
         QIcon(QPixmap::fromImage(readImageAs(layout::resourcePath(layout::IconFileName), "png"))));
-    const QList<QAction *> actions = m_pictureMenu->actions();
+    const QList<QAction *> actions = pictureMenu()->actions();
     actions[0]->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
     actions[1]->setIcon(QIcon::fromTheme(QStringLiteral("document-save-as")));
 }
@@ -248,14 +263,16 @@ void Form1::openPictureMenu(const QPoint &position)
     const bool hasPicture = !m_imgOutput->picture().isNull();
     for (QAction *action : m_pictureMenu->actions())
         action->setEnabled(hasPicture);
-    m_pictureMenu->popup(m_imgOutput->mapToGlobal(position));
+    pictureMenu()->popup(m_imgOutput->mapToGlobal(position));
 }
 
 // The commands without a painted button, in the table's order, then the zoom commands and the
 // power button. Each shows its text and first key; in help mode choosing one explains it, as
 // its keys do.
-void Form1::createDeviceMenu()
+QMenu *Form1::deviceMenu()
 {
+    if (m_deviceMenu)
+        return m_deviceMenu;
     m_deviceMenu = new QMenu(this);
     m_deviceMenu->setObjectName(QStringLiteral("deviceMenu"));
     m_deviceMenu->setAccessibleName(messages::DeviceMenuName);
@@ -268,6 +285,7 @@ void Form1::createDeviceMenu()
     }
     m_deviceMenu->addSeparator();
     m_deviceMenu->addAction(actionFor(Control::imgPower));
+    return m_deviceMenu;
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent *event)
@@ -286,7 +304,7 @@ void Form1::openDeviceMenu()
     QPoint at = m_deviceMenuAt.value_or(QCursor::pos());
     if (!m_deviceMenuAt && (!underMouse() || !rect().contains(mapFromGlobal(at))))
         at = mapToGlobal(rect().center());
-    m_deviceMenu->popup(at);
+    deviceMenu()->popup(at);
 }
 
 void Form1::createFavouriteLamp()
@@ -389,7 +407,7 @@ void Form1::paintEvent(QPaintEvent *)
             QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
     }
     if (!m_hasIcons)
-        QMetaObject::invokeMethod(this, &Form1::giveIcons, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Form1::finishAfterFirstFrame, Qt::QueuedConnection);
     if (m_normalDue) {
         // After this frame, drawn at the size the compositor gave, has gone to it.
         m_normalDue = false;

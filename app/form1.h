@@ -113,10 +113,12 @@ private:
     void paintSkinStandIn(QPainter &painter);
     void setFocusOrder();
     void createSuggestions();
-    void createPictureMenu();
+    void offerPictureMenu();
+    void finishAfterFirstFrame();
+    QMenu *pictureMenu();
     void giveIcons();
     void openPictureMenu(const QPoint &position);
-    void createDeviceMenu();
+    QMenu *deviceMenu();
     void createFavouriteLamp();
     void keepDeviceKeysFromTextBoxes();
     bool isDeviceKey(const QKeyEvent &event) const;
