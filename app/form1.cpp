@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/bufferpages.h"
 #include "app/crispskin.h"
 #include "app/elements.h"
 #include "app/enlargement.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QIcon>
@@ -397,6 +399,9 @@ void Form1::paintEvent(QPaintEvent *)
 {
     const qreal pixelRatio = devicePixelRatioF();
     const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
+    // A new size comes with a new window buffer, whose pages are taken ahead of the paint.
+    const BufferPagesAhead pagesAhead(newSize && backingStore() ? backingStore()->paintDevice()
+                                                                : nullptr);
     QPainter painter(this);
     m_skinStandingIn = newSize && skinIsStillBeingDrawn(pixelRatio);
     if (m_skinStandingIn) {
