@@ -5,6 +5,14 @@
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/skin" "${OUT}/art/pictures")
 
+# The generators are Qt programs: where the environment names no runtime folder, they get a
+# private one, so that Qt does not warn about it in the test's output.
+if("$ENV{XDG_RUNTIME_DIR}" STREQUAL "")
+    file(MAKE_DIRECTORY "${OUT}/runtime")
+    file(CHMOD "${OUT}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(ENV{XDG_RUNTIME_DIR} "${OUT}/runtime")
+endif()
+
 foreach(command "${SKIN};${OUT}/skin" "${ART};${OUT}/art/pictures;${OUT}/art/faunapad.txt")
     execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_QUIET)
     if(NOT status EQUAL 0)
