@@ -72,22 +72,30 @@ can_become_root() {
     sudo -v || explain_no_root "$@"
 }
 
-# apt_get ARGUMENT...: apt-get as root, waiting for another package manager to let go of its
-# locks. apt-get waits for the dpkg lock itself, but not for the lock of the package lists or
-# of the download folder, so then the command is tried again.
+# apt_get ARGUMENT...: apt-get as root, waiting up to PACKAGE_LOCK_WAIT seconds for another
+# package manager to let go of its locks. The first try takes the locks only if they are free,
+# so that a wait is announced instead of looking like a hang; the tries after it let apt-get
+# wait for the dpkg lock itself, for what remains of the time. apt-get does not wait for the
+# lock of the package lists or of the download folder, so then the command is tried again.
 apt_get() {
     errors=$(mktemp)
-    waited=0
+    deadline=$(($(date +%s) + PACKAGE_LOCK_WAIT))
+    lock_wait=0
     while ! as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout="$PACKAGE_LOCK_WAIT" "$@" 2>"$errors"; do
-        if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$PACKAGE_LOCK_WAIT" ]; then
+        apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$errors"; do
+        now=$(date +%s)
+        if ! grep -q "Could not get lock" "$errors" || [ "$now" -ge "$deadline" ]; then
             cat "$errors" >&2
             rm -f "$errors"
             return 1
         fi
-        [ "$waited" -eq 0 ] && echo "Waiting for another package manager to finish..." >&2
+        if [ "$lock_wait" -eq 0 ]; then
+            echo "Another package manager is busy (an automatic update, say): waiting up to" \
+                "$((PACKAGE_LOCK_WAIT / 60)) minutes for it to finish..." >&2
+        fi
         sleep 5
-        waited=$((waited + 5))
+        lock_wait=$((deadline - now - 5))
+        [ "$lock_wait" -gt 0 ] || lock_wait=1
     done
     cat "$errors" >&2
     rm -f "$errors"
