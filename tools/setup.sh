@@ -113,8 +113,8 @@ missing_packages() {
 install_packages() {
     missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
-    # shellcheck disable=SC2116
     can_become_root $missing
+    # shellcheck disable=SC2116
     echo "Installing: $(echo $missing)"
     apt_get update -qq
     apt_get install -y -qq --no-install-recommends $missing
