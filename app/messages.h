@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/messages.h"
+
 #include <QString>
 
 // Everything the window and the program around it say, in one place: the window's title and
@@ -7,11 +9,6 @@
 // the program cannot start. What the device itself says is in device/messages.h, the controls'
 // names and keys in the table of controls (device/controls.cpp).
 namespace faunapad::messages {
-
-// The program's name as the command line, its messages and its folders write it, and the
-// name message boxes carry as their title.
-inline const QString ProgramName = QStringLiteral("faunapad");
-inline const QString DeviceName = QStringLiteral("Faunapad");
 
 // The window.
 inline const QString WindowTitle = QStringLiteral("Faunapad \u00df-1 (Beta-One)");

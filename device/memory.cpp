@@ -1,5 +1,7 @@
 #include "device/memory.h"
 
+#include "device/messages.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,7 @@ namespace faunapad {
 
 namespace {
 
-const QString MemoryFolder = QStringLiteral("Faunapad/faunapad");
+const QString MemoryFolder = messages::DeviceName + QLatin1Char('/') + messages::ProgramName;
 const QString FavouritesFolder = QStringLiteral("favourites");
 
 // A folder's name as a key holds it: ASCII letters, digits, '.', '_' and '-' as they are, and

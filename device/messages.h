@@ -10,6 +10,12 @@
 // read it (scramble/, data/, topics/) and passed on here.
 namespace faunapad::messages {
 
+// The program's name as the command line and its messages write it, and the device's name,
+// which message boxes carry as their title; the folders where the device remembers what it
+// keeps are named after both.
+inline const QString ProgramName = QStringLiteral("faunapad");
+inline const QString DeviceName = QStringLiteral("Faunapad");
+
 // Start-up.
 inline const QString StartNotice =
     QStringLiteral("Click light blue button to exit Faunapad when you're done.");

@@ -21,8 +21,8 @@ inline constexpr QSize ClientSize{485, 387};
 inline constexpr QColor Background{255, 255, 255};
 
 // The program's own resources (the skin, its drawings and the window's icon) lie in this
-// folder of Qt's resource system, which the build fills.
-inline constexpr QLatin1String ResourceFolder{":/faunapad"};
+// folder of Qt's resource system, which the build fills and names (":/faunapad").
+inline constexpr QLatin1String ResourceFolder{FAUNAPAD_RESOURCE_FOLDER};
 
 // A file of that folder.
 inline QString resourcePath(QLatin1String fileName)
