@@ -22,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Name of the decoded data file in the private temporary folder.
-constexpr char DecodedDataFile[] = "faunapad.txt";
-
 fs::path workingFolderPath(const QTemporaryDir &folder)
 {
     if (!folder.isValid())
@@ -55,7 +52,7 @@ void reportLoneLineFeed(const std::string &deviceBytes, const std::string &file,
 std::optional<std::string> plainDataFile(const fs::path &folder, ContentForm form,
                                          const fs::path &workFolder, Findings &findings)
 {
-    const std::string plain = (workFolder / DecodedDataFile).string();
+    const std::string plain = (workFolder / PlainDataFile).string();
     const fs::path file = folder / (form == ContentForm::Plain ? PlainDataFile : ScrambledDataFile);
     try {
         if (form == ContentForm::Plain) {

@@ -9,6 +9,7 @@
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentfolder.h"
 #include "tools/pack/filebytes.h"
+#include "tools/pack/messages.h"
 #include "tools/pack/sourcetext.h"
 #include "topics/find.h"
 #include "topics/topicreading.h"
@@ -33,9 +34,9 @@ public:
         : m_file(folder / (form == ContentForm::Plain ? PlainDataFile : ScrambledDataFile))
     {
         if (!m_work.isValid())
-            throw Error("Cannot make a temporary folder for the decoded files: " +
-                        m_work.errorString().toStdString() + ".");
-        const std::string plain = m_work.filePath(QStringLiteral("faunapad.txt")).toStdString();
+            throw Error(
+                messages::cannotMakeFolderForDecodedFiles(m_work.errorString().toStdString()));
+        const std::string plain = m_work.filePath(QLatin1String(PlainDataFile)).toStdString();
         if (form == ContentForm::Plain)
             writeNewFile(plain,
                          toDeviceForm(readFileBytes(m_file.string(), MaxDataFileSize)).bytes);

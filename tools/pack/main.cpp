@@ -139,9 +139,8 @@ int lookUp(const std::string &command, const std::vector<std::string> &arguments
     const std::vector<std::string> rest(arguments.begin() + (plain ? 1 : 0), arguments.end());
     const bool show = command == "show";
     if (rest.size() < 2 || (show && rest.size() != 2))
-        return usageError(command +
-                          (show ? " takes a folder and a name" : " takes a folder and words") +
-                          ", optionally after --plain");
+        return usageError(show ? messages::takesAFolderAndAName(command)
+                               : messages::takesAFolderAndWords(command));
     if (rest[0].rfind('-', 0) == 0)
         return usageError(messages::unknownOption(rest[0]));
     const ContentForm form = plain ? ContentForm::Plain : ContentForm::Scrambled;

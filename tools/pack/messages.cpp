@@ -500,6 +500,16 @@ std::string takesTwoArguments(const std::string &command)
     return command + " takes two arguments";
 }
 
+std::string takesAFolderAndWords(const std::string &command)
+{
+    return command + " takes a folder and words, optionally after --plain";
+}
+
+std::string takesAFolderAndAName(const std::string &command)
+{
+    return command + " takes a folder and a name, optionally after --plain";
+}
+
 std::string topicPictures(int topicCount, const std::map<int, int> &topicsByPictureCount,
                           int variantCount)
 {

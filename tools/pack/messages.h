@@ -134,6 +134,9 @@ std::string noTopicNamed(const std::string &name);
 std::string unknownOption(const std::string &option);
 std::string takesAFolder(const std::string &command);
 std::string takesTwoArguments(const std::string &command);
+// find and show: what each takes.
+std::string takesAFolderAndWords(const std::string &command);
+std::string takesAFolderAndAName(const std::string &command);
 inline const std::string NothingBuilt = "nothing was built.";
 inline const std::string OutOfMemory = "there is not enough memory for the files.";
 
