@@ -3,6 +3,7 @@
 #include "scramble/filename.h"
 #include "scramble/workingfiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -70,6 +71,15 @@ std::optional<VariantStem> splitVariantStem(std::string_view stem)
     if (!scale || *scale < 2)
         return std::nullopt;
     return VariantStem{stem.substr(0, at), *scale};
+}
+
+int pictureScaleOf(std::string_view stem)
+{
+    const std::optional<VariantStem> variant = splitVariantStem(stem);
+    if (!variant || std::find(PictureVariantScales.begin(), PictureVariantScales.end(),
+                              variant->scale) == PictureVariantScales.end())
+        return 1;
+    return variant->scale;
 }
 
 bool isInFolder(const std::string &fileName)

@@ -58,6 +58,11 @@ struct VariantStem
 };
 std::optional<VariantStem> splitVariantStem(std::string_view stem);
 
+// The scale the device reads the picture `stem` at: that of a variant at one of
+// PictureVariantScales, else 1, for a picture and for a file the device never reads as a
+// variant.
+int pictureScaleOf(std::string_view stem);
+
 // True when the current folder has an entry `fileName`, a plain file name. An entry counts
 // even when it cannot be read (a folder, a dangling link), so that trying to show it tells the
 // user what is wrong instead of hiding the pictures after it.

@@ -62,24 +62,25 @@ std::string describe(const QImageReader &reader)
 // Reads at most one byte more than a picture file may hold, so an oversized file is
 // recognised without reading it whole. The buffer starts at the file's size, not the limit,
 // and grows only for a file that grows meanwhile.
-std::string readPictureFile(const std::string &plainFile, const std::string &shownName)
+std::string readPictureFile(const std::string &plainFile, const std::string &shownName,
+                            std::uint64_t limit)
 {
     FileHandle file = openRegularFile(plainFile, "the picture " + inQuotes(shownName));
     struct stat info = {};
     const std::uint64_t expected =
         ::fstat(fileno(file.get()), &info) == 0 && info.st_size > 0 ? info.st_size : 0;
-    std::string bytes(std::min(expected, MaxPictureFileSize) + 1, '\0');
+    std::string bytes(std::min(expected, limit) + 1, '\0');
     std::size_t got = 0;
     while (true) {
         got += std::fread(bytes.data() + got, 1, bytes.size() - got, file.get());
-        if (got < bytes.size() || bytes.size() > MaxPictureFileSize)
+        if (got < bytes.size() || bytes.size() > limit)
             break;
-        bytes.resize(std::min<std::uint64_t>(2 * bytes.size(), MaxPictureFileSize + 1));
+        bytes.resize(std::min<std::uint64_t>(2 * bytes.size(), limit + 1));
     }
     if (std::ferror(file.get()))
         throwSystemError("read the picture", shownName);
-    if (got > MaxPictureFileSize)
-        throwFileTooLarge(shownName);
+    if (got > limit)
+        throwFileTooLarge(shownName, limit);
     bytes.resize(got);
     return bytes;
 }
@@ -161,9 +162,10 @@ QImage decodePicture(std::string_view bytes, const std::string &shownName, int s
     return toScreenFormat(picture);
 }
 
-QImage loadPicture(const std::string &plainFile, const std::string &shownName)
+QImage loadPicture(const std::string &plainFile, const std::string &shownName, int scale)
 {
-    return decodePicture(readPictureFile(plainFile, shownName), shownName);
+    return decodePicture(readPictureFile(plainFile, shownName, maxPictureFileSizeAt(scale)),
+                         shownName, scale);
 }
 
 void ShowPicture(const std::string &scrambledName, PictureDisplay &display)

@@ -52,9 +52,9 @@ inline constexpr std::size_t MaxJpegScans = 100;
 
 // Loads a plain picture file, recognising its format (BMP, GIF, JPEG or PNG, nothing else)
 // from its content, and returns it in a format the screen draws without converting.
-// `shownName` is the name the user knows the picture by, used in messages. Throws Error on
-// failure.
-QImage loadPicture(const std::string &plainFile, const std::string &shownName);
+// `shownName` is the name the user knows the picture by, used in messages. A picture drawn at
+// `scale` times its size is held to the limits of that scale. Throws Error on failure.
+QImage loadPicture(const std::string &plainFile, const std::string &shownName, int scale = 1);
 
 // The same for a picture file's bytes already in memory, held to the limits of a picture
 // drawn at `scale` times its size.

@@ -182,7 +182,11 @@ const ScaleCase ScaleCases[] = {
     ScaleCase{"screen_twice", 2, 1, 2, true},
     ScaleCase{"screen_twice_enlarged_twice", 2, 2, 4, true},
     ScaleCase{"screen_twice_enlarged_three_times", 2, 3, 1, true},
-    ScaleCase{"screen_twice_enlarged_four_times", 2, 4, 1, true}};
+    ScaleCase{"screen_twice_enlarged_four_times", 2, 4, 1, true},
+    ScaleCase{"screen_three_times", 3, 1, 4, false},
+    ScaleCase{"screen_three_times_enlarged_twice", 3, 2, 1, true},
+    ScaleCase{"screen_four_times", 4, 1, 4, true},
+    ScaleCase{"screen_four_times_enlarged_twice", 4, 2, 1, true}};
 
 // The rows for this executable's screen.
 std::vector<ScaleCase> casesOnThisScreen()
@@ -211,7 +215,7 @@ class DrawingFallbackTest : public PictureScaleTest,
 };
 
 // At the smallest enlargement that gives two or more device pixels per picture pixel: two on
-// a screen of ratio 1, three on one of 1.5, one on one of 2.
+// a screen of ratio 1, three on one of 1.5, one on those of 2 and more.
 TEST_P(DrawingFallbackTest, PassesOverADrawingThatIsNotThereOrDoesNotFit)
 {
     const FallbackCase &c = GetParam();
@@ -267,7 +271,18 @@ TEST_P(DisplayPlaceTest, ClickAreaIsThePicturesAtTheEnlargement)
     EXPECT_TRUE(outputText().startsWith(QStringLiteral("This is the display screen.")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Enlargements, DisplayPlaceTest, ::testing::Values(1, 2, 3, 4),
+// Every enlargement up to eight device pixels per picture pixel: beyond that the window's
+// buffer grows to hundreds of megabytes while the display's place is found no differently.
+std::vector<int> enlargementsOnThisScreen()
+{
+    std::vector<int> enlargements;
+    for (int k = 1; k <= 4 && ScreenRatio * k <= 8; ++k)
+        enlargements.push_back(k);
+    return enlargements;
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlargements, DisplayPlaceTest,
+                         ::testing::ValuesIn(enlargementsOnThisScreen()),
                          [](const auto &info) { return "times_" + std::to_string(info.param); });
 
 class SharpestCopyTest : public PictureScaleTest

@@ -3,6 +3,7 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/filename.h"
+#include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentcheck.h"
@@ -75,7 +76,7 @@ void buildContentFolder(const std::string &sourceFolder, const std::string &devi
     DecodeFile(plain, (device / ScrambledDataFile).string());
     for (const auto &[stem, files] : pictures)
         DecodeFile(files.front().string(), (device / (stem + PictureFileEnding)).string(),
-                   MaxPictureFileSize);
+                   maxPictureFileSizeAt(pictureScaleOf(stem)));
 }
 
 ContentReport checkAndBuildContentFolder(const std::string &sourceFolder,

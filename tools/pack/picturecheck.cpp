@@ -233,8 +233,9 @@ PictureState PictureChecker::loadScrambled(const std::string &stem) const
     std::error_code error;
     if (!fs::exists(file, error))
         return {messages::pictureMissing(file.string()), {}, {}};
-    DecodeFile(file.string(), m_decoded.string(), MaxPictureFileSize);
-    const QSize size = loadPicture(m_decoded.string(), file.string()).size();
+    const int scale = pictureScaleOf(stem);
+    DecodeFile(file.string(), m_decoded.string(), maxPictureFileSizeAt(scale));
+    const QSize size = loadPicture(m_decoded.string(), file.string(), scale).size();
     return {{}, size, pictureFormatOf(readFileStart(m_decoded.string(), PictureFormatProbeSize))};
 }
 
@@ -245,7 +246,7 @@ PictureState PictureChecker::loadPlain(const std::string &stem) const
         return {messages::noSuchPicture(stem, pictureFolder().string()), {}, {}};
     PictureState state;
     for (const fs::path &file : files->second) {
-        state.size = loadPicture(file.string(), file.string()).size();
+        state.size = loadPicture(file.string(), file.string(), pictureScaleOf(stem)).size();
         state.format = pictureFormatOf(readFileStart(file.string(), PictureFormatProbeSize));
     }
     return state;

@@ -3,6 +3,7 @@
 #include "scramble/decodefile.h"
 #include "scramble/error.h"
 #include "scramble/filename.h"
+#include "scramble/picturefiles.h"
 #include "scramble/showpicture.h"
 #include "scramble/workingfiles.h"
 #include "tools/pack/contentfolder.h"
@@ -81,7 +82,9 @@ void unpackContentFolder(const std::string &deviceFolder, const std::string &sou
     for (const UnpackedPicture &picture : pictures)
         pictureFolder.writeFile(
             picture.sourceName,
-            complemented(readFileBytes(picture.scrambled.string(), MaxPictureFileSize)));
+            complemented(readFileBytes(
+                picture.scrambled.string(),
+                maxPictureFileSizeAt(pictureScaleOf(picture.scrambled.stem().string())))));
 }
 
 } // namespace faunapad::pack

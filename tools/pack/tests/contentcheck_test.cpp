@@ -1,5 +1,6 @@
 #include "scramble/decodefile.h"
 #include "scramble/picturefiles.h"
+#include "scramble/showpicture.h"
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
 #include "tools/pack/contentcheck.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -749,6 +751,56 @@ const VariantCase VariantCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VariantCheckTest,
                          ::testing::Combine(::testing::ValuesIn(VariantCases),
+                                            ::testing::ValuesIn(BothForms)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    formName(std::get<1>(info.param));
+                         });
+
+// A drawing at twice the size may take four times the bytes of a picture, as on the device,
+// and no more.
+struct VariantBytesCase
+{
+    const char *label;
+    std::uint64_t bytes;
+    bool fits;
+};
+
+class VariantBytesTest : public ::testing::TestWithParam<std::tuple<VariantBytesCase, ContentForm>>
+{
+};
+
+TEST_P(VariantBytesTest, HoldsADrawingToTheFileSizeOfItsScale)
+{
+    const auto &[row, form] = GetParam();
+    ContentFolder content(form);
+    content.writeData(test::sampleDataFile().bytes());
+    const std::string bitmap = test::encodedPicture(test::solidPicture(80, 60, Qt::red), "BMP");
+    // Bytes after a bitmap's pixels are not read by its decoder.
+    content.writePicture("ant@2x", bitmap + std::string(row.bytes - bitmap.size(), '\0'));
+
+    const ContentReport report = inspectContentFolder(content.path(), form, Today);
+
+    if (row.fits) {
+        EXPECT_TRUE(report.findings.empty()) << ::testing::PrintToString(report.findings);
+        EXPECT_EQ(report.variantCount, 1);
+        return;
+    }
+    ASSERT_EQ(report.findings.size(), 1u) << ::testing::PrintToString(report.findings);
+    EXPECT_EQ(report.findings[0].severity, Severity::Error);
+    EXPECT_THAT(report.findings[0].message, HasSubstr("too large"));
+    EXPECT_THAT(report.findings[0].message, HasSubstr("16 MiB"));
+    EXPECT_EQ(report.variantCount, 0);
+}
+
+const VariantBytesCase VariantBytesCases[] = {
+    {"larger_than_any_picture", MaxPictureFileSize + 1, true},
+    {"at_the_limit_of_its_scale", maxPictureFileSizeAt(2), true},
+    {"beyond_the_limit_of_its_scale", maxPictureFileSizeAt(2) + 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, VariantBytesTest,
+                         ::testing::Combine(::testing::ValuesIn(VariantBytesCases),
                                             ::testing::ValuesIn(BothForms)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).label) + "_" +

@@ -1,5 +1,6 @@
 #include "help/fixedpictures.h"
 #include "scramble/error.h"
+#include "scramble/showpicture.h"
 #include "tests/support/contentfixture.h"
 #include "tools/pack/info.h"
 #include "tools/pack/pack.h"
@@ -105,6 +106,17 @@ TEST_F(SmallSourceTest, EveryLargerDrawingComesBackUnderItsScale)
               test::readFile("src/pictures/ant@2x.png"));
     EXPECT_EQ(test::readFile("unpacked/pictures/cat@4x.jpg"),
               test::readFile("src/pictures/cat@4x.jpg"));
+}
+
+// A drawing may take more bytes than any picture, as many more as it has pixels: packed and
+// unpacked whole.
+TEST_F(SmallSourceTest, ADrawingLargerThanAnyPictureComesBackWhole)
+{
+    std::string bitmap = test::encodedPicture(test::solidPicture(16, 12, Qt::blue), "BMP");
+    bitmap.resize(maxPictureFileSizeAt(2), '\0');
+    test::writeFile("src/pictures/ant@2x.bmp", bitmap);
+    expectRoundTrip("src");
+    EXPECT_TRUE(test::readFile("unpacked/pictures/ant@2x.bmp") == bitmap);
 }
 
 // Built from UTF-8 with LF line ends, the device's file is Windows-1252 with CR LF; that
