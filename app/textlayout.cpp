@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace faunapad {
 
@@ -134,37 +135,26 @@ qreal TextLayout::widthOf(int start, int end) const
     return width;
 }
 
-int TextLayout::lastFeedIn(int from, int to) const
+int TextLayout::feedIn(int from, int to, Feed which) const
 {
     from = std::max(from, 0);
     to = std::min(to, size());
     if (from >= to)
         return -1;
+    const auto length = static_cast<std::size_t>(to - from);
     if (m_text.isBytes()) {
         const unsigned char *text = m_text.bytes();
-        const void *feed = memrchr(text + from, '\n', static_cast<std::size_t>(to - from));
+        const void *feed = which == Feed::Last ? memrchr(text + from, '\n', length)
+                                               : std::memchr(text + from, '\n', length);
         return feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : -1;
     }
     const char16_t *text = m_text.units();
-    for (int i = to - 1; i >= from; --i) {
-        if (text[i] == u'\n')
-            return i;
+    if (which == Feed::Last) {
+        // Searched from the end, the feed found stands just before its iterator's base.
+        const auto feed = std::find(std::make_reverse_iterator(text + to),
+                                    std::make_reverse_iterator(text + from), u'\n');
+        return feed.base() == text + from ? -1 : static_cast<int>(feed.base() - text) - 1;
     }
-    return -1;
-}
-
-int TextLayout::firstFeedIn(int from, int to) const
-{
-    from = std::max(from, 0);
-    to = std::min(to, size());
-    if (from >= to)
-        return -1;
-    if (m_text.isBytes()) {
-        const unsigned char *text = m_text.bytes();
-        const void *feed = std::memchr(text + from, '\n', static_cast<std::size_t>(to - from));
-        return feed ? static_cast<int>(static_cast<const unsigned char *>(feed) - text) : -1;
-    }
-    const char16_t *text = m_text.units();
     const char16_t *feed = std::find(text + from, text + to, u'\n');
     return feed == text + to ? -1 : static_cast<int>(feed - text);
 }

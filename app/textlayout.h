@@ -116,8 +116,10 @@ private:
     bool isPieceStart(int index) const;
     bool isFeed(int offset) const { return offset < size() && at(offset) == u'\n'; }
     // Position of the last line feed in [from, to), or of the first one; -1 where there is none.
-    int lastFeedIn(int from, int to) const;
-    int firstFeedIn(int from, int to) const;
+    enum class Feed { First, Last };
+    int feedIn(int from, int to, Feed which) const;
+    int lastFeedIn(int from, int to) const { return feedIn(from, to, Feed::Last); }
+    int firstFeedIn(int from, int to) const { return feedIn(from, to, Feed::First); }
     std::vector<Line> breakLines(int start, int end) const;
     template <typename Unit>
     void breakLinesOf(const Unit *units, int start, int end, std::vector<Line> &lines) const;

@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongCase{"many_short_paragraphs",
                                repeated(QStringLiteral("ANT \u2014 lives in the ice.\n"), 4000)},
                       LongCase{"feeds_where_pieces_end", feedsAtPieceEnds()},
+                      LongCase{"feeds_where_pieces_end_beyond_the_code_page",
+                               feedsAtPieceEnds() + u" \u4e00"_qs},
                       LongCase{"beyond_the_code_page", nameList(10000) + u"\u4e00\u4e00 \u4e00"_qs},
                       LongCase{"one_word", repeated(QStringLiteral("z"), 70000)},
                       LongCase{"ends_with_a_line_feed", nameList(20000) + QStringLiteral("\n")}),
