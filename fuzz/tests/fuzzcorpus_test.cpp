@@ -1,4 +1,4 @@
-#include "fuzzerlist.h"
+#include "fuzz/fuzzerlist.h"
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
 
