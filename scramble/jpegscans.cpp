@@ -36,15 +36,18 @@ public:
         }
     }
 
-    // Skips a marker segment's length field and payload; false if it runs past the end.
+    // Skips a marker segment's length field and payload; false if it runs past the end. A
+    // length below 2, which cannot even cover itself, skips only the length field: the
+    // decoder passes over comments and application segments that way and reads on.
     bool skipSegment()
     {
         if (m_at + 2 > m_bytes.size())
             return false;
         const std::size_t length = std::size_t{byteAt(m_at)} << 8 | byteAt(m_at + 1);
-        if (length < 2 || m_at + length > m_bytes.size())
+        const std::size_t skipped = length < 2 ? 2 : length;
+        if (m_at + skipped > m_bytes.size())
             return false;
-        m_at += length;
+        m_at += skipped;
         return true;
     }
 

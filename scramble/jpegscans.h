@@ -13,8 +13,9 @@ bool looksLikeJpeg(std::string_view bytes);
 // decoding anything, and stops counting once `stopAfter` is passed. A progressive JPEG is
 // decoded once per scan, so the count bounds the work a decoder does. The walk finds markers
 // as the decoder does: bytes between segments that are no marker, a stuffed zero after 0xFF
-// included, are skipped, and so are fill bytes; only the end of the file or of the image ends
-// it, so no scan the decoder reads goes uncounted.
+// included, are skipped, and so are fill bytes and the length field of a segment too short to
+// hold it; only the end of the file or of the image ends it, so no scan the decoder reads goes
+// uncounted.
 std::size_t countJpegScans(std::string_view bytes, std::size_t stopAfter);
 
 } // namespace faunapad

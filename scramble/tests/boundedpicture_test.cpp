@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"stray_byte_after_the_start", Soi + "\x42" + Sof2 + scans(3) + Eoi, 3},
         ScanCase{"stuffed_zero_after_the_start", Soi + std::string("\xFF\x00", 2) + scans(3) + Eoi,
                  3},
+        // A comment or application segment whose length cannot cover itself: the decoder
+        // skips its length field and reads the scans after it.
+        ScanCase{"comment_of_length_zero",
+                 Soi + std::string("\xFF\xFE\x00\x00", 4) + Sof2 + scans(3) + Eoi, 3},
+        ScanCase{"application_segment_of_length_one",
+                 Soi + std::string("\xFF\xE1\x00\x01", 4) + Sof2 + scans(3) + Eoi, 3},
         ScanCase{"stray_bytes_between_scans",
                  Soi + Sof2 + scanWith("\x12") + "\x00\x01" + std::string("\xFF\x00", 2) + "\x7F" +
                      scans(2) + Eoi,
@@ -124,11 +130,17 @@ TEST(BoundedPictureTest, LoadsAProgressiveJpegAndRefusesOneWithTooManyScans)
         ::testing::ThrowsMessage<Error>(HasSubstr("\u201cslow.img\u201d has more than 100 scans")));
 }
 
-// One stray byte, or a stuffed zero, after the start marker: the decoder skips it and reads
-// every scan, so the count must not stop there.
+// One stray byte, a stuffed zero, or a comment or application segment too short to hold its
+// own length, after the start marker: the decoder passes over each and reads every scan (a
+// picture of few scans behind it is shown whole), so the count must not stop there.
 TEST(BoundedPictureTest, RefusesTooManyScansBehindStrayBytes)
 {
-    for (const std::string &stray : {std::string("\x42"), std::string("\xFF\x00", 2)}) {
+    for (const std::string &stray :
+         {std::string("\x42"), std::string("\xFF\x00", 2), std::string("\xFF\xFE\x00\x00", 4),
+          std::string("\xFF\xE1\x00\x01", 4)}) {
+        SCOPED_TRACE(::testing::PrintToString(stray));
+        EXPECT_EQ(decodePicture(progressiveJpeg().insert(2, stray), "normal.img").size(),
+                  QSize(64, 48));
         const std::string slow = jpegWithTooManyScans().insert(2, stray);
         EXPECT_THAT([&slow] { decodePicture(slow, "slow.img"); },
                     ::testing::ThrowsMessage<Error>(HasSubstr("has more than 100 scans")));
