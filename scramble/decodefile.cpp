@@ -46,17 +46,26 @@ std::string shownSourceName(const std::string &source)
 constexpr mode_t SharedFileMode = 0666;
 constexpr mode_t WorkingFileMode = 0600;
 
-[[noreturn]] void throwCreateError(const std::string &partial, const std::string &destination)
+// What the copy is, for messages: the device's working file, or a file the pack tool writes.
+struct Copy
+{
+    std::string name;
+    bool workingFile;
+
+    std::string kind() const { return workingFile ? "the working file" : "the file"; }
+    std::string described() const { return kind() + " " + inQuotes(name); }
+};
+
+[[noreturn]] void throwCreateError(const std::string &partial, const Copy &destination)
 {
     const std::string reason = std::strerror(errno);
-    throw Error(messages::cannotCreateCopy(partial, destination, reason));
+    throw Error(messages::cannotCreateCopy(partial, destination.described(), reason));
 }
 
 // Creates the partial file exclusively, so that nothing planted at its name is followed; the
 // messages name it, since whatever is in the way lies there and not at the destination.
-FileHandle createPartial(const std::string &partial, const std::string &destination, mode_t mode)
+FileHandle createPartial(const std::string &partial, const Copy &destination, mode_t mode)
 {
-
     std::remove(partial.c_str());
     const int descriptor =
         ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -113,7 +122,7 @@ void checkSizeBeforeCopy(std::FILE *in, const std::string &source, std::uint64_t
 }
 
 void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
-                      const std::string &destination, std::uint64_t sizeLimit)
+                      const Copy &destination, std::uint64_t sizeLimit)
 {
     FileChunk buffer;
     std::uint64_t copied = 0;
@@ -125,7 +134,7 @@ void copyComplemented(std::FILE *in, std::FILE *out, const std::string &source,
         if (got > 0) {
             complementBytes(buffer.data(), got);
             if (std::fwrite(buffer.data(), 1, got, out) != got)
-                throwSystemError("write the working file", destination);
+                throwSystemError("write " + destination.kind(), destination.name);
         }
         if (got < buffer.size()) {
             if (std::ferror(in))
@@ -180,24 +189,24 @@ namespace {
 void decode(const std::string &source, const std::string &destination, std::uint64_t sizeLimit,
             bool workingFile)
 {
+    const Copy copy{destination, workingFile};
     FileHandle in = openRegularFile(source, shownSourceName(source));
     checkSizeBeforeCopy(in.get(), source, sizeLimit);
     const std::string partial = partialNameFor(destination);
     PartialFileGuard guard(partial);
-    FileHandle out =
-        createPartial(partial, destination,
-                      workingFile ? WorkingFileMode & sourceMode(in.get()) : SharedFileMode);
+    FileHandle out = createPartial(
+        partial, copy, workingFile ? WorkingFileMode & sourceMode(in.get()) : SharedFileMode);
     reserveSpaceFor(in.get(), out.get());
 
-    copyComplemented(in.get(), out.get(), source, destination, sizeLimit);
+    copyComplemented(in.get(), out.get(), source, copy, sizeLimit);
     in.reset();
     if (std::fclose(out.release()) != 0)
-        throwSystemError("write the working file", destination);
+        throwSystemError("write " + copy.kind(), destination);
 
     std::error_code error;
     fs::rename(partial, destination, error);
     if (error)
-        throw Error(messages::cannotReplaceWorkingFile(destination, error.message()));
+        throw Error(messages::cannotReplaceCopy(copy.described(), error.message()));
     guard.release();
 }
 

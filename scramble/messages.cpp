@@ -7,8 +7,8 @@ namespace faunapad::messages {
 std::string cannotCreateCopy(const std::string &partial, const std::string &destination,
                              const std::string &reason)
 {
-    return "Cannot create " + inQuotes(partial) + ", the new copy of the working file " +
-           inQuotes(destination) + ": " + reason + ".";
+    return "Cannot create " + inQuotes(partial) + ", the new copy of " + destination + ": " +
+           reason + ".";
 }
 
 std::string fileTooLarge(const std::string &source, const std::string &limit)
@@ -17,9 +17,9 @@ std::string fileTooLarge(const std::string &source, const std::string &limit)
            " of it.";
 }
 
-std::string cannotReplaceWorkingFile(const std::string &destination, const std::string &reason)
+std::string cannotReplaceCopy(const std::string &destination, const std::string &reason)
 {
-    return "Cannot replace the working file " + inQuotes(destination) + ": " + reason + ".";
+    return "Cannot replace " + destination + ": " + reason + ".";
 }
 
 std::string folderHeldByOtherUser(const std::string &user, const std::string &where)

@@ -6,11 +6,12 @@
 // in one place. Each names the file and what is wrong with it, for the device to pass on.
 namespace faunapad::messages {
 
-// Decoding and the working files.
+// Decoding and the working files. `destination` is the copy as a message names it, "the
+// working file “temp.345”" or "the file “x.img”".
 std::string cannotCreateCopy(const std::string &partial, const std::string &destination,
                              const std::string &reason);
 std::string fileTooLarge(const std::string &source, const std::string &limit);
-std::string cannotReplaceWorkingFile(const std::string &destination, const std::string &reason);
+std::string cannotReplaceCopy(const std::string &destination, const std::string &reason);
 
 // The folder a device runs in; `where` is " in the folder “…”.".
 std::string folderHeldByOtherUser(const std::string &user, const std::string &where);

@@ -2,6 +2,7 @@
 // them again.
 
 #include "scramble/decodefile.h"
+#include "scramble/workingfiles.h"
 #include "tools/pack/contentcheck.h"
 #include "tools/pack/info.h"
 #include "tools/pack/lookup.h"
@@ -128,7 +129,9 @@ int scramble(const std::vector<std::string> &arguments)
 {
     if (arguments.size() != 2)
         return usageError(messages::takesTwoArguments("scramble"));
-    faunapad::DecodeFile(arguments[0], arguments[1]);
+    // No file the device reads is larger than its data file may be, so nothing larger is
+    // copied: a sparse file of a terabyte would fill the disk.
+    faunapad::DecodeFile(arguments[0], arguments[1], faunapad::MaxDataFileSize);
     return Success;
 }
 
@@ -201,6 +204,9 @@ int main(int argc, char *argv[])
 {
     // The picture loader finds its format plug-ins through the application object.
     QCoreApplication application(argc, argv);
+    // Under a file-size limit (ulimit -f) a write fails with a message and its file is removed,
+    // instead of the tool ending half-way with a cut-off file left behind.
+    faunapad::ignoreFileSizeSignal();
     try {
         return run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::bad_alloc &) {
