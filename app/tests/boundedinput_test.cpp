@@ -35,10 +35,16 @@ std::string jpegWithManyScans()
     return jpeg + "\xFF\xD9";
 }
 
-// The same behind one stray byte after the start marker, which the decoder skips.
+// The same behind one stray byte after the start marker, which the decoder skips, or behind
+// a comment of length zero, past which the decoder reads on.
 std::string jpegWithManyScansBehindAStrayByte()
 {
     return jpegWithManyScans().insert(2, "\x42");
+}
+
+std::string jpegWithManyScansBehindAnEmptyComment()
+{
+    return jpegWithManyScans().insert(2, std::string("\xFF\xFE\x00\x00", 4));
 }
 
 // An icon holding a PNG whose text chunk claims a gigabyte.
@@ -103,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "The picture \u201cant.img\u201d has more than 100 scans"},
         HostileCase{"jpeg_with_too_many_scans_behind_a_stray_byte",
                     [] { writeScrambled("ant.img", jpegWithManyScansBehindAStrayByte()); },
+                    "The picture \u201cant.img\u201d has more than 100 scans"},
+        HostileCase{"jpeg_with_too_many_scans_behind_a_comment_of_length_zero",
+                    [] { writeScrambled("ant.img", jpegWithManyScansBehindAnEmptyComment()); },
                     "The picture \u201cant.img\u201d has more than 100 scans"},
         HostileCase{"ico_wrapping_a_png_claiming_a_gigabyte",
                     [] { writeScrambled("ant.img", icoWrappingAPngClaimingAGigabyte()); },
