@@ -5,12 +5,12 @@ namespace faunapad {
 namespace {
 
 constexpr unsigned char MarkerPrefix = 0xFF;
+constexpr unsigned char FirstFrame = 0xC0;
 constexpr unsigned char StartOfImage = 0xD8;
 constexpr unsigned char EndOfImage = 0xD9;
 constexpr unsigned char StartOfScan = 0xDA;
 constexpr unsigned char FirstRestart = 0xD0;
 constexpr unsigned char LastRestart = 0xD7;
-constexpr unsigned char Temporary = 0x01;
 
 class MarkerWalk
 {
@@ -76,9 +76,13 @@ private:
     std::size_t m_at = 0;
 };
 
+// Markers without a segment to skip. The reserved codes below the first frame marker count
+// among them: between segments they end decoding, but met in a scan while the decoder looks
+// for a restart marker they are passed over to the next marker, bytes that look like a length
+// included, so the walk must not skip a length there.
 bool standsAlone(unsigned char marker)
 {
-    return marker == StartOfImage || marker == Temporary ||
+    return marker < FirstFrame || marker == StartOfImage ||
            (marker >= FirstRestart && marker <= LastRestart);
 }
 

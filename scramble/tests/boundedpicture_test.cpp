@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Soi + std::string("\xFF\xFE\x00\x00", 4) + Sof2 + scans(3) + Eoi, 3},
         ScanCase{"application_segment_of_length_one",
                  Soi + std::string("\xFF\xE1\x00\x01", 4) + Sof2 + scans(3) + Eoi, 3},
+        // A reserved marker in a scan, whose next bytes look like a length reaching past the
+        // next scan's header: looking for a restart marker, the decoder passes over it to
+        // that header.
+        ScanCase{"reserved_marker_before_a_scan",
+                 Soi + Sof2 + scanWith("\x12" + std::string("\xFF\x42\x00\x08", 4)) +
+                     scanWith("\x34") + Eoi,
+                 2},
         ScanCase{"stray_bytes_between_scans",
                  Soi + Sof2 + scanWith("\x12") + "\x00\x01" + std::string("\xFF\x00", 2) + "\x7F" +
                      scans(2) + Eoi,
@@ -145,6 +152,40 @@ TEST(BoundedPictureTest, RefusesTooManyScansBehindStrayBytes)
         EXPECT_THAT([&slow] { decodePicture(slow, "slow.img"); },
                     ::testing::ThrowsMessage<Error>(HasSubstr("has more than 100 scans")));
     }
+}
+
+// A real progressive file with a restart interval, whose first AC scan is followed by
+// `hidden` more, each behind a reserved marker whose "length" reaches past that scan's header.
+// The decoder, looking for the restart marker, passes over the reserved marker to the header
+// and decodes every scan; a walk that skipped the length would see two.
+std::string jpegHidingScansBehindReservedMarkers(int hidden)
+{
+    const std::string jpeg = progressiveJpeg();
+    const std::size_t firstScan = jpeg.find(Sos.substr(0, 2));
+    const std::size_t acScan = jpeg.find(Sos.substr(0, 2), firstScan + 2);
+    const std::size_t headerLength =
+        2 + (std::size_t{static_cast<unsigned char>(jpeg[acScan + 2])} << 8 |
+             static_cast<unsigned char>(jpeg[acScan + 3]));
+    const std::string acHeader = jpeg.substr(acScan, headerLength);
+    const std::string padding(8, '\x11');
+    const std::size_t jump = 2 + padding.size() + acHeader.size() + 2;
+    const std::string reserved =
+        std::string("\xFF\x42", 2) + static_cast<char>(jump >> 8) + static_cast<char>(jump & 0xFF);
+    const std::string restartEveryBlock("\xFF\xDD\x00\x04\x00\x01", 6);
+
+    std::string bytes = Soi + restartEveryBlock + jpeg.substr(2, acScan - 2);
+    for (int i = 0; i <= hidden; ++i)
+        bytes += acHeader + std::string(2, '\0') + (i < hidden ? reserved + padding : "");
+    return bytes + Eoi;
+}
+
+TEST(BoundedPictureTest, CountsScansBehindReservedMarkers)
+{
+    EXPECT_EQ(decodePicture(jpegHidingScansBehindReservedMarkers(3), "few.img").size(),
+              QSize(64, 48));
+    EXPECT_THAT(
+        [] { decodePicture(jpegHidingScansBehindReservedMarkers(MaxJpegScans), "slow.img"); },
+        ::testing::ThrowsMessage<Error>(HasSubstr("has more than 100 scans")));
 }
 
 // A small PNG file as Qt writes it, and the same with a chunk before its end claiming
