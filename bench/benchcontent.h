@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scramble/workingfiles.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,7 +39,6 @@ inline constexpr char PicturesFolderName[] = "topics-1000-pictures";
 inline constexpr char LargeFileFolderName[] = "large-file";
 inline constexpr std::uint64_t LargeFileBytes = 100'000'000;
 
-inline constexpr char PlainDataFile[] = "faunapad.txt";
 inline constexpr char SharedPicture[] = "shared";
 // The shared picture has further numbered pictures, so the picture arrows have work to do.
 inline constexpr int SharedPictureCount = 3;

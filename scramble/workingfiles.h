@@ -9,8 +9,10 @@ namespace faunapad {
 inline constexpr const char WorkingDataFile[] = "temp.345";
 inline constexpr const char WorkingPictureFile[] = "temp.123";
 
-// The scrambled data file the device ships with.
+// The scrambled data file the device ships with, and the plain data file of a content folder
+// that the tools scramble into it.
 inline constexpr const char ScrambledDataFile[] = "faunapad.dat";
+inline constexpr const char PlainDataFile[] = "faunapad.txt";
 
 // Data files larger than this are refused by their size before they are decoded, so that a
 // sparse file of a few blocks cannot fill the disk with its working copy. A million topics

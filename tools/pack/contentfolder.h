@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/fixedpictures.h"
+#include "scramble/workingfiles.h"
 
 #include <filesystem>
 #include <map>
@@ -10,9 +11,8 @@
 
 namespace faunapad::pack {
 
-// A plain source folder holds the data file and a folder of ordinary picture files, each
-// named after the stem the data file uses ("ant.png" for the picture line "ant").
-inline constexpr char PlainDataFile[] = "faunapad.txt";
+// A plain source folder holds the data file (PlainDataFile) and a folder of ordinary picture
+// files, each named after the stem the data file uses ("ant.png" for the picture line "ant").
 inline constexpr char PictureFolder[] = "pictures";
 
 // True when the device can show the picture `stem`: `used` names it. The check puts the
