@@ -391,17 +391,27 @@ void Device::findInDescriptions()
 
 void Device::enlarge()
 {
-    m_view.changeScale(ScaleStep::Larger);
+    changeScale(ScaleStep::Larger);
 }
 
 void Device::shrink()
 {
-    m_view.changeScale(ScaleStep::Smaller);
+    changeScale(ScaleStep::Smaller);
 }
 
 void Device::showActualSize()
 {
-    m_view.changeScale(ScaleStep::OwnSize);
+    changeScale(ScaleStep::OwnSize);
+}
+
+// Only a size the user chose replaces the one remembered: a window opened smaller because the
+// screen is smaller keeps the remembered size for a larger screen.
+void Device::changeScale(ScaleStep step)
+{
+    const int before = m_view.scaleFactor();
+    m_view.changeScale(step);
+    if (m_view.scaleFactor() != before)
+        m_scaleChosen = true;
 }
 
 bool Device::topicOnDisplay() const
@@ -584,7 +594,7 @@ void Device::rememberState()
     if (!m_memory)
         return;
     // What the device remembers only helps: a place it cannot write must not stop it.
-    const int scale = m_view.scaleFactor();
+    const int scale = m_scaleChosen ? m_view.scaleFactor() : m_rememberedScale;
     if (!m_stateChanged && scale == m_rememberedScale)
         return;
     try {

@@ -23,6 +23,7 @@ class DeviceMemory;
 class DeviceView;
 class DeviceFolder;
 class StartUpFiles;
+enum class ScaleStep;
 
 // The device itself, free of widgets: it owns the device's state (the topic last found, which
 // of its pictures is shown, help mode, power) and the behaviour behind every control, and
@@ -135,6 +136,7 @@ private:
     // which the search then need not read past.
     void searchTopicNamedAt(std::optional<int> namedAt);
     void stepPicture(int step);
+    void changeScale(ScaleStep step);
     // Every picture reaches the display through here, which notes that no topic picture is on
     // display until the caller says otherwise.
     void showPicture(const std::string &scrambledName);
@@ -176,7 +178,9 @@ private:
     bool m_openingHistory = false;
     // Whether the history or the random order changed since they were remembered.
     bool m_stateChanged = false;
+    // The enlargement last remembered, and whether the user changed the window's since.
     int m_rememberedScale = 1;
+    bool m_scaleChosen = false;
     // What the favourite mark last showed, and of which topic.
     bool m_favouriteMark = false;
     QString m_favouriteMarkTopic;

@@ -67,20 +67,22 @@ protected:
         start();
     }
 
-    void start()
+    // `largestScale`: the largest enlargement the screen of this run holds.
+    void start(int largestScale = 4)
     {
         device.reset();
         view = std::make_unique<RecordingView>();
+        view->largestScale = largestScale;
         device = std::make_unique<Device>(*view);
         ASSERT_TRUE(device->startUp());
         std::uint64_t seed = 11;
         device->setRandomSeeds([seed]() mutable { return seed++; });
     }
     // The run ends as the window ends it, and the next one starts.
-    void restart()
+    void restart(int largestScale = 4)
     {
         device->rememberState();
-        start();
+        start(largestScale);
     }
 
     void search(const char *keyword)
@@ -300,7 +302,8 @@ TEST_F(NavigationTest, HistoryFavouritesRandomOrderAndEnlargementAreRememberedPe
     search("ant");
     search("cat");
     device->press(Control::ToggleFavourite);
-    view->scale = 3;
+    device->press(Control::Enlarge);
+    device->press(Control::Enlarge);
     restart();
 
     EXPECT_EQ(view->scale, 3);
@@ -347,6 +350,34 @@ TEST_F(NavigationTest, FavouritesAreATextFileOfNamesAndAVanishedNameIsKept)
     search("cat");
     device->press(Control::ToggleFavourite);
     EXPECT_EQ(readFile(file.toStdString()), "GONE\nBEE\nCAT\n");
+}
+
+// The window opens at the remembered enlargement as far as the screen holds it; a run on a
+// smaller screen keeps the remembered one for the next larger screen, unless the user changed
+// the size in that run.
+TEST_F(NavigationTest, TheRememberedEnlargementIsKeptUntilTheUserChangesIt)
+{
+    device->press(Control::Enlarge);
+    device->press(Control::Enlarge);
+    restart();
+    EXPECT_EQ(view->scale, 3);
+
+    restart(2);
+    EXPECT_EQ(view->scale, 2) << "the largest that fits";
+    search("bee");
+    restart();
+    EXPECT_EQ(view->scale, 3) << "a smaller screen alone does not change what is remembered";
+
+    restart(2);
+    device->press(Control::Enlarge);
+    EXPECT_EQ(view->scale, 2) << "already the largest: nothing changed";
+    restart();
+    EXPECT_EQ(view->scale, 3);
+
+    restart(2);
+    device->press(Control::Shrink);
+    restart();
+    EXPECT_EQ(view->scale, 1) << "the size the user chose";
 }
 
 // Each broken state leaves the device working as on a first run, with no message.
@@ -427,7 +458,8 @@ TEST_F(NavigationTest, APlaceThatCannotBeWrittenRemembersNothingSilently)
     search("bee");
     device->press(Control::ToggleFavourite);
     EXPECT_TRUE(view->favouriteMark) << "the favourite holds for this run";
-    view->scale = 2;
+    device->press(Control::Enlarge);
+    EXPECT_EQ(view->scale, 2);
     restart();
     EXPECT_EQ(view->messages.size(), 1);
     EXPECT_TRUE(device->favourites().names().isEmpty());

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     bool moreSuggestions = false;
     std::vector<ScaleStep> scaleSteps;
     int scale = 1;
+    // The largest enlargement that fits the screen.
+    int largestScale = 4;
     // The favourite mark: lit or not, and the topic it spoke of; every change noted.
     bool favouriteMark = false;
     QString favouriteTopic;
@@ -81,9 +85,17 @@ public:
         suggestionsOpen = true;
     }
     void closeSuggestions() override { suggestionsOpen = false; }
-    void changeScale(ScaleStep step) override { scaleSteps.push_back(step); }
+    // Steps as the window does, within 1 and `largestScale`.
+    void changeScale(ScaleStep step) override
+    {
+        scaleSteps.push_back(step);
+        const int wanted = step == ScaleStep::Larger    ? scale + 1
+                           : step == ScaleStep::Smaller ? scale - 1
+                                                        : 1;
+        scale = std::clamp(wanted, 1, largestScale);
+    }
     int scaleFactor() const override { return scale; }
-    void setScaleFactor(int factor) override { scale = factor; }
+    void setScaleFactor(int factor) override { scale = std::clamp(factor, 1, largestScale); }
     void showFavouriteMark(bool favourite, const QString &topic) override
     {
         favouriteMark = favourite;
