@@ -219,7 +219,7 @@ constexpr ControlRow Controls[] = {
      Kind::Command,
      {},
      "Find in descriptions",
-     "Find",
+     "Find in Descriptions...",
      {standardKey(Key::Find)},
      Topic::actFind,
      &Device::findInDescriptions},

@@ -4,18 +4,28 @@
 // hear, the menu's entries in both modes, and what a restarted window remembers.
 
 #include "app/elements.h"
+#include "app/textpane.h"
+#include "device/layout/devicelayout.h"
 #include "device/memory.h"
+#include "device/randomorder.h"
+#include "scramble/workingfiles.h"
 #include "tests/support/devicefixture.h"
+#include "tests/support/offscreenscreen.h"
 #include "tests/support/testrows.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace faunapad::test {
 namespace {
 
 using faunapad::test::operator<<;
+
+// A screen that holds the device at three times its size, but not four.
+const bool OnALargeScreen = useOffscreenScreen({1600, 1200});
 
 class NavigationWindowTest : public DeviceTest
 {
@@ -240,7 +250,7 @@ TEST_F(NavigationWindowTest, ARightClickOnTheFaceOpensTheDeviceMenuWithEachEntry
                                             "Add to Favourites Ctrl+D",
                                             "Favourites Ctrl+B",
                                             "Recent Topics Ctrl+H",
-                                            "Find Ctrl+F",
+                                            "Find in Descriptions... Ctrl+F",
                                             "-",
                                             "Enlarge Ctrl++",
                                             "Shrink Ctrl+-",
@@ -308,6 +318,325 @@ TEST_F(NavigationWindowTest, TheListsShowNamesThatOpenTheirTopic)
     restart();
     press(Qt::CTRL | Qt::Key_B);
     EXPECT_EQ(outputText(), QStringLiteral("GONE (not in this faunapad)\nCAT"));
+}
+
+// How a step of a sequence is taken, as a user takes it on the real window:
+// "s:WORD" types WORD into the box and clicks the orange button, "c:TEXT" types TEXT, chooses
+// the first suggestion with Down and Enter and clicks the orange button, "l:NAME" clicks Topic
+// and then NAME in the list, "n" and "p" click the topic arrows, "t" the chart, "r" is Ctrl+R;
+// "b" is Ctrl+[, "B" the mouse's back button, "m" Back from the device menu; "f" is Ctrl+],
+// "F" the mouse's forward button.
+struct SequenceCase
+{
+    const char *label;
+    std::vector<Topic> topics; // empty: ANT, BEE, CAT
+    // The ordinals the random order begins with.
+    std::vector<int> randomPicks;
+    std::vector<std::string> steps;
+    // The keyword box and TopicIndex after each step.
+    std::vector<std::string> after;
+};
+
+const std::vector<Topic> Duplicated{{"ANT", "ant", "A small hard worker."},
+                                    {"BEE", "bee", "Buzzes, makes honey."},
+                                    {"ANT", "cat", "Another ant."},
+                                    {"CAT", "cat", "Sleeps in the sun."}};
+
+const SequenceCase WindowSequences[] = {
+    {"everyWayOfShowingATopicIsAnEntry",
+     {},
+     {},
+     {"s:ant", "n", "c:ca", "l:BEE", "b", "B", "m", "b", "f", "F", "f", "f"},
+     {"ANT1", "BEE2", "CAT3", "BEE2", "CAT3", "BEE2", "ANT1", "ANT1", "BEE2", "CAT3", "BEE2",
+      "BEE2"}},
+    {"aTopicShownTwiceInARowIsOneEntry",
+     {},
+     {},
+     {"s:bee", "s:bee", "l:BEE", "s:cat", "b", "b"},
+     {"BEE2", "BEE2", "BEE2", "CAT3", "BEE2", "BEE2"}},
+    {"missesAndTheChartAreNotEntries",
+     {},
+     {},
+     {"s:ant", "s:yak", "t", "b", "b", "f"},
+     {"ANT1", "YAK3", "YAK3", "ANT1", "ANT1", "ANT1"}},
+    {"aNewTopicAfterBackDropsTheEntriesAhead",
+     {},
+     {},
+     {"s:ant", "s:bee", "s:cat", "b", "b", "l:CAT", "f", "b", "b"},
+     {"ANT1", "BEE2", "CAT3", "BEE2", "ANT1", "CAT3", "CAT3", "ANT1", "ANT1"}},
+    {"randomPicksAreEntries",
+     {},
+     {3, 2},
+     {"s:ant", "r", "r", "b", "B", "F", "f"},
+     {"ANT1", "CAT3", "BEE2", "CAT3", "ANT1", "CAT3", "BEE2"}},
+    {"theStepsGoOnFromTheTopicOpened",
+     {},
+     {},
+     {"s:ant", "s:cat", "b", "n", "b", "B", "f", "p"},
+     {"ANT1", "CAT3", "ANT1", "BEE2", "ANT1", "ANT1", "BEE2", "ANT1"}},
+    // The random pick shows the second ANT at its own line; Back to it lands where a step to
+    // that line lands, on the first ANT, and the steps go on from there.
+    {"aNameWrittenTwiceOpensWhereAStepLands",
+     Duplicated,
+     {3},
+     {"s:cat", "r", "n", "b", "n", "b", "B"},
+     {"CAT4", "ANT3", "CAT4", "ANT1", "BEE2", "ANT1", "CAT4"}},
+};
+
+// A seed whose random order over `count` topics begins with `picks`.
+std::uint64_t seedBeginningWith(const std::vector<int> &picks, int count)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        bool begins = true;
+        for (std::size_t i = 0; i < picks.size() && begins; ++i)
+            begins = RandomOrder::permuted(seed, count, static_cast<int>(i)) + 1 == picks[i];
+        if (begins)
+            return seed;
+    }
+}
+
+class WindowSequenceTest : public NavigationWindowTest,
+                           public ::testing::WithParamInterface<SequenceCase>
+{
+protected:
+    void SetUp() override
+    {
+        const SequenceCase &c = GetParam();
+        DataFile data = sampleDataFile();
+        if (!c.topics.empty())
+            data.topics = c.topics;
+        writeSampleContent(data);
+        if (!c.randomPicks.empty()) {
+            // The random order of this content, as a run before would have left it.
+            const int count = static_cast<int>(data.topics.size());
+            const QString file =
+                DeviceMemory(QString::fromLocal8Bit(ScrambledDataFile)).stateFile();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+            writeFile(file.toStdString(),
+                      "[random]\nseed=" + std::to_string(seedBeginningWith(c.randomPicks, count)) +
+                          "\nposition=0\ntopics=" + std::to_string(count) + "\nlast=0\n");
+        }
+        startActive();
+    }
+
+    void typeIntoBox(const std::string &text)
+    {
+        keywordBox()->setFocus();
+        keywordBox()->selectAll();
+        QTest::keyClick(keywordBox(), Qt::Key_Backspace);
+        QTest::keyClicks(keywordBox(), QString::fromStdString(text));
+    }
+
+    void take(const std::string &step)
+    {
+        const std::string word = step.size() > 2 ? step.substr(2) : std::string();
+        switch (step[0]) {
+        case 's':
+            typeIntoBox(word);
+            clickWindowOn("ImgSearch");
+            break;
+        case 'c':
+            typeIntoBox(word);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !suggestions().isEmpty(); }));
+            QTest::keyClick(keywordBox(), Qt::Key_Down);
+            QTest::keyClick(keywordBox(), Qt::Key_Return);
+            clickWindowOn("ImgSearch");
+            break;
+        case 'l': {
+            clickWindowOn("imgListTopics");
+            const int at = static_cast<int>(outputText().indexOf(QString::fromStdString(word)));
+            ASSERT_GE(at, 0) << outputText().toStdString();
+            TextPane *pane = textPane();
+            clickWindowAt(pane->viewport()->mapTo(window.get(), pane->characterRect(at).center()));
+            break;
+        }
+        case 'n':
+            clickWindowOn("imgNextTopic");
+            break;
+        case 'p':
+            clickWindowOn("imgPrevTopic");
+            break;
+        case 't':
+            clickWindowOn("imgChart");
+            break;
+        case 'r':
+            press(Qt::CTRL | Qt::Key_R);
+            break;
+        case 'b':
+            press(Qt::CTRL | Qt::Key_BracketLeft);
+            break;
+        case 'B':
+            clickWindowAt(QPoint(150, 360), Qt::BackButton);
+            break;
+        case 'm':
+            rightClickFace();
+            chooseFromMenu(QStringLiteral("Back"));
+            break;
+        case 'f':
+            press(Qt::CTRL | Qt::Key_BracketRight);
+            break;
+        case 'F':
+            clickWindowAt(QPoint(150, 360), Qt::ForwardButton);
+            break;
+        default:
+            FAIL() << "no step " << step;
+        }
+    }
+};
+
+TEST_P(WindowSequenceTest, ShowsTheExpectedTopicAfterEachStep)
+{
+    std::vector<std::string> after;
+    for (const std::string &step : GetParam().steps) {
+        SCOPED_TRACE(step);
+        take(step);
+        after.push_back(shown());
+    }
+    EXPECT_EQ(after, GetParam().after);
+    EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, WindowSequenceTest, ::testing::ValuesIn(WindowSequences),
+                         RowName());
+
+// What a user sees on the window, and what the specified controls then do: the same after
+// Back or Forward to a topic as after a step to it.
+class SpecifiedControlsTest : public NavigationWindowTest
+{
+protected:
+    std::string seen() const
+    {
+        return shown() + " | " + outputText().toStdString() + " | " + shownPicture() + " | " +
+               pictureScreen()->toolTip().toStdString() + " | " +
+               std::to_string(window->device().pictureNumber());
+    }
+};
+
+TEST_F(SpecifiedControlsTest, ActAfterBackAndForwardAsAfterAStep)
+{
+    // ANT has two pictures, so that the picture arrows have something to do.
+    writeScrambledPicture("ant.2.img", solidPicture(41, 30, QColor(210, 60, 60)));
+    restart();
+    const std::vector<std::pair<const char *, std::vector<const char *>>> continuations{
+        {"next topic", {"imgNextTopic"}},
+        {"previous topic", {"imgPrevTopic"}},
+        {"next picture", {"imgNextImg", "imgNextImg"}},
+        {"previous picture", {"imgNextImg", "imgPrevImg"}},
+        {"search again", {"ImgSearch"}},
+        {"topic list", {"imgListTopics"}},
+        {"help", {"imgHelp", "imgOutput", "imgHelp"}},
+    };
+    // Searches, "<" Ctrl+[, ">" Ctrl+], and the topic arrows' clicks.
+    const std::vector<const char *> byStep[] = {{"bee", "imgPrevTopic"}, {"ant", "imgNextTopic"}};
+    const std::vector<const char *> byHistory[] = {{"ant", "bee", "<"}, {"ant", "bee", "<", ">"}};
+    const auto reach = [this](const std::vector<const char *> &way) {
+        for (const std::string step : way) {
+            if (step == "<")
+                press(Qt::CTRL | Qt::Key_BracketLeft);
+            else if (step == ">")
+                press(Qt::CTRL | Qt::Key_BracketRight);
+            else if (step.rfind("img", 0) == 0)
+                clickWindowOn(step.c_str());
+            else
+                search(QString::fromStdString(step));
+        }
+    };
+    for (const auto &[label, clicks] : continuations) {
+        SCOPED_TRACE(label);
+        for (int topic = 0; topic < 2; ++topic) {
+            std::string trails[2];
+            for (int way = 0; way < 2; ++way) {
+                reach(way == 0 ? byStep[topic] : byHistory[topic]);
+                trails[way] = seen();
+                for (const char *click : clicks) {
+                    clickWindowOn(click);
+                    trails[way] += "\n" + seen();
+                }
+            }
+            EXPECT_EQ(trails[1], trails[0])
+                << (topic == 0 ? "ANT after Back" : "BEE after Forward");
+        }
+    }
+    EXPECT_EQ(platform.messages.size(), 1) << platform.messages.join('\n').toStdString();
+}
+
+// In help mode every entry of the menu shows what its key shows; the sizes act in both modes.
+TEST_F(NavigationWindowTest, InHelpModeEachMenuEntryShowsWhatItsKeyShows)
+{
+    search(QStringLiteral("ant"));
+    click("imgHelp");
+    press(QKeyCombination(Qt::Key_F10));
+    ASSERT_TRUE(deviceMenu() && deviceMenu()->isVisible());
+    std::vector<QAction *> entries;
+    for (QAction *action : deviceMenu()->actions())
+        if (!action->isSeparator())
+            entries.push_back(action);
+    deviceMenu()->close();
+    ASSERT_EQ(entries.size(), 11u);
+    for (QAction *entry : entries) {
+        const QString text = entry->text();
+        SCOPED_TRACE(text.toStdString());
+        const bool enlarge = entry == window->actionFor(Control::Enlarge);
+        const bool size = enlarge || entry == window->actionFor(Control::Shrink) ||
+                          entry == window->actionFor(Control::ActualSize);
+        // The picture display's help first, so that each entry shows its own; a size entry
+        // starts from a size it changes.
+        const auto prepare = [&] {
+            click("imgOutput");
+            if (size)
+                press(Qt::CTRL | Qt::Key_0);
+            if (size && !enlarge)
+                press(Qt::CTRL | Qt::Key_Equal);
+        };
+        prepare();
+        const QString before = outputText();
+        const int scaleBefore = window->scale();
+        press(QKeyCombination(Qt::Key_F10));
+        chooseFromMenu(text);
+        const QString byMenu = outputText();
+        const int scaleByMenu = window->scale();
+
+        prepare();
+        press(entry->shortcut()[0]);
+        EXPECT_EQ(outputText(), byMenu) << "the key shows what the entry shows";
+        EXPECT_EQ(window->scale(), scaleByMenu);
+        EXPECT_TRUE(window->device().helpMode());
+        EXPECT_EQ(keywordText(), QStringLiteral("ANT"));
+        if (size) {
+            EXPECT_EQ(byMenu, before) << "the sizes have no help";
+            EXPECT_NE(scaleByMenu, scaleBefore) << "and act in help mode";
+        } else {
+            EXPECT_NE(byMenu, before) << "the entry explains itself";
+            EXPECT_EQ(scaleByMenu, scaleBefore);
+        }
+    }
+    EXPECT_FALSE(platform.endStatus);
+    EXPECT_TRUE(window->device().favourites().names().isEmpty());
+}
+
+// The window opens at the enlargement it had, as far as the screen holds it, and a window
+// opened smaller for that reason leaves the remembered size as it was.
+TEST_F(NavigationWindowTest, OpensAtTheRememberedEnlargementAsFarAsTheScreenHoldsIt)
+{
+    press(Qt::CTRL | Qt::Key_Equal);
+    press(Qt::CTRL | Qt::Key_Equal);
+    ASSERT_EQ(window->scale(), 3);
+    restart();
+    EXPECT_EQ(window->scale(), 3);
+    EXPECT_EQ(window->size(), layout::ClientSize * 3);
+
+    const std::string file = window->device().memory()->stateFile().toStdString();
+    window.reset();
+    writeFile(file, "[window]\nscale=4\n");
+    platform = RecordingPlatform();
+    startActive();
+    EXPECT_EQ(window->scale(), 3) << "four times does not fit";
+    search(QStringLiteral("bee"));
+    restart();
+    EXPECT_NE(readFile(file).find("scale=4"), std::string::npos) << readFile(file);
+    press(Qt::CTRL | Qt::Key_Minus);
+    restart();
+    EXPECT_EQ(window->scale(), 2) << "the size the user chose";
 }
 
 } // namespace
