@@ -149,13 +149,22 @@ QString stateHome()
     return QDir::homePath() + QStringLiteral("/.local/state");
 }
 
+// QStandardPaths takes a relative $XDG_DATA_HOME as it stands, which would put the favourites
+// under the working folder; the base directory rules say to ignore such a value.
+QString dataHome()
+{
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QDir::isAbsolutePath(home))
+        return home;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
 DeviceMemory::DeviceMemory(const QString &dataFile)
 {
     const QString key = contentKey(dataFile);
     m_stateFile = stateHome() + QLatin1Char('/') + MemoryFolder + QLatin1Char('/') + key +
                   QStringLiteral(".ini");
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    m_favouritesFile = dataHome + QLatin1Char('/') + MemoryFolder + QLatin1Char('/') +
+    m_favouritesFile = dataHome() + QLatin1Char('/') + MemoryFolder + QLatin1Char('/') +
                        FavouritesFolder + QLatin1Char('/') + key + QStringLiteral(".txt");
 }
 

@@ -57,5 +57,7 @@ private:
 
 // The folder of $XDG_STATE_HOME, or ~/.local/state where it is unset or not absolute.
 QString stateHome();
+// The folder of $XDG_DATA_HOME, or ~/.local/share where it is unset or not absolute.
+QString dataHome();
 
 } // namespace faunapad

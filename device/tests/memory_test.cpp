@@ -64,5 +64,81 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCD")}),
     RowName());
 
+// Sets the environment variable `name` to `value` (unset for an empty one) for as long as it
+// lives.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+struct HomeRow
+{
+    const char *label;
+    QByteArray dataHome;  // $XDG_DATA_HOME; "<abs>" a folder of the test's own
+    QByteArray stateHome; // $XDG_STATE_HOME, the same way
+    QString dataFolder;   // where the files must lie, under $HOME or the test's folder
+    QString stateFolder;
+};
+
+class MemoryHomeTest : public ::testing::TestWithParam<HomeRow>
+{
+};
+
+// The base directory rules: a value that is not an absolute path is ignored, as an unset one
+// is, so that nothing lands under the working folder.
+TEST_P(MemoryHomeTest, KeepsTheFilesInTheBaseDirectories)
+{
+    const HomeRow &row = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray absolute = QFile::encodeName(root.filePath(QStringLiteral("abs")));
+    const auto value = [&](const QByteArray &given) {
+        return given == "<abs>" ? absolute : given;
+    };
+    const ScopedVariable home("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+    const ScopedVariable data("XDG_DATA_HOME", value(row.dataHome));
+    const ScopedVariable state("XDG_STATE_HOME", value(row.stateHome));
+
+    const DeviceMemory memory(root.filePath(QStringLiteral("content/faunapad.dat")));
+    EXPECT_EQ(QFileInfo(memory.favouritesFile()).path(),
+              root.filePath(row.dataFolder) + QStringLiteral("/Faunapad/faunapad/favourites"));
+    EXPECT_EQ(QFileInfo(memory.stateFile()).path(),
+              root.filePath(row.stateFolder) + QStringLiteral("/Faunapad/faunapad"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, MemoryHomeTest,
+    ::testing::Values(
+        HomeRow{"unset", "", "", QStringLiteral("home/.local/share"),
+                QStringLiteral("home/.local/state")},
+        HomeRow{"absolute", "<abs>", "<abs>", QStringLiteral("abs"), QStringLiteral("abs")},
+        HomeRow{"relative", "data", "state", QStringLiteral("home/.local/share"),
+                QStringLiteral("home/.local/state")},
+        HomeRow{"dotRelative", "./data", "../state", QStringLiteral("home/.local/share"),
+                QStringLiteral("home/.local/state")}),
+    RowName());
+
 } // namespace
 } // namespace faunapad
