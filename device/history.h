@@ -31,8 +31,9 @@ public:
 
     History() = default;
     // A history as it was remembered; entries past MaxEntries (the oldest) are dropped and a
-    // current index out of range is taken as the newest entry.
-    History(std::vector<HistoryEntry> entries, int current);
+    // current index out of range is taken as the newest entry. Without `shown` (a history
+    // remembered before the topics shown were kept apart), the entries stand for them.
+    History(std::vector<HistoryEntry> entries, int current, std::vector<HistoryEntry> shown = {});
 
     // A topic shown: becomes the current entry, unless it is the current entry already.
     void record(const HistoryEntry &entry);
@@ -44,16 +45,22 @@ public:
     // The entry after the current one, which becomes current; std::nullopt at the newest.
     std::optional<HistoryEntry> forward();
 
-    // The topics shown, newest first, each name once.
+    // The topics shown, newest first, each name once: those opened by going back and forward
+    // too, and those a new topic dropped from ahead of the current entry.
     std::vector<HistoryEntry> recentTopics() const;
 
     const std::vector<HistoryEntry> &entries() const { return m_entries; }
     // Index of the current entry in entries(); -1 while the history is empty.
     int currentIndex() const { return m_current; }
+    // The topics shown, oldest first, each name once, at most MaxEntries.
+    const std::vector<HistoryEntry> &shown() const { return m_shown; }
 
 private:
+    void noteShown(const HistoryEntry &entry);
+
     std::vector<HistoryEntry> m_entries;
     int m_current = -1;
+    std::vector<HistoryEntry> m_shown;
 };
 
 } // namespace faunapad

@@ -84,11 +84,16 @@ std::optional<QByteArray> readWhole(const QString &fileName)
 const QString HistoryGroup = QStringLiteral("history");
 const QString RandomGroup = QStringLiteral("random");
 const QString WindowGroup = QStringLiteral("window");
+// The history's arrays: its entries for back and forward, and the topics shown.
+const QString EntriesArray = QStringLiteral("entries");
+const QString ShownArray = QStringLiteral("shown");
 
-History readHistory(QSettings &settings)
+// An array of entries, of at most twice as many as a history keeps; entries without an
+// ordinal are left out.
+std::vector<HistoryEntry> readEntries(QSettings &settings, const QString &array)
 {
     std::vector<HistoryEntry> entries;
-    const int size = std::min(settings.beginReadArray(HistoryGroup + QStringLiteral("/entries")),
+    const int size = std::min(settings.beginReadArray(HistoryGroup + QLatin1Char('/') + array),
                               History::MaxEntries * 2);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
@@ -98,22 +103,36 @@ History readHistory(QSettings &settings)
             entries.push_back(std::move(entry));
     }
     settings.endArray();
-    const int current = settings.value(HistoryGroup + QStringLiteral("/current"), -1).toInt();
-    return History(std::move(entries), current);
+    return entries;
 }
 
-void writeHistory(QSettings &settings, const History &history)
+void writeEntries(QSettings &settings, const QString &array,
+                  const std::vector<HistoryEntry> &entries)
 {
-    settings.remove(HistoryGroup);
-    settings.beginWriteArray(HistoryGroup + QStringLiteral("/entries"),
-                             static_cast<int>(history.entries().size()));
+    settings.beginWriteArray(HistoryGroup + QLatin1Char('/') + array,
+                             static_cast<int>(entries.size()));
     int i = 0;
-    for (const HistoryEntry &entry : history.entries()) {
+    for (const HistoryEntry &entry : entries) {
         settings.setArrayIndex(i++);
         settings.setValue(QStringLiteral("name"), entry.name);
         settings.setValue(QStringLiteral("ordinal"), entry.ordinal);
     }
     settings.endArray();
+}
+
+History readHistory(QSettings &settings)
+{
+    std::vector<HistoryEntry> entries = readEntries(settings, EntriesArray);
+    std::vector<HistoryEntry> shown = readEntries(settings, ShownArray);
+    const int current = settings.value(HistoryGroup + QStringLiteral("/current"), -1).toInt();
+    return History(std::move(entries), current, std::move(shown));
+}
+
+void writeHistory(QSettings &settings, const History &history)
+{
+    settings.remove(HistoryGroup);
+    writeEntries(settings, EntriesArray, history.entries());
+    writeEntries(settings, ShownArray, history.shown());
     settings.setValue(HistoryGroup + QStringLiteral("/current"), history.currentIndex());
 }
 

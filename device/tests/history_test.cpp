@@ -64,15 +64,11 @@ const HistoryCase HistoryCases[] = {
      0},
 };
 
-class HistoryTest : public ::testing::TestWithParam<HistoryCase>
+// Takes the steps; what each opened, "" for a record and "-" for nothing.
+std::vector<std::string> take(History &history, const std::vector<std::string> &steps)
 {
-};
-
-TEST_P(HistoryTest, EachStepOpensAndKeepsWhatABrowserWould)
-{
-    History history;
     std::vector<std::string> opened;
-    for (const std::string &step : GetParam().steps) {
+    for (const std::string &step : steps) {
         std::optional<HistoryEntry> entry;
         if (step[0] == 'r') {
             history.record({QString::fromStdString(step.substr(1, 1)), std::stoi(step.substr(2))});
@@ -85,7 +81,25 @@ TEST_P(HistoryTest, EachStepOpensAndKeepsWhatABrowserWould)
             entry = history.forward();
         opened.push_back(entry ? written(*entry) : "-");
     }
-    EXPECT_EQ(opened, GetParam().opened);
+    return opened;
+}
+
+std::vector<std::string> recentOf(const History &history)
+{
+    std::vector<std::string> recent;
+    for (const HistoryEntry &entry : history.recentTopics())
+        recent.push_back(written(entry));
+    return recent;
+}
+
+class HistoryTest : public ::testing::TestWithParam<HistoryCase>
+{
+};
+
+TEST_P(HistoryTest, EachStepOpensAndKeepsWhatABrowserWould)
+{
+    History history;
+    EXPECT_EQ(take(history, GetParam().steps), GetParam().opened);
     std::vector<std::string> entries;
     for (const HistoryEntry &entry : history.entries())
         entries.push_back(written(entry));
@@ -113,15 +127,56 @@ TEST(HistoryBoundsTest, KeepsTheNewestEntriesAndARememberedCurrentWithinRange)
     EXPECT_EQ(History({}, 3).currentIndex(), -1);
 }
 
-TEST(HistoryRecentTest, ListsNamesNewestFirstOnce)
+// The recent topics are the topics as they were shown, newest first, each name once at the
+// ordinal it was last shown at: going back and forward shows topics too, and a topic dropped
+// from ahead of the current entry was still shown.
+struct RecentCase
+{
+    const char *label;
+    std::vector<std::string> steps;
+    std::vector<std::string> recent;
+};
+
+const RecentCase RecentCases[] = {
+    {"empty", {"b", "f"}, {}},
+    {"eachNameOnce", {"rA1", "rB2", "rA1", "rC3", "rB2"}, {"B2", "C3", "A1"}},
+    {"aNameAtItsLastOrdinal", {"rA1", "rB2", "rA3"}, {"A3", "B2"}},
+    {"backAndForwardShowTopics", {"rA1", "rB2", "rC3", "b", "b"}, {"A1", "B2", "C3"}},
+    {"forwardAgain", {"rA1", "rB2", "b", "f"}, {"B2", "A1"}},
+    {"backWithSomethingElseOnDisplay",
+     {"rA1", "rB2", "rC3", "b", "rD4", "B"},
+     {"D4", "B2", "C3", "A1"}},
+    {"topicsDroppedAheadStayRecent",
+     {"rA1", "rB2", "rC3", "b", "b", "rD4"},
+     {"D4", "A1", "B2", "C3"}},
+};
+
+class HistoryRecentTest : public ::testing::TestWithParam<RecentCase>
+{
+};
+
+TEST_P(HistoryRecentTest, ListsTheTopicsShownNewestFirstOnce)
 {
     History history;
-    for (const char *name : {"A", "B", "A", "C", "B"})
-        history.record({QLatin1String(name), 1 + (name[0] - 'A')});
-    std::vector<std::string> recent;
-    for (const HistoryEntry &entry : history.recentTopics())
-        recent.push_back(written(entry));
-    EXPECT_EQ(recent, (std::vector<std::string>{"B2", "C3", "A1"}));
+    take(history, GetParam().steps);
+    EXPECT_EQ(recentOf(history), GetParam().recent);
+    // Remembered and restored, they stay as they were.
+    const History restored(history.entries(), history.currentIndex(), history.shown());
+    EXPECT_EQ(recentOf(restored), GetParam().recent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HistoryRecentTest, ::testing::ValuesIn(RecentCases), RowName());
+
+TEST(HistoryRecentBoundsTest, KeepsTheNewestTopicsAndTakesTheEntriesWhereNoneAreRemembered)
+{
+    History history;
+    for (int i = 1; i <= History::MaxEntries + 5; ++i)
+        history.record({QString::number(i), i});
+    ASSERT_EQ(history.recentTopics().size(), static_cast<std::size_t>(History::MaxEntries));
+    EXPECT_EQ(history.recentTopics().back().ordinal, 6);
+
+    const History remembered({{"A", 1}, {"B", 2}, {"A", 3}}, 0);
+    EXPECT_EQ(recentOf(remembered), (std::vector<std::string>{"A3", "B2"}));
 }
 
 // Counts that need one, two and many rounds of the permutation's cycle walk, and the largest.

@@ -493,6 +493,38 @@ TEST_F(NavigationTest, TheListsMarkTheNamesThatOpenTheirTopic)
     EXPECT_TRUE(view->favouriteMark);
 }
 
+// Recent topics lists the topics as they were shown, Back and Forward included, and those a
+// new topic dropped from ahead of the current one; they are remembered, and a state file
+// written before they were kept takes them from its entries.
+TEST_F(NavigationTest, TheRecentTopicsAreTheTopicsShownAndAreRemembered)
+{
+    search("ant");
+    search("bee");
+    search("cat");
+    device->press(Control::Back);
+    device->press(Control::Back);
+    device->press(Control::ListRecentTopics);
+    EXPECT_EQ(view->text, QStringLiteral("ANT\nBEE\nCAT"));
+    device->press(Control::imgNextTopic);
+    device->press(Control::ListRecentTopics);
+    EXPECT_EQ(view->text, QStringLiteral("BEE\nANT\nCAT"));
+    device->press(Control::Forward);
+    EXPECT_EQ(shown(), "BEE2") << "CAT is no longer ahead";
+
+    restart();
+    device->press(Control::ListRecentTopics);
+    EXPECT_EQ(view->text, QStringLiteral("BEE\nANT\nCAT"));
+
+    const QString file = device->memory()->stateFile();
+    device.reset();
+    writeFile(file.toStdString(), "[history]\ncurrent=1\nentries\\1\\name=ANT\n"
+                                  "entries\\1\\ordinal=1\nentries\\2\\name=CAT\n"
+                                  "entries\\2\\ordinal=3\nentries\\size=2\n");
+    start();
+    device->press(Control::ListRecentTopics);
+    EXPECT_EQ(view->text, QStringLiteral("CAT\nANT"));
+}
+
 TEST_F(NavigationTest, AStartUpWithNoHistoryAndNothingOnDisplayLeavesBackAndForwardIdle)
 {
     view->events.clear();
