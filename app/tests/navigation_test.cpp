@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 
 namespace faunapad::test {
 namespace {
@@ -302,6 +303,39 @@ TEST_F(NavigationWindowTest, AMenuEntryActsAndInHelpModeExplainsItself)
     }
     EXPECT_FALSE(platform.endStatus);
     EXPECT_TRUE(window->device().favourites().names().isEmpty());
+}
+
+// A right click on either text box opens the box's own edit menu, not the device menu. The
+// pane's menu waits for a choice, so the menu is read and closed from the event loop.
+TEST_F(NavigationWindowTest, TheTextBoxesKeepTheirEditMenus)
+{
+    for (const char *box : {"txtKeyword", "txtOutput"}) {
+        SCOPED_TRACE(box);
+        QStringList texts;
+        bool deviceMenuOpened = false;
+        bool done = false;
+        QTimer reader;
+        reader.setInterval(5);
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            deviceMenuOpened = menu == deviceMenu();
+            for (const QAction *action : menu->actions())
+                texts << action->text();
+            menu->close();
+            reader.stop();
+            done = true;
+        });
+        reader.start();
+        clickWindowAt(element(box)->mapTo(window.get(), element(box)->rect().center()),
+                      Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 2000)) << "no menu opened";
+        EXPECT_FALSE(deviceMenuOpened);
+        EXPECT_TRUE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Copy")))
+            << texts.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(outputText(), QStringLiteral("Welcome, traveller."));
 }
 
 // The lists as the pane shows them, a vanished favourite marked.
