@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "scramble/workingfiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -148,17 +149,26 @@ void BM_DeviceMenuShipped(benchmark::State &state)
     FolderCopy copy(g_shippedContent);
     CurrentFolder current(copy.path());
     BenchDevice device;
+    // The window makes the menu after its first frame, or when it is first opened; it is
+    // opened once untimed, so that each round times what a user meets from then on.
+    QAction *open = device.form().actionFor(Control::DeviceMenu);
+    open->trigger();
+    QApplication::processEvents();
     auto *menu = device.form().findChild<QMenu *>(QStringLiteral("deviceMenu"));
+    if (!checked(state, menu != nullptr, "The window made no device menu."))
+        return;
+    menu->hide();
+    QApplication::processEvents();
     for (auto _ : state) {
-        device.form().actionFor(Control::DeviceMenu)->trigger();
+        open->trigger();
         // The popup is exposed through the event loop, and painted once it is.
         QApplication::processEvents();
         menu->repaint();
         state.PauseTiming();
-        const bool open = menu->isVisible() && !menu->actions().isEmpty();
+        const bool shown = menu->isVisible() && !menu->actions().isEmpty();
         menu->hide();
         QApplication::processEvents();
-        if (!checked(state, open, "The menu did not open."))
+        if (!checked(state, shown, "The menu did not open."))
             break;
         state.ResumeTiming();
     }
