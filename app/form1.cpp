@@ -262,10 +262,11 @@ void Form1::giveIcons()
 void Form1::openPictureMenu(const QPoint &position)
 {
     giveIcons();
+    QMenu *menu = pictureMenu();
     const bool hasPicture = !m_imgOutput->picture().isNull();
-    for (QAction *action : m_pictureMenu->actions())
+    for (QAction *action : menu->actions())
         action->setEnabled(hasPicture);
-    pictureMenu()->popup(m_imgOutput->mapToGlobal(position));
+    menu->popup(m_imgOutput->mapToGlobal(position));
 }
 
 // The commands without a painted button, in the table's order, then the zoom commands and the

@@ -160,22 +160,30 @@ void writeRandom(QSettings &settings, const RandomOrder::State &state)
 
 } // namespace
 
-QString stateHome()
+namespace {
+
+// A base folder as the base directory rules give it: `home` where it is an absolute path,
+// else the default under the user's home. A relative value is ignored, since it would put
+// what the device remembers under the working folder.
+QString baseFolder(const QString &home, const QString &defaultUnderHome)
 {
-    const QString home = qEnvironmentVariable("XDG_STATE_HOME");
     if (QDir::isAbsolutePath(home))
         return QDir::cleanPath(home);
-    return QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::homePath() + QLatin1Char('/') + defaultUnderHome;
 }
 
-// QStandardPaths takes a relative $XDG_DATA_HOME as it stands, which would put the favourites
-// under the working folder; the base directory rules say to ignore such a value.
+} // namespace
+
+QString stateHome()
+{
+    return baseFolder(qEnvironmentVariable("XDG_STATE_HOME"), QStringLiteral(".local/state"));
+}
+
+// QStandardPaths takes a relative $XDG_DATA_HOME as it stands.
 QString dataHome()
 {
-    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (QDir::isAbsolutePath(home))
-        return home;
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    return baseFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                      QStringLiteral(".local/share"));
 }
 
 DeviceMemory::DeviceMemory(const QString &dataFile)
