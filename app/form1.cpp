@@ -396,7 +396,7 @@ namespace {
 constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
 } // namespace
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     const qreal pixelRatio = devicePixelRatioF();
     const bool newSize = !m_skins.isShowing(pixelRatio, m_scale);
@@ -408,7 +408,8 @@ void Form1::paintEvent(QPaintEvent *)
     if (m_skinStandingIn) {
         paintSkinStandIn(painter);
     } else {
-        paintSkin(painter, m_skins.show(pixelRatio, m_scale), needsSmoothing(pixelRatio * m_scale));
+        paintSkin(painter, event->region(), m_skins.show(pixelRatio, m_scale),
+                  needsSmoothing(pixelRatio * m_scale));
         if (newSize)
             QMetaObject::invokeMethod(this, &Form1::prepareNextSize, Qt::QueuedConnection);
     }
@@ -422,7 +423,7 @@ void Form1::paintEvent(QPaintEvent *)
     }
 }
 
-void Form1::paintSkin(QPainter &painter, const QPixmap &skin, bool smoothing)
+void Form1::paintSkin(QPainter &painter, const QRegion &dirty, const QPixmap &skin, bool smoothing)
 {
     // The opaque skin covers its own area, so only the strips beside and below it get the
     // background; a skin scaled fractionally blends its edge with what lies under it.
@@ -432,7 +433,14 @@ void Form1::paintSkin(QPainter &painter, const QPixmap &skin, bool smoothing)
     for (const QRect &area : background)
         painter.fillRect(area, layout::Background);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
-    painter.drawPixmap(0, 0, skin);
+    // The region to paint leaves out the opaque children, so it is seldom one rectangle. Under a
+    // clip of one rectangle the raster engine copies the skin's rows into the buffer; under a
+    // clip of several it blends them span by span, on a pool of threads it starts on first use.
+    for (const QRect &area : dirty) {
+        painter.setClipRect(area);
+        painter.drawPixmap(0, 0, skin);
+    }
+    painter.setClipping(false);
 }
 
 // Whether the skin for a new size is being drawn and not done, once a skin has been shown: a

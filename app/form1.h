@@ -108,7 +108,7 @@ private:
     void placeElements();
     void keepOnScreen();
     void prepareNextSize();
-    void paintSkin(QPainter &painter, const QPixmap &skin, bool smoothing);
+    void paintSkin(QPainter &painter, const QRegion &dirty, const QPixmap &skin, bool smoothing);
     bool skinIsStillBeingDrawn(qreal pixelRatio);
     void paintSkinStandIn(QPainter &painter);
     void setFocusOrder();
