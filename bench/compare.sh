@@ -33,8 +33,10 @@
 # real X server (Xvfb, when it is installed): the start-up pairs and the window's figures.
 set -eu
 
-# Start-up pairs in each round: a start takes a few tens of milliseconds.
-STARTS_PER_ROUND=5
+# Start-up pairs in each round: a start takes a few tens of milliseconds, and one start differs
+# from the next by more than the device's start differs from the minimal window's, so the median
+# ratio needs a hundred pairs or so to settle within a few hundredths.
+STARTS_PER_ROUND=15
 BUILD_ARG=${1:-build}
 BENCH_TOOLS="faunapad-bench faunapad-benchdata faunapad-peakmemory faunapad-minimalwindow
 faunapad-firstframe faunapad-skinbench"
