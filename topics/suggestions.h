@@ -2,6 +2,7 @@
 
 #include "data/datareader.h"
 #include "data/namefolding.h"
+#include "data/rangedcount.h"
 #include "data/topicwalk.h"
 
 #include <QString>
@@ -32,17 +33,22 @@ struct Suggestions
     }
 };
 
+class RangedSuggestions;
+
 // One pass over the working data file for the topic names that begin with `typed`, compared
 // with every letter in capitals and without accents, in file order and each once. It reads the
 // file from its first byte, and can be run in slices, so that the window handles events between
 // them and a pass for a text already replaced is simply dropped. It stops as soon as it has
-// more names than `maxNames`.
+// more names than `maxNames`. A large body is shared out in ranges, one thread each, as
+// `split` says, with the same names, the same stop and the same errors; the slices then wait
+// for the ranges in file order and join what they found.
 class SuggestionPass
 {
 public:
     // Opens the file and reads its header, unless the text folds to nothing (it offers nothing
     // then); throws Error when it cannot.
-    explicit SuggestionPass(const QString &typed, std::size_t maxNames = MaxSuggestions);
+    explicit SuggestionPass(const QString &typed, std::size_t maxNames = MaxSuggestions,
+                            const RangeSplit &split = RangeSplit::forMachine());
     ~SuggestionPass();
     SuggestionPass(const SuggestionPass &) = delete;
     SuggestionPass &operator=(const SuggestionPass &) = delete;
@@ -57,6 +63,8 @@ public:
 private:
     void take(std::string_view name);
     void finish();
+    void shareOut(const RangeSplit &split);
+    bool joinRanges(std::chrono::nanoseconds budget);
 
     FoldedText m_prefix;
     // The bytes a name that begins with the text can begin with.
@@ -70,9 +78,11 @@ private:
     std::string m_probe;
     bool m_more = false;
     bool m_done = false;
+    std::unique_ptr<RangedSuggestions> m_ranged;
 };
 
 // The whole pass at once.
-Suggestions suggestionsFor(const QString &typed, std::size_t maxNames = MaxSuggestions);
+Suggestions suggestionsFor(const QString &typed, std::size_t maxNames = MaxSuggestions,
+                           const RangeSplit &split = RangeSplit::forMachine());
 
 } // namespace faunapad

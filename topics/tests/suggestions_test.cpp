@@ -5,8 +5,13 @@
 #include "tests/support/contentfixture.h"
 #include "tests/support/testrows.h"
 #include "topics/suggestions.h"
+#include "topics/tests/rangesplits.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace faunapad::test {
 namespace {
@@ -112,6 +117,88 @@ TEST_F(SuggestionPassTest, RunsInSlicesThatEachReadOnAStretchOfTheFile)
     EXPECT_TRUE(pass.done());
     EXPECT_EQ(pass.result(), offered({"B0", "B1000", "B2000", "B3000", "B4000"}));
     // The file is closed once the pass is done, so it can be replaced while the device runs.
+    std::remove(WorkingDataFile);
+    EXPECT_TRUE(pass.advance(std::chrono::nanoseconds(0)));
+}
+
+// What a pass gives, or std::nullopt where it fails; run in slices that wait for nothing.
+std::optional<Suggestions> outcome(const QString &typed, std::size_t maxNames,
+                                   const RangeSplit &split)
+{
+    try {
+        SuggestionPass pass(typed, maxNames, split);
+        while (!pass.advance(std::chrono::nanoseconds(0))) {
+        }
+        return pass.result();
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+}
+
+// Bodies whose every edge a range may be cut at: names written again far from where they first
+// stand, accents, the nameless topic, lines that only look like topic lines, lines ended by a
+// CR alone, a description full of what a topic line starts with, and a topic line too long to read
+// before names or after them.
+std::vector<std::string> rangedBodies()
+{
+    std::vector<std::string> bodies{workingData()};
+    DataFile mixed;
+    for (int i = 0; i < 40; ++i)
+        mixed.topics.push_back({i % 3 == 0 ? "OTTER" : "OTTER" + std::to_string(i % 7), "o", "O"});
+    std::string notTopics = "x";
+    for (int i = 0; i < 30; ++i)
+        notTopics += "~OTTERFAKE";
+    mixed.topics.push_back({"OTTER5", "o", notTopics});
+    mixed.extraBody = "~OTTERCR\rpicture\r~OTTER\r~OWL\r\n~OTTER9\r\n";
+    bodies.push_back(mixed.bytes());
+    DataFile longFirst;
+    longFirst.topics = {{"OTTER", "o", "O"}};
+    longFirst.extraBody = "~OTTER" + std::string(MaxLineLength, 'X') + "\r\n";
+    for (int i = 0; i < 20; ++i)
+        longFirst.extraBody += "~OTTER" + std::to_string(i) + "\r\npicture\r\ntext\r\n";
+    bodies.push_back(longFirst.bytes());
+    DataFile longLast;
+    for (int i = 0; i < 30; ++i)
+        longLast.topics.push_back({"OTTER" + std::to_string(i % 12), "o", "O"});
+    longLast.extraBody = "~OTTER" + std::string(MaxLineLength, 'X') + "\r\n";
+    bodies.push_back(longLast.bytes());
+    return bodies;
+}
+
+TEST_F(SuggestionPassTest, ABodySharedOutInRangesGivesWhatOneWalkGives)
+{
+    const QString texts[] = {QStringLiteral("otter"), QStringLiteral("o"), QStringLiteral("otter1"),
+                             QStringLiteral("x")};
+    for (const std::string &body : rangedBodies()) {
+        writeFile(WorkingDataFile, body);
+        for (const QString &typed : texts) {
+            for (const std::size_t maxNames : {std::size_t(1), std::size_t(3), MaxSuggestions}) {
+                const std::optional<Suggestions> one = outcome(typed, maxNames, OneThread);
+                for (unsigned helpers = 1; helpers < 16; ++helpers) {
+                    RangeSplit split;
+                    split.helpers = helpers;
+                    split.minPieces = 0;
+                    SCOPED_TRACE(typed.toStdString() + ", at most " + std::to_string(maxNames) +
+                                 ", " + describe(split) + ", body of " +
+                                 std::to_string(body.size()) + " bytes");
+                    EXPECT_EQ(outcome(typed, maxNames, split), one);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SuggestionPassTest, ARangedPassClosesTheFileOnceItIsDone)
+{
+    writeManyNames(50);
+    RangeSplit split;
+    split.helpers = 3;
+    split.minPieces = 0;
+    SuggestionPass pass(QStringLiteral("a"), 10, split);
+    while (!pass.advance(std::chrono::nanoseconds(0))) {
+    }
+    EXPECT_EQ(pass.result().names.size(), 10);
+    EXPECT_TRUE(pass.result().more);
     std::remove(WorkingDataFile);
     EXPECT_TRUE(pass.advance(std::chrono::nanoseconds(0)));
 }
