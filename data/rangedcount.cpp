@@ -454,13 +454,12 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
 {
     const int fd = data.fileDescriptor();
     const std::uint64_t body = data.position();
-    struct stat info
-    {
-    };
     const std::size_t pieceSize = std::clamp<std::size_t>(split.pieceSize, 1, FileChunk::Size);
-    if (split.helpers == 0 || limit == 0 || fd < 0 || ::fstat(fd, &info) != 0 ||
-        static_cast<std::uint64_t>(info.st_size) <= body ||
-        (static_cast<std::uint64_t>(info.st_size) - body) / pieceSize < split.minPieces)
+    if (split.helpers == 0 || limit == 0)
+        return std::nullopt;
+    const std::optional<std::uint64_t> fileSize =
+        sizeWorthSharingOut(fd, body, pieceSize, split.minPieces);
+    if (!fileSize)
         return std::nullopt;
 
     // The reader's own buffer is looked at where it lies; the reads go on after it.
@@ -471,7 +470,7 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
         return PassOutcome{};
     }
     const std::uint64_t origin = body + buffered.size();
-    const std::uint64_t size = std::max<std::uint64_t>(info.st_size, origin);
+    const std::uint64_t size = std::max<std::uint64_t>(*fileSize, origin);
     RangedPass pass(fd, origin, pieceSize, limit, name);
 
     unsigned char before1 = 0;
@@ -572,6 +571,20 @@ std::optional<PassOutcome> passInRanges(DataReader &data, std::optional<std::str
 }
 
 } // namespace
+
+std::optional<std::uint64_t> sizeWorthSharingOut(int fd, std::uint64_t from, std::size_t pieceSize,
+                                                 std::uint64_t minPieces)
+{
+    struct stat info
+    {
+    };
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size <= from || (size - from) / pieceSize < minPieces)
+        return std::nullopt;
+    return size;
+}
 
 RangeSplit RangeSplit::forMachine()
 {

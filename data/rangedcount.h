@@ -44,6 +44,12 @@ struct RangeSplit
     static RangeSplit forMachine();
 };
 
+// The size of the file `fd` where its bytes from `from` on make at least `minPieces` pieces of
+// `pieceSize` bytes, so that a pass over them is worth sharing out; std::nullopt where they make
+// fewer, or where the file cannot be looked at.
+std::optional<std::uint64_t> sizeWorthSharingOut(int fd, std::uint64_t from, std::size_t pieceSize,
+                                                 std::uint64_t minPieces);
+
 // Counts the topic lines from the reader's position, the start of a line (just after the
 // header), which counts as a line start itself, as DataReader::skipTopicLines does: up to the
 // `limit`-th (>= 1) at most, returning how many. A read error before the limit throws as the

@@ -32,7 +32,6 @@
 
 #include <QList>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace faunapad {
@@ -994,15 +993,11 @@ public:
         const int fd = data.fileDescriptor();
         const std::size_t pieceSize =
             std::clamp<std::size_t>(m_shape.pieceBytes, 1, FileChunk::Size);
-        struct stat info
-        {
-        };
-        if (fd < 0 || ::fstat(fd, &info) != 0 ||
-            static_cast<std::uint64_t>(info.st_size) <= m_firstMark ||
-            (static_cast<std::uint64_t>(info.st_size) - m_firstMark) / pieceSize <
-                std::max<std::uint64_t>(m_shape.rangePieces, 1))
+        const std::optional<std::uint64_t> fileSize = sizeWorthSharingOut(
+            fd, m_firstMark, pieceSize, std::max<std::uint64_t>(m_shape.rangePieces, 1));
+        if (!fileSize)
             return std::nullopt;
-        m_fileSize = static_cast<std::uint64_t>(info.st_size);
+        m_fileSize = *fileSize;
         m_ranges = splitIntoRanges(m_firstMark, m_fileSize,
                                    std::max<std::uint64_t>(m_shape.stripePieces, 1) * pieceSize);
         for (std::size_t i = 0; i < m_ranges.size(); ++i)

@@ -24,8 +24,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace faunapad {
 
 namespace {
@@ -440,19 +438,17 @@ std::optional<LinkedText> topicNameListInRanges(DataReader &data, std::size_t ma
 {
     const int fd = data.fileDescriptor();
     const std::uint64_t body = data.position();
-    struct stat info
-    {
-    };
     const std::size_t pieceSize = std::clamp<std::size_t>(split.pieceSize, 1, FileChunk::Size);
-    if (split.helpers == 0 || fd < 0 || ::fstat(fd, &info) != 0 ||
-        static_cast<std::uint64_t>(info.st_size) <= body ||
-        (static_cast<std::uint64_t>(info.st_size) - body) / pieceSize < split.minPieces)
+    if (split.helpers == 0)
+        return std::nullopt;
+    const std::optional<std::uint64_t> fileSize =
+        sizeWorthSharingOut(fd, body, pieceSize, split.minPieces);
+    if (!fileSize)
         return std::nullopt;
 
     const BlockLister lister(fd, body, pieceSize);
     const std::uint64_t blockBytes = std::max<std::uint64_t>(1, split.blockPieces) * pieceSize;
-    ListBlocks blocks(lister, body, static_cast<std::uint64_t>(info.st_size), blockBytes,
-                      2 * (split.helpers + 1));
+    ListBlocks blocks(lister, body, *fileSize, blockBytes, 2 * (split.helpers + 1));
     std::vector<std::thread> helpers;
     helpers.reserve(split.helpers);
     HelperJoin join{blocks, helpers};

@@ -5,6 +5,7 @@
 #include "data/readat.h"
 #include "data/workingdata.h"
 #include "scramble/error.h"
+#include "scramble/filechunk.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,8 +17,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-
-#include <sys/stat.h>
 
 namespace faunapad {
 
@@ -216,16 +215,17 @@ SuggestionPass::~SuggestionPass() = default;
 // thread the split allows and one more; where no thread starts, on this one.
 void SuggestionPass::shareOut(const RangeSplit &split)
 {
-    struct stat status = {};
-    if (split.helpers == 0 || fstat(m_data->fileDescriptor(), &status) != 0)
+    if (split.helpers == 0)
         return;
     const std::uint64_t bodyStart = m_data->position();
-    const auto bodyEnd = static_cast<std::uint64_t>(status.st_size);
-    if (bodyEnd <= bodyStart || bodyEnd - bodyStart < split.minPieces * split.pieceSize)
+    const std::optional<std::uint64_t> bodyEnd = sizeWorthSharingOut(
+        m_data->fileDescriptor(), bodyStart,
+        std::clamp<std::size_t>(split.pieceSize, 1, FileChunk::Size), split.minPieces);
+    if (!bodyEnd)
         return;
     try {
         m_ranged = std::make_unique<RangedSuggestions>(m_prefix, m_leads, m_maxNames, bodyStart,
-                                                       bodyEnd, split.helpers + 1);
+                                                       *bodyEnd, split.helpers + 1);
     } catch (const std::system_error &) {
         return;
     }
