@@ -64,7 +64,7 @@ std::uint64_t lineStartFrom(const DataReader &data, std::uint64_t offset, std::u
 // walk, if one did, after those names.
 struct RangeNames
 {
-    std::vector<std::string> names;
+    DistinctNames names;
     std::exception_ptr failure;
     bool done = false;
 };
@@ -157,21 +157,18 @@ private:
 
     // The names of the topic lines from the reader's position up to the one at `to`, which
     // begin with the text; each once, up to one more than the pass offers.
-    void collect(DataReader &data, std::uint64_t to, std::vector<std::string> &names)
+    void collect(DataReader &data, std::uint64_t to, DistinctNames &names)
     {
         TopicWalk walk(data);
-        std::unordered_set<std::string> seen;
         while (!m_stopping.load(std::memory_order_relaxed)) {
             const DataReader::LeadStep step = walk.nextLeading(m_leads, TopicsBetweenClockReadings);
             if (step.moved == 0 || data.position() >= to)
                 return;
             if (!step.mayLead || !startsWithFolded(walk.name(), m_prefix))
                 continue;
-            std::string name(walk.name());
-            if (seen.count(name) > 0)
+            if (names.contains(walk.name()))
                 continue;
-            seen.insert(name);
-            names.push_back(std::move(name));
+            names.add(walk.name());
             if (names.size() > m_maxNames)
                 return;
         }
@@ -241,7 +238,7 @@ bool SuggestionPass::joinRanges(std::chrono::nanoseconds budget)
         const RangeNames *range = m_ranged->next(until);
         if (!range)
             break;
-        for (const std::string &name : range->names) {
+        for (const std::string &name : range->names.names()) {
             take(name);
             if (m_done)
                 break;
@@ -282,19 +279,29 @@ bool SuggestionPass::advance(std::chrono::nanoseconds budget)
     return m_done;
 }
 
+bool DistinctNames::contains(std::string_view name)
+{
+    m_probe.assign(name);
+    return m_seen.count(m_probe) > 0;
+}
+
+void DistinctNames::add(std::string_view name)
+{
+    m_names.emplace_back(name);
+    m_seen.insert(m_names.back());
+}
+
 // A name written more than once is given once, where it first stands.
 void SuggestionPass::take(std::string_view name)
 {
-    m_probe.assign(name);
-    if (m_seen.count(m_probe) > 0)
+    if (m_names.contains(name))
         return;
     if (m_names.size() == m_maxNames) {
         m_more = true;
         finish();
         return;
     }
-    m_names.emplace_back(name);
-    m_seen.insert(m_names.back());
+    m_names.add(name);
 }
 
 void SuggestionPass::finish()
@@ -311,7 +318,7 @@ Suggestions SuggestionPass::result() const
 {
     Suggestions found;
     found.names.reserve(static_cast<qsizetype>(m_names.size()));
-    for (const std::string &name : m_names)
+    for (const std::string &name : m_names.names())
         found.names.append(fromDataText(name));
     found.more = m_more;
     return found;

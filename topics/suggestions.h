@@ -35,6 +35,23 @@ struct Suggestions
 
 class RangedSuggestions;
 
+// Names, each held once, in the order they were first added.
+class DistinctNames
+{
+public:
+    bool contains(std::string_view name);
+    // Adds a name not held yet.
+    void add(std::string_view name);
+    std::size_t size() const { return m_names.size(); }
+    const std::vector<std::string> &names() const { return m_names; }
+
+private:
+    std::vector<std::string> m_names;
+    std::unordered_set<std::string> m_seen;
+    // Each name looked up in m_seen, in one reused string.
+    std::string m_probe;
+};
+
 // One pass over the working data file for the topic names that begin with `typed`, compared
 // with every letter in capitals and without accents, in file order and each once. It reads the
 // file from its first byte, and can be run in slices, so that the window handles events between
@@ -72,10 +89,7 @@ private:
     std::size_t m_maxNames;
     std::unique_ptr<DataReader> m_data;
     std::optional<TopicWalk> m_walk;
-    std::vector<std::string> m_names;
-    std::unordered_set<std::string> m_seen;
-    // Each name looked up in m_seen, in one reused string.
-    std::string m_probe;
+    DistinctNames m_names;
     bool m_more = false;
     bool m_done = false;
     std::unique_ptr<RangedSuggestions> m_ranged;
