@@ -327,11 +327,6 @@ private:
 // time of the click on the launcher. The second program runs on X11 too, as it would there.
 TEST_F(HandOverTest, OnX11TheLaunchsStartUpIdEndsItsFeedbackAndActivatesTheDevice)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Only here does the device run on the xcb platform, whose system libraries are not built
-    // for AddressSanitizer and trip it on their own.
-    GTEST_SKIP() << "the X platform's system libraries are not built for the sanitizers";
-#endif
     XServer display;
     if (!display.unavailable().isEmpty())
         GTEST_SKIP() << display.unavailable().toStdString();

@@ -132,10 +132,6 @@ private:
 // the notice as its OK does, the window as the power button does.
 TEST(WindowCloseTest, TheWindowManagersCloseEndsTheProgramAndLeavesNoWorkingFile)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The xcb platform's system libraries are not built for AddressSanitizer.
-    GTEST_SKIP() << "the X platform's system libraries are not built for the sanitizers";
-#endif
     XServer display;
     if (!display.unavailable().isEmpty())
         GTEST_SKIP() << display.unavailable().toStdString();

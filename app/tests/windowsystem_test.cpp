@@ -80,11 +80,6 @@ class WindowSystemTest : public DeviceTest
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Only here does the device run on the xcb platform, whose system libraries
-        // (xkbcommon, libdbus) are not built for AddressSanitizer and trip it on their own.
-        GTEST_SKIP() << "the X platform's system libraries are not built for the sanitizers";
-#endif
         if (!display->unavailable().isEmpty())
             GTEST_SKIP() << display->unavailable().toStdString();
     }

@@ -6,6 +6,13 @@ namespace faunapad::test {
 
 XServer::XServer(QSize size)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The device runs on this server on the xcb platform, whose system libraries (xkbcommon,
+    // libdbus) are not built for AddressSanitizer and trip it on their own.
+    m_unavailable =
+        QStringLiteral("the X platform's system libraries are not built for the sanitizers");
+    return;
+#endif
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
         m_unavailable = QStringLiteral("needs Xvfb (Debian package xvfb), which is not installed");

@@ -8,7 +8,8 @@
 namespace faunapad::test {
 
 // An X server (Xvfb) of the test's own, on the first free display number, with a screen of
-// `size` at 24 bits; it ends with the object.
+// `size` at 24 bits; it ends with the object. None in a build with AddressSanitizer, for the
+// device on the xcb platform trips it.
 class XServer
 {
 public:
