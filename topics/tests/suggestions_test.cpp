@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,6 +187,23 @@ TEST_F(SuggestionPassTest, ABodySharedOutInRangesGivesWhatOneWalkGives)
             }
         }
     }
+}
+
+// A pass dropped for a newer text stops its ranges' walks and waits for them, the file still
+// there to read.
+TEST_F(SuggestionPassTest, ARangedPassDroppedBeforeItIsDoneStopsItsWalks)
+{
+    DataFile data;
+    for (int i = 0; i < 20000; ++i)
+        data.topics.push_back({"B" + std::to_string(i), "b", "B"});
+    writeFile(WorkingDataFile, data.bytes());
+    RangeSplit split;
+    split.helpers = 3;
+    split.minPieces = 0;
+    auto pass = std::make_unique<SuggestionPass>(QStringLiteral("b"), 100000, split);
+    pass->advance(std::chrono::nanoseconds(0));
+    pass.reset();
+    EXPECT_EQ(suggestionsFor(QStringLiteral("b19999"), MaxSuggestions, split), offered({"B19999"}));
 }
 
 TEST_F(SuggestionPassTest, ARangedPassClosesTheFileOnceItIsDone)
